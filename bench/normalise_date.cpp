@@ -1,0 +1,34 @@
+// Time to normalise one date, over a handful of the shapes dates are typed in.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string_view>
+
+#include "normalise/date_normaliser.hpp"
+
+namespace {
+
+constexpr std::array<std::string_view, 8> kDates = {
+    "12 Mar 1850", "March 12, 1850", "3/12/1850", "abt 1850",
+    "BEFORE 1 JAN 1850", "12 Feb 1750/1", "1 Jan 1800 (bapt)", "infant",
+};
+
+void normaliseTypicalDates(benchmark::State& state) {
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gleaner::normaliseDate(kDates[next]));
+        next = (next + 1) % kDates.size();
+    }
+}
+BENCHMARK(normaliseTypicalDates);
+
+void normaliseOneDate(benchmark::State& state) {
+    const std::string_view date = kDates[static_cast<std::size_t>(state.range(0))];
+    for (auto _ : state) benchmark::DoNotOptimize(gleaner::normaliseDate(date));
+    state.SetLabel(std::string(date));
+}
+BENCHMARK(normaliseOneDate)->DenseRange(0, kDates.size() - 1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

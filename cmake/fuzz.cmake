@@ -1,0 +1,38 @@
+# libFuzzer target for the date normaliser, the state abbreviator and the date packing.
+# Built only with clang (libFuzzer is part of clang's runtime). The normaliser's sources are
+# compiled into the target itself so that libFuzzer sees their coverage.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer,address,undefined")
+  set(CMAKE_REQUIRED_LINK_OPTIONS "-fsanitize=fuzzer,address,undefined")
+  check_cxx_source_compiles([[
+    #include <cstddef>
+    #include <cstdint>
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }
+  ]] GLEANER_HAVE_LIBFUZZER)
+  unset(CMAKE_REQUIRED_FLAGS)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+
+  if(GLEANER_HAVE_LIBFUZZER)
+    file(GLOB GLEANER_NORMALISE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/normalise/*.cpp)
+    add_executable(fuzz_normalise
+      ${CMAKE_SOURCE_DIR}/fuzz/normalise_fuzz.cpp
+      ${GLEANER_NORMALISE_SOURCES}
+      ${CMAKE_SOURCE_DIR}/src/paf/date_packing.cpp)
+    target_include_directories(fuzz_normalise PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_options(fuzz_normalise PRIVATE
+      -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+    target_link_options(fuzz_normalise PRIVATE -fsanitize=fuzzer,address,undefined)
+
+    # A short run with every test; crash files land in the build directory's fuzz-artifacts.
+    set(GLEANER_FUZZ_ARTIFACTS ${CMAKE_BINARY_DIR}/fuzz-artifacts)
+    file(MAKE_DIRECTORY ${GLEANER_FUZZ_ARTIFACTS})
+    add_test(NAME fuzz_normalise_short
+      COMMAND fuzz_normalise -max_total_time=10 -max_len=200
+              -dict=${CMAKE_SOURCE_DIR}/fuzz/normalise.dict
+              -artifact_prefix=${GLEANER_FUZZ_ARTIFACTS}/)
+    set_tests_properties(fuzz_normalise_short PROPERTIES LABELS fuzz TIMEOUT 120)
+  else()
+    message(STATUS "libFuzzer not available: fuzz_normalise is not built")
+  endif()
+endif()

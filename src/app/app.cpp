@@ -1,0 +1,73 @@
+#include "app/app.hpp"
+
+#include "app/exits.hpp"
+#include "app/startup_screens.hpp"
+#include "files/dos_name.hpp"
+#include "form/capture_form.hpp"
+
+namespace gleaner {
+
+App::App(Console& c, std::filesystem::path start)
+    : console(c), startDirectory(std::move(start)), workPath(startDirectory / kWorkFileName) {}
+
+std::filesystem::path App::host(std::string_view dosName) const {
+    return hostPath(dosName, startDirectory);
+}
+
+namespace {
+
+Step fileIndividual(App& app) {
+    CaptureForm form{app.console, app.work, app.window, app.form, app.workPath};
+    if (app.form.person.value(SEX).empty()) form.askSex();
+    return Step{StepId::ClearForm};
+}
+
+}  // namespace
+
+Step runStep(App& app, Step step) {
+    TextWindow text = app.textWindow();
+    CaptureForm form{app.console, app.work, app.window, app.form, app.workPath};
+    switch (step.id) {
+    case StepId::TitleScreen: return titleScreen(app);
+    case StepId::InputPrompt: return inputFilePrompt(app);
+    case StepId::TextNotFound: return textNotFoundPrompt(app);
+    case StepId::OutputMenu: return outputMenu(app);
+    case StepId::PafSetUp:
+    case StepId::PafNotFound:
+    case StepId::GedcomSetUp: return Step{StepId::LoadAndShow};
+    case StepId::LoadAndShow: return loadAndShow(app);
+    case StepId::DrawForm:
+        return atPlace(ErrorPlace::ReadWorkFile, [&] { return form.drawForm(); });
+    case StepId::ClearForm:
+        return atPlace(ErrorPlace::ReadWorkFile, [&] { return form.clearForm(); });
+    case StepId::FillTextWindow: return text.fillTextWindow();
+    case StepId::TextKeyLoop: return text.textKeyLoop();
+    case StepId::CursorKey: return text.handleCursorKey(step.key);
+    case StepId::MarkBlock: return form.markBlock(step.key);
+    case StepId::EditForm: return form.editForm();
+    case StepId::FileIndividual: return fileIndividual(app);
+    case StepId::FilingFailed: return Step{StepId::TextKeyLoop};
+    case StepId::ShortExit: return shortExit(app);
+    case StepId::NormalExit: return normalExit(app);
+    case StepId::TextWindowExit: return textWindowExit(app);
+    case StepId::ErrorExit: return errorExit(app);
+    case StepId::End: break;
+    }
+    return Step{StepId::End};
+}
+
+int runProgram(App& app) {
+    Step step{StepId::TitleScreen};
+    while (step.id != StepId::End) {
+        try {
+            step = runStep(app, step);
+        } catch (const FileError& error) {
+            step = routeError(app, error);
+        } catch (const StopRequested&) {
+            step = Step{app.textLoaded ? StepId::TextWindowExit : StepId::NormalExit};
+        }
+    }
+    return app.exitStatus;
+}
+
+}  // namespace gleaner

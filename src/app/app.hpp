@@ -1,0 +1,61 @@
+#pragma once
+// The one running program's state, and the loop that runs its steps.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "console/console.hpp"
+#include "files/file_error.hpp"
+#include "form/form_state.hpp"
+#include "text/step.hpp"
+#include "text/text_window.hpp"
+#include "text/work_file.hpp"
+
+namespace gleaner {
+
+struct PafOutput {
+    std::string path;        // the typed directory, normalised; ends in a backslash
+    std::string indivName;   // path + INDIV2.DAT, leading blanks removed
+};
+
+struct GedcomOutput {
+    std::string path;        // directory text followed by the file name
+    long long lastIndividualNumber = 0;
+    long long nextIndividualNumber = 1;
+};
+
+struct App {
+    App(Console& console, std::filesystem::path startDirectory);
+
+    Console& console;
+    std::filesystem::path startDirectory;  // the directory the program was started in
+    std::filesystem::path workPath;        // TXTIN there
+
+    std::string inputName;   // as typed, leading blanks removed
+    bool gedcomOutput = false;
+    PafOutput paf;
+    GedcomOutput gedcom;
+
+    WorkFile work;
+    bool textLoaded = false;
+    TextWindowState window;
+    FormState form;
+
+    std::string filingMessage;        // why the last filing failed, shown on row 12
+    std::optional<FileError> fatal;   // the error that ended the program
+    int exitStatus = 0;
+
+    std::filesystem::path host(std::string_view dosName) const;
+    TextWindow textWindow() { return TextWindow{console, work, window}; }
+};
+
+// Runs the program from the title screen to its end; returns the exit status.
+int runProgram(App& app);
+// Runs one step and returns the next (exposed for tests that start mid-way).
+Step runStep(App& app, Step step);
+// What the program says on standard error about the error that ended it.
+std::string fatalReport(const FileError& error);
+// The error trap: where the program goes on after a file error.
+Step routeError(App& app, const FileError& error);
+
+}  // namespace gleaner

@@ -1,0 +1,122 @@
+#include "app/startup_screens.hpp"
+
+#include "files/record_file.hpp"
+
+namespace gleaner {
+
+namespace {
+
+// Prints the pieces in turn, switching between normal and bright colours.
+void printAlternating(Screen& s, std::initializer_list<std::string_view> pieces, bool brightFirst) {
+    bool bright = brightFirst;
+    for (std::string_view piece : pieces) {
+        s.setColours(bright ? kBright : kNormal);
+        s.printText(piece);
+        bright = !bright;
+    }
+    s.setColours(kNormal);
+}
+
+Key waitForOneOf(Console& console, std::string_view letters) {
+    for (;;) {
+        const Key key = console.waitKey();
+        for (char c : letters) {
+            const bool letter = c >= 'A' && c <= 'Z';
+            if (letter ? key.isLetter(c) : key.is(c)) return key;
+        }
+    }
+}
+
+}  // namespace
+
+Step titleScreen(App& app) {
+    Screen& s = app.console.screen();
+    s.setColours(kNormal);
+    s.clearWindow();
+    struct Line { int row, column; std::string_view text; };
+    static constexpr Line kLines[] = {
+        {1, 34, "GLEANER.EXE"},
+        {2, 28, "Version 1.3, 10 Mar 1993"},
+        {6, 5, "This program copies data from any ASCII text file and imports them"},
+        {7, 5, "into a PAF database, GEDCOM  2.1/2.2, or into an Address File."},
+        {9, 5, "The source file should contain only printable ASCII characters."},
+        {12, 5, "Press any key to continue"},
+    };
+    for (const Line& line : kLines) {
+        s.moveCursor(line.row, line.column);
+        s.printText(line.text);
+    }
+    app.console.waitKey();
+    s.setScrollWindow(1, 25);
+    s.setColours(kNormal);
+    return Step{StepId::InputPrompt};
+}
+
+Step inputFilePrompt(App& app) {
+    Screen& s = app.console.screen();
+    s.clearWindow();
+    app.form.person.clear();
+    app.window.capture.clear();
+    app.window.keepPlace = false;
+    s.printText("", true);
+    s.printText("", true);
+    printAlternating(s, {"Enter ", "drive:\\path\\filename ", "of input text file : "}, false);
+    s.setColours(kBright);
+    std::string name = app.console.readLine();
+    s.setColours(kNormal);
+    name.erase(0, name.find_first_not_of(' '));
+    app.inputName = name;
+
+    const bool found = atPlace(ErrorPlace::InputLookup, [&] {
+        const RecordFile probe(app.host(app.inputName), 1, RecordFile::Mode::ReadOnly);
+        return probe.byteLength() >= 1;
+    });
+    return Step{found ? StepId::OutputMenu : StepId::TextNotFound};
+}
+
+Step textNotFoundPrompt(App& app) {
+    Screen& s = app.console.screen();
+    s.printText("", true);
+    s.printText("Text not found in ");
+    s.setColours(kBright);
+    s.printText(app.inputName, true);
+    s.setColours(kNormal);
+    s.printText("", true);
+    printAlternating(s, {"<", "R", ">e-enter or <", "Q", "uit :"}, false);
+    const Key key = waitForOneOf(app.console, "RQ");
+    return Step{key.isLetter('R') ? StepId::InputPrompt : StepId::ShortExit};
+}
+
+Step outputMenu(App& app) {
+    Screen& s = app.console.screen();
+    s.clearWindow();
+    s.moveCursor(2, 28);
+    s.setColours(kReverse);
+    s.printText(" OUTPUT FILE SELECTION ");
+    struct Entry { int row; std::string_view digit, text; };
+    static constexpr Entry kEntries[] = {
+        {4, "1>", " PAF Family Records  "},
+        {6, "2>", " GEDCOM    Format 2.1/2.2"},
+        {8, "3>", " Address Book     *Future"},
+    };
+    for (const Entry& entry : kEntries) {
+        s.moveCursor(entry.row, 20);
+        printAlternating(s, {entry.digit, entry.text}, true);
+    }
+    s.moveCursor(10, 15);
+    s.printText("Make Selection by Number : ");
+    const Key key = waitForOneOf(app.console, "12");
+    s.printText(std::string(1, static_cast<char>(key.ch)), true);
+    return Step{key.is('1') ? StepId::PafSetUp : StepId::GedcomSetUp};
+}
+
+Step loadAndShow(App& app) {
+    app.work.close();
+    Screen& s = app.console.screen();
+    s.setScrollWindow(1, 25);
+    atPlace(ErrorPlace::LoadText, [&] { loadWorkFile(app.host(app.inputName), app.workPath, s); });
+    app.textLoaded = true;
+    return Step{StepId::DrawForm};
+}
+
+}  // namespace gleaner

@@ -1,0 +1,37 @@
+#include "console/console.hpp"
+
+namespace gleaner {
+
+std::string Console::readLine() {
+    Screen& s = screen_;
+    std::string line;
+    for (;;) {
+        const Key key = waitKey();
+        if (key == kEnter) {
+            s.printText("", true);
+            return line;
+        }
+        if (key == kBackspace) {
+            if (line.empty()) continue;
+            line.pop_back();
+            int row = s.cursorRow();
+            int column = s.cursorColumn();
+            // Step back one cell, wrapping to the end of the previous row.
+            if (column > 1) {
+                --column;
+            } else if (row > 1) {
+                --row;
+                column = kScreenColumns;
+            }
+            s.moveCursor(row, column);
+            s.printText(" ");
+            s.moveCursor(row, column);
+            continue;
+        }
+        if (key.isExtended() || key.ch < 32 || line.size() >= kMaxLine) continue;
+        line.push_back(static_cast<char>(key.ch));
+        s.printText(std::string(1, static_cast<char>(key.ch)));
+    }
+}
+
+}  // namespace gleaner

@@ -1,0 +1,41 @@
+#pragma once
+// The console every screen talks to: the screen model, a blocking key wait, the tone and a
+// line editor. Backends decide where keys come from and where the screen is shown.
+#include <stdexcept>
+#include <string>
+
+#include "console/keys.hpp"
+#include "console/screen.hpp"
+
+namespace gleaner {
+
+// Thrown by waitKey when the program is asked to stop (SIGTERM, SIGHUP): the top loop leaves
+// the way Esc does.
+struct StopRequested : std::runtime_error {
+    StopRequested() : std::runtime_error("stop requested") {}
+};
+
+class Console {
+public:
+    virtual ~Console() = default;
+
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+
+    // Shows the screen and blocks until a key arrives.
+    virtual Key waitKey() = 0;
+    // The attention tone.
+    virtual void beep() = 0;
+
+    // Reads a line typed at the cursor, echoed in the current colours; Backspace takes back
+    // the last character. Enter ends it and moves to column 1 of the next row.
+    std::string readLine();
+
+    // Longest line readLine accepts; further characters are ignored.
+    static constexpr std::size_t kMaxLine = 255;
+
+private:
+    Screen screen_;
+};
+
+}  // namespace gleaner

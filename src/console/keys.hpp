@@ -1,0 +1,35 @@
+#pragma once
+// PC key codes: one character for an ordinary key, or NUL followed by a scan code.
+#include <cstdint>
+
+namespace gleaner {
+
+struct Key {
+    std::uint8_t ch = 0;    // the character; 0 for an extended key
+    std::uint8_t scan = 0;  // the scan code of an extended key
+
+    bool operator==(const Key&) const = default;
+    bool isExtended() const { return ch == 0; }
+    bool is(char c) const { return ch == static_cast<std::uint8_t>(c) && ch != 0; }
+    // The letter in either case.
+    bool isLetter(char upper) const { return ch != 0 && (ch == upper || ch == upper + ('a' - 'A')); }
+};
+
+namespace scan {
+inline constexpr std::uint8_t ShiftTab = 15, Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77,
+                              End = 79, Down = 80, PgDn = 81, Ins = 82, Del = 83;
+}
+
+inline constexpr Key extendedKey(std::uint8_t code) { return Key{0, code}; }
+inline constexpr Key charKey(char c) { return Key{static_cast<std::uint8_t>(c), 0}; }
+
+inline constexpr Key kHome = extendedKey(scan::Home), kUp = extendedKey(scan::Up),
+                     kPgUp = extendedKey(scan::PgUp), kLeft = extendedKey(scan::Left),
+                     kRight = extendedKey(scan::Right), kEnd = extendedKey(scan::End),
+                     kDown = extendedKey(scan::Down), kPgDn = extendedKey(scan::PgDn),
+                     kIns = extendedKey(scan::Ins), kDel = extendedKey(scan::Del),
+                     kShiftTab = extendedKey(scan::ShiftTab);
+inline constexpr Key kTab = charKey('\t'), kEnter = charKey('\r'), kEsc = charKey('\x1b'),
+                     kBackspace = charKey('\b');
+
+}  // namespace gleaner

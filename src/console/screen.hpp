@@ -1,0 +1,81 @@
+#pragma once
+// The 80 x 25 text screen held in memory: cells of code page 437 bytes and colour pairs,
+// the scroll window, the cursor and the current colours. Every screen of the program draws
+// here; a terminal backend only shows it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gleaner {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenColumns = 80;
+
+struct Colours {
+    std::uint8_t foreground = 7;
+    std::uint8_t background = 0;
+    bool operator==(const Colours&) const = default;
+};
+
+inline constexpr Colours kNormal{7, 0};
+inline constexpr Colours kBright{15, 0};
+inline constexpr Colours kReverse{0, 7};
+
+struct Cell {
+    std::uint8_t ch = ' ';
+    Colours colours = kNormal;
+    bool operator==(const Cell&) const = default;
+};
+
+class Screen {
+public:
+    Screen();
+
+    // Rows first..last (1-based, inclusive) become the active window.
+    void setScrollWindow(int first, int last);
+    // Blanks the active window in the current colours; cursor to its first row, column 1.
+    void clearWindow();
+    void moveCursor(int row, int column);
+    void moveCursor(int row, int column, bool shown);
+    void setColours(std::uint8_t foreground, std::uint8_t background);
+    void setColours(Colours colours) { colours_ = colours; }
+    // Writes the text at the cursor; past column 80 it continues on the next row. With a line
+    // end the cursor moves to column 1 of the next row; on the last row of the active window
+    // that window scrolls up one row first.
+    void printText(std::string_view text, bool lineEnd = false);
+    // Moves the print position to that column of the current row.
+    void tabTo(int column);
+
+    // Character code shown in a cell (rows 1-25, columns 1-80).
+    std::uint8_t readCell(int row, int column) const;
+    const Cell& cell(int row, int column) const;
+    int cursorRow() const { return row_; }
+    int cursorColumn() const { return column_ > kScreenColumns ? kScreenColumns : column_; }
+    bool cursorShown() const { return shown_; }
+    Colours colours() const { return colours_; }
+    int windowFirst() const { return first_; }
+    int windowLast() const { return last_; }
+
+    // The 80 characters of a row as one text (for tests and diagnostics).
+    std::string rowText(int row) const;
+    // Counts every change, so a display can tell whether it must redraw.
+    std::uint64_t version() const { return version_; }
+
+private:
+    void putChar(std::uint8_t ch);
+    void newLine();
+    void scrollWindowUp();
+    Cell& at(int row, int column) { return cells_[(row - 1) * kScreenColumns + (column - 1)]; }
+
+    std::array<Cell, kScreenRows * kScreenColumns> cells_{};
+    int first_ = 1;
+    int last_ = kScreenRows;
+    int row_ = 1;
+    int column_ = 1;  // 81 means "past the last column": the next character wraps
+    bool shown_ = true;
+    Colours colours_ = kNormal;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace gleaner

@@ -1,0 +1,328 @@
+#include "console/terminal_console.hpp"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+
+#include "console/cp437.hpp"
+
+namespace gleaner {
+
+namespace {
+
+// What the signal handlers need. Signal handlers can reach nothing else, so this is the one
+// piece of state outside the program's state object; only one terminal console exists.
+struct SignalState {
+    volatile std::sig_atomic_t stop = 0;
+    volatile std::sig_atomic_t resized = 0;
+    int wakeRead = -1;
+    int wakeWrite = -1;
+    bool haveTermios = false;
+    termios original{};
+    // Bytes that put the terminal back (leave the alternate screen, show the cursor, plain
+    // attributes), written by the crash handler where ncurses can no longer be called.
+    char reset[128] = {};
+    std::size_t resetLength = 0;
+};
+
+SignalState g_signals;
+
+constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void wake() {
+    if (g_signals.wakeWrite >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const auto written = ::write(g_signals.wakeWrite, &byte, 1);
+    }
+}
+
+extern "C" void onStopSignal(int) {
+    const int saved = errno;
+    g_signals.stop = 1;
+    wake();
+    errno = saved;
+}
+
+extern "C" void onResize(int) {
+    const int saved = errno;
+    g_signals.resized = 1;
+    wake();
+    errno = saved;
+}
+
+// Puts the terminal back with async-signal-safe calls only, then lets the signal take its
+// default course (the handler was installed to run once).
+extern "C" void onCrashSignal(int signal) {
+    if (g_signals.resetLength > 0) {
+        [[maybe_unused]] const auto written =
+            ::write(STDOUT_FILENO, g_signals.reset, g_signals.resetLength);
+    }
+    if (g_signals.haveTermios) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_signals.original);
+    ::raise(signal);
+}
+
+void appendCapability(const char* name) {
+    char* text = tigetstr(const_cast<char*>(name));
+    if (text == nullptr || text == reinterpret_cast<char*>(-1)) return;
+    const std::size_t length = std::strlen(text);
+    if (g_signals.resetLength + length > sizeof g_signals.reset) return;
+    std::memcpy(g_signals.reset + g_signals.resetLength, text, length);
+    g_signals.resetLength += length;
+}
+
+void install(int signal, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    ::sigaction(signal, &action, nullptr);
+}
+
+void restoreDefault(int signal) {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+}
+
+attr_t attributesOf(Colours colours) {
+    attr_t attributes = A_NORMAL;
+    if (colours.background != 0) attributes |= A_REVERSE;
+    if (colours.foreground >= 8) attributes |= A_BOLD;
+    return attributes;
+}
+
+constexpr const char* kNoticeLines[] = {
+    "GLEANER needs a terminal of at least 80 columns and 25 rows.",
+    "Please make this window larger.",
+};
+
+}  // namespace
+
+std::optional<Key> mapCursesKey(int code, bool isKeyCode) {
+    if (isKeyCode) {
+        switch (code) {
+        case KEY_UP: return kUp;
+        case KEY_DOWN: return kDown;
+        case KEY_LEFT: return kLeft;
+        case KEY_RIGHT: return kRight;
+        case KEY_HOME: case KEY_A1: return kHome;
+        case KEY_END: case KEY_C1: return kEnd;
+        case KEY_PPAGE: case KEY_A3: return kPgUp;
+        case KEY_NPAGE: case KEY_C3: return kPgDn;
+        case KEY_IC: return kIns;
+        case KEY_DC: return kDel;
+        case KEY_BTAB: return kShiftTab;
+        case KEY_BACKSPACE: return kBackspace;
+        case KEY_ENTER: return kEnter;
+        default: return std::nullopt;
+        }
+    }
+    if (code == '\n' || code == '\r') return kEnter;
+    if (code == 127 || code == 8) return kBackspace;
+    if (code == '\t' || code == 27) return charKey(static_cast<char>(code));
+    if (code < 32) return std::nullopt;
+    if (const auto byte = cp437FromUnicode(static_cast<char32_t>(code)))
+        return Key{*byte, 0};
+    return std::nullopt;
+}
+
+TerminalConsole::TerminalConsole() {
+    if (g_signals.wakeRead >= 0) throw std::runtime_error("a terminal console is already active");
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
+        throw std::runtime_error("gleaner must be run in a terminal");
+
+    std::setlocale(LC_ALL, "");
+    unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    g_signals.haveTermios = ::tcgetattr(STDIN_FILENO, &g_signals.original) == 0;
+
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) throw std::runtime_error("cannot create a pipe");
+    for (int fd : pipeEnds) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    g_signals.wakeRead = pipeEnds[0];
+    g_signals.wakeWrite = pipeEnds[1];
+    g_signals.stop = 0;
+    g_signals.resized = 0;
+
+    // Our own resize handler goes in first, so ncurses leaves SIGWINCH to us.
+    install(SIGWINCH, onResize, SA_RESTART);
+    if (initscr() == nullptr) {
+        shutDown();
+        throw std::runtime_error("cannot start the terminal");
+    }
+    active_ = true;
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    set_escdelay(25);
+    leaveok(stdscr, FALSE);
+
+    g_signals.resetLength = 0;
+    appendCapability("rmcup");
+    appendCapability("cnorm");
+    appendCapability("sgr0");
+
+    for (int signal : kStopSignals) install(signal, onStopSignal, 0);
+    signalStack_ = std::make_unique<char[]>(SIGSTKSZ);
+    stack_t stack{};
+    stack.ss_sp = signalStack_.get();
+    stack.ss_size = SIGSTKSZ;
+    ::sigaltstack(&stack, nullptr);
+    for (int signal : kCrashSignals) install(signal, onCrashSignal, SA_RESETHAND | SA_ONSTACK);
+}
+
+TerminalConsole::~TerminalConsole() { shutDown(); }
+
+void TerminalConsole::shutDown() {
+    if (active_) {
+        curs_set(1);
+        endwin();
+        active_ = false;
+    }
+    for (int signal : kStopSignals) restoreDefault(signal);
+    for (int signal : kCrashSignals) restoreDefault(signal);
+    restoreDefault(SIGWINCH);
+    if (signalStack_) {
+        stack_t stack{};
+        stack.ss_flags = SS_DISABLE;
+        ::sigaltstack(&stack, nullptr);
+        signalStack_.reset();
+    }
+    g_signals.resetLength = 0;
+    if (g_signals.wakeRead >= 0) {
+        ::close(g_signals.wakeRead);
+        ::close(g_signals.wakeWrite);
+        g_signals.wakeRead = g_signals.wakeWrite = -1;
+    }
+}
+
+bool TerminalConsole::fits() const { return LINES >= kScreenRows && COLS >= kScreenColumns; }
+
+void TerminalConsole::applyResize() {
+    g_signals.resized = 0;
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resizeterm(size.ws_row, size.ws_col);
+    fullRedraw_ = true;
+}
+
+void TerminalConsole::drawCell(int row, int column, const Cell& cell) {
+    const attr_t attributes = attributesOf(cell.colours);
+    if (unicode_) {
+        wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
+        cchar_t wide{};
+        setcchar(&wide, text, attributes, 0, nullptr);
+        mvadd_wch(row - 1, column - 1, &wide);
+    } else {
+        mvaddch(row - 1, column - 1,
+                static_cast<chtype>(static_cast<unsigned char>(cp437ToAscii(cell.ch))) | attributes);
+    }
+}
+
+void TerminalConsole::drawScreen() {
+    const Screen& s = screen();
+    if (fullRedraw_ || noticeShown_) {
+        erase();
+        clearok(stdscr, TRUE);
+    }
+    for (int r = 1; r <= kScreenRows; ++r) {
+        for (int c = 1; c <= kScreenColumns; ++c) {
+            const Cell& cell = s.cell(r, c);
+            Cell& was = shown_[(r - 1) * kScreenColumns + (c - 1)];
+            if (fullRedraw_ || noticeShown_ || !(cell == was)) {
+                drawCell(r, c, cell);
+                was = cell;
+            }
+        }
+    }
+    fullRedraw_ = false;
+    noticeShown_ = false;
+    const int visibility = s.cursorShown() ? 1 : 0;
+    if (visibility != cursorVisibility_) {
+        curs_set(visibility);
+        cursorVisibility_ = visibility;
+    }
+    move(s.cursorRow() - 1, s.cursorColumn() - 1);
+    drawnVersion_ = s.version();
+    refresh();
+}
+
+void TerminalConsole::drawNotice() {
+    if (noticeShown_ && !fullRedraw_) return;
+    erase();
+    int row = 0;
+    for (const char* line : kNoticeLines) mvaddnstr(row++, 0, line, COLS > 0 ? COLS : 0);
+    curs_set(0);
+    cursorVisibility_ = 0;
+    refresh();
+    noticeShown_ = true;
+    fullRedraw_ = false;
+}
+
+void TerminalConsole::draw() {
+    if (!fits()) {
+        drawNotice();
+        return;
+    }
+    if (fullRedraw_ || noticeShown_ || drawnVersion_ != screen().version()) drawScreen();
+}
+
+bool TerminalConsole::waitForInput() {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_signals.wakeRead, POLLIN, 0}};
+    for (;;) {
+        if (::poll(fds, 2, -1) >= 0) break;
+        if (errno != EINTR) throw StopRequested();
+        if (g_signals.stop || g_signals.resized) return false;
+    }
+    if (fds[1].revents & POLLIN) {
+        char drain[64];
+        while (::read(g_signals.wakeRead, drain, sizeof drain) > 0) {
+        }
+    }
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw StopRequested();
+    return (fds[0].revents & POLLIN) != 0;
+}
+
+Key TerminalConsole::waitKey() {
+    for (;;) {
+        if (!active_ || g_signals.stop) throw StopRequested();
+        if (g_signals.resized) applyResize();
+        draw();
+        // ncurses may already hold bytes it read ahead; take those before waiting.
+        wint_t code = 0;
+        const int result = wget_wch(stdscr, &code);
+        if (result == ERR) {
+            waitForInput();
+            continue;
+        }
+        if (result == KEY_CODE_YES && code == KEY_RESIZE) {
+            fullRedraw_ = true;
+            continue;
+        }
+        if (!fits()) continue;  // keys typed while the notice shows are not acted on
+        if (const auto key = mapCursesKey(static_cast<int>(code), result == KEY_CODE_YES))
+            return *key;
+    }
+}
+
+void TerminalConsole::beep() {
+    if (active_) ::beep();
+}
+
+}  // namespace gleaner

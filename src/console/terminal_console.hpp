@@ -1,0 +1,60 @@
+#pragma once
+// The console on a real terminal, through ncursesw: shows the screen model at the top left of
+// the terminal and reads keys in keypad mode as PC key codes. Waiting for a key blocks in
+// poll(), so an idle program uses no processor time. SIGTERM, SIGHUP and SIGINT end the wait
+// with StopRequested; a crash signal puts the terminal back before the program dies.
+#include <array>
+#include <memory>
+#include <cstdint>
+#include <optional>
+
+#include "console/console.hpp"
+
+namespace gleaner {
+
+// The PC key for an ncurses key: code is what wget_wch delivered, isKeyCode says whether it
+// returned KEY_CODE_YES (a function key) rather than a character. Nothing for a key the
+// program has no use for.
+std::optional<Key> mapCursesKey(int code, bool isKeyCode);
+
+class TerminalConsole : public Console {
+public:
+    // Takes over the terminal. Only one may exist at a time; throws std::runtime_error when
+    // there is no usable terminal or another one is active.
+    TerminalConsole();
+    ~TerminalConsole() override;
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    // Draws the screen, then blocks until a key arrives. Throws StopRequested once a stop
+    // signal has arrived (also for every later call), or when the terminal has gone away.
+    Key waitKey() override;
+    void beep() override;
+
+    // Gives the terminal back (screen gone, modes and signal handlers restored) so the program
+    // can write to stderr. Safe to call more than once; waitKey afterwards throws StopRequested.
+    void shutDown();
+
+private:
+    enum class Fit { Fits, TooSmall };
+
+    void draw();
+    void drawScreen();
+    void drawNotice();
+    void drawCell(int row, int column, const Cell& cell);
+    void applyResize();
+    // Blocks until stdin or the wake-up pipe is readable. Returns whether stdin was readable.
+    bool waitForInput();
+    bool fits() const;
+
+    bool active_ = false;
+    bool unicode_ = false;    // the locale is UTF-8: glyphs as Unicode, else ASCII look-alikes
+    bool fullRedraw_ = true;  // the terminal no longer shows what shown_ says
+    bool noticeShown_ = false;
+    int cursorVisibility_ = -1;
+    std::uint64_t drawnVersion_ = 0;
+    std::array<Cell, kScreenRows * kScreenColumns> shown_{};
+    std::unique_ptr<char[]> signalStack_;
+};
+
+}  // namespace gleaner

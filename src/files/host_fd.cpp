@@ -1,0 +1,137 @@
+#include "files/host_fd.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/file_error.hpp"
+
+namespace gleaner::hostfd {
+
+namespace {
+
+constexpr mode_t kNewFileMode = 0644;
+
+[[noreturn]] void fail(int hostErrno, const std::filesystem::path& path) {
+    throw FileError::fromErrno(hostErrno, path.string());
+}
+
+// One open call, retried on EINTR; -1 with errno set on failure.
+int openRaw(const std::filesystem::path& path, int flags) {
+    for (;;) {
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kNewFileMode);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
+
+// Refuses directories and puts the descriptor back into blocking mode.
+int finishOpen(int fd, const std::filesystem::path& path) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        closeQuietly(fd);
+        fail(error, path);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        closeQuietly(fd);
+        fail(EISDIR, path);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        closeQuietly(fd);
+        fail(error, path);
+    }
+    return fd;
+}
+
+bool isSymlink(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+}  // namespace
+
+int openFile(const std::filesystem::path& path, int flags) {
+    const int fd = openRaw(path, flags);
+    if (fd < 0) fail(errno, path);
+    return finishOpen(fd, path);
+}
+
+int openScratch(const std::filesystem::path& path, int accessMode) {
+    int fd = openRaw(path, accessMode | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (fd < 0 && errno == ELOOP && isSymlink(path)) {
+        // Replace the link itself; O_EXCL makes sure no link put back meanwhile is followed.
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(errno, path);
+        fd = openRaw(path, accessMode | O_CREAT | O_EXCL | O_NOFOLLOW);
+    }
+    if (fd < 0) fail(errno, path);
+    return finishOpen(fd, path);
+}
+
+std::size_t readAt(int fd, char* data, std::size_t size, std::int64_t offset,
+                   const std::filesystem::path& path) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, data + done, size - done,
+                                    static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            fail(errno, path);
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+std::size_t readSome(int fd, char* data, std::size_t size, const std::filesystem::path& path) {
+    for (;;) {
+        const ssize_t got = ::read(fd, data, size);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) fail(errno, path);
+    }
+}
+
+void writeAll(int fd, std::string_view bytes, std::int64_t offset,
+              const std::filesystem::path& path) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const char* data = bytes.data() + done;
+        const std::size_t rest = bytes.size() - done;
+        const ssize_t put =
+            offset < 0 ? ::write(fd, data, rest)
+                       : ::pwrite(fd, data, rest,
+                                  static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            fail(errno, path);
+        }
+        if (put == 0) fail(EIO, path);  // no progress and no error: give up rather than spin
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+std::int64_t sizeOf(int fd, const std::filesystem::path& path) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) fail(errno, path);
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+void syncFile(int fd, const std::filesystem::path& path) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) fail(errno, path);
+    }
+}
+
+void closeFile(int fd, const std::filesystem::path& path) {
+    // After EINTR the descriptor is already released on Linux, so it is not closed again.
+    if (::close(fd) != 0 && errno != EINTR) fail(errno, path);
+}
+
+void closeQuietly(int fd) noexcept {
+    if (fd >= 0) ::close(fd);
+}
+
+}  // namespace gleaner::hostfd

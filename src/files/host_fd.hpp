@@ -1,0 +1,34 @@
+#pragma once
+// Thin wrappers over the host's file descriptor calls, shared by the record and text files:
+// each retries on EINTR, finishes short transfers and turns a failure into a FileError.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace gleaner::hostfd {
+
+// Opens with the given access and creation flags (mode 0644 for new files). A directory is
+// refused as an access error, and a FIFO never blocks the open.
+int openFile(const std::filesystem::path& path, int flags);
+// Creates or truncates a scratch file with the given access mode (O_RDWR or O_WRONLY). A
+// symbolic link of that name is removed and replaced, its target left untouched.
+int openScratch(const std::filesystem::path& path, int accessMode);
+
+// Reads up to `size` bytes at `offset`; fewer only at the end of the file.
+std::size_t readAt(int fd, char* data, std::size_t size, std::int64_t offset,
+                   const std::filesystem::path& path);
+// Reads what is available, at most `size` bytes; 0 at the end of the file.
+std::size_t readSome(int fd, char* data, std::size_t size, const std::filesystem::path& path);
+// Writes every byte, at `offset`, or at the file position when offset is negative.
+void writeAll(int fd, std::string_view bytes, std::int64_t offset,
+              const std::filesystem::path& path);
+
+std::int64_t sizeOf(int fd, const std::filesystem::path& path);
+void syncFile(int fd, const std::filesystem::path& path);
+// Closes the descriptor; throws when the host reports a failure.
+void closeFile(int fd, const std::filesystem::path& path);
+// Closes the descriptor and ignores any failure (destructors, error paths).
+void closeQuietly(int fd) noexcept;
+
+}  // namespace gleaner::hostfd

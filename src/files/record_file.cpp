@@ -1,0 +1,99 @@
+#include "files/record_file.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+#include "files/file_error.hpp"
+#include "files/host_fd.hpp"
+
+namespace gleaner {
+
+namespace {
+
+int openRecordFile(const std::filesystem::path& path, RecordFile::Mode mode) {
+    switch (mode) {
+    case RecordFile::Mode::OpenOrCreate:
+        return hostfd::openFile(path, O_RDWR | O_CREAT);
+    case RecordFile::Mode::Create:
+        return hostfd::openFile(path, O_RDWR | O_CREAT | O_TRUNC);
+    case RecordFile::Mode::CreateScratch:
+        return hostfd::openScratch(path, O_RDWR);
+    case RecordFile::Mode::ReadOnly:
+        return hostfd::openFile(path, O_RDONLY);
+    }
+    throw std::invalid_argument("unknown record file mode");
+}
+
+// Byte offset of record n; numbers below 1 or beyond the host's file offsets are a
+// caller's mistake.
+std::int64_t recordOffset(std::int64_t n, std::size_t length) {
+    const auto recordBytes = static_cast<std::int64_t>(length);
+    if (n < 1 || n > std::numeric_limits<std::int64_t>::max() / recordBytes) {
+        throw std::out_of_range("record number out of range");
+    }
+    return (n - 1) * recordBytes;
+}
+
+}  // namespace
+
+RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLength, Mode mode)
+    : length_(recordLength), path_(path) {
+    if (recordLength == 0) throw std::invalid_argument("record length must be at least 1");
+    fd_ = openRecordFile(path, mode);
+}
+
+RecordFile::~RecordFile() { hostfd::closeQuietly(fd_); }
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      length_(other.length_),
+      path_(std::move(other.path_)) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+    if (this != &other) {
+        hostfd::closeQuietly(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        length_ = other.length_;
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+std::string RecordFile::read(std::int64_t n) const {
+    const std::int64_t offset = recordOffset(n, length_);
+    std::string record(length_, '\0');
+    hostfd::readAt(fd_, record.data(), length_, offset, path_);  // a short read leaves NULs
+    return record;
+}
+
+void RecordFile::write(std::int64_t n, std::string_view data) {
+    const std::int64_t offset = recordOffset(n, length_);
+    std::string record(data.substr(0, length_));
+    record.resize(length_, '\0');
+    hostfd::writeAll(fd_, record, offset, path_);
+}
+
+std::int64_t RecordFile::byteLength() const { return hostfd::sizeOf(fd_, path_); }
+
+void RecordFile::sync() { hostfd::syncFile(fd_, path_); }
+
+void RecordFile::close() {
+    if (fd_ < 0) return;
+    hostfd::closeFile(std::exchange(fd_, -1), path_);
+}
+
+void deleteFile(const std::filesystem::path& path) {
+    if (::unlink(path.c_str()) != 0) throw FileError::fromErrno(errno, path.string());
+}
+
+bool fileExists(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace gleaner

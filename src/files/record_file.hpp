@@ -1,0 +1,55 @@
+#pragma once
+// A disk file of fixed-length records numbered from 1: record n occupies bytes
+// (n - 1) * L to n * L - 1. Reading beyond the end gives NUL bytes; writing beyond the end
+// extends the file. Every failure throws FileError.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace gleaner {
+
+class RecordFile {
+public:
+    enum class Mode {
+        OpenOrCreate,  // open; create an empty file when none exists
+        Create,        // create afresh, discarding an earlier file
+        CreateScratch, // as Create, but a symbolic link of that name is never followed
+        ReadOnly,      // open an existing file for reading
+    };
+
+    RecordFile() = default;
+    RecordFile(const std::filesystem::path& path, std::size_t recordLength, Mode mode);
+    ~RecordFile();
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&& other) noexcept;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    std::size_t recordLength() const { return length_; }
+    const std::filesystem::path& path() const { return path_; }
+
+    // Record n (n >= 1), exactly recordLength bytes; NUL bytes past the end of the file.
+    std::string read(std::int64_t n) const;
+    // Writes record n; the data is padded with NUL or cut to recordLength.
+    void write(std::int64_t n, std::string_view data);
+    // Length of the file in bytes, and the number of whole records in it.
+    std::int64_t byteLength() const;
+    std::int64_t records() const { return byteLength() / static_cast<std::int64_t>(length_); }
+    // Puts the data on the disk.
+    void sync();
+    void close();
+
+private:
+    int fd_ = -1;
+    std::size_t length_ = 0;
+    std::filesystem::path path_;
+};
+
+// Removes a file; a symbolic link of that name is removed itself, never its target.
+void deleteFile(const std::filesystem::path& path);
+// True when the name exists as a regular file (or a link to one).
+bool fileExists(const std::filesystem::path& path);
+
+}  // namespace gleaner

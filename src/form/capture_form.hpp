@@ -1,0 +1,59 @@
+#pragma once
+// The capture form: the person form in rows 1-11, block marking in the text window, field
+// entry and note lines. Each operation returns the next step of the program.
+#include <filesystem>
+#include <string>
+
+#include "console/console.hpp"
+#include "form/form_state.hpp"
+#include "text/step.hpp"
+#include "text/text_window.hpp"
+#include "text/work_file.hpp"
+
+namespace gleaner {
+
+struct CaptureForm {
+    Console& console;
+    WorkFile& work;
+    TextWindowState& window;
+    FormState& form;
+    const std::filesystem::path& workPath;
+
+    // Draws the empty form and the text key line, then hands over to the text window.
+    Step drawForm();
+    // Empties the person and draws the form again over the same text page.
+    Step clearForm();
+    // The marking loop, entered with the last key pressed.
+    Step markBlock(Key lastKey);
+    // The form's key loop, entered with E from the text window.
+    Step editForm();
+    // Asks for a missing sex before filing.
+    void askSex();
+
+    // Note lines, for note line k (1-5).
+    // Adds the capture buffer to the note line (or deletes the line, if the user says so).
+    void storeNoteLine(int k);
+    void deleteNoteLine(int k);
+    void typeNoteText(int k);
+
+private:
+    TextWindow textWindow() { return TextWindow{console, work, window}; }
+    Screen& screen() { return console.screen(); }
+    // Stores the capture buffer into the current field and returns to the text window;
+    // `fromSeeNotes` for the T key, `afterNoteDelete` to run only the final steps.
+    Step storeCapture(bool fromSeeNotes = false, bool afterNoteDelete = false);
+    void storeIntoField(int field);
+    Step returnToTextWindow(int field, bool fromSeeNotes);
+    void typeField(int field);
+    void showFormHelp();
+};
+
+// Cuts a note text longer than 78 characters at a word boundary among its last 19 positions.
+std::string wrapNoteLine(std::string text);
+
+// The field the form cursor goes to for Down, Up and N from field `field`.
+int fieldBelow(int field);
+int fieldAbove(int field);
+int nextNoteLine(const Person& person);
+
+}  // namespace gleaner

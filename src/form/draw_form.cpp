@@ -1,0 +1,45 @@
+#include "form/capture_form.hpp"
+#include "form/field_set.hpp"
+#include "text/screen_texts.hpp"
+
+namespace gleaner {
+
+Step CaptureForm::drawForm() {
+    Screen& s = console.screen();
+    s.clearWindow();
+    work.openWorkFile(workPath);
+    for (int field = SurName; field <= DBUR; ++field) {
+        const FieldLabel& label = kFieldLabels[static_cast<std::size_t>(field - 1)];
+        s.moveCursor(label.row, label.column);
+        s.printText(label.label);
+        form.entryOf(field) = ScreenPosition{s.cursorRow(), s.cursorColumn()};
+    }
+    for (int k = 1; k <= kNoteLines; ++k) form.entryOf(NoteLine1 + k - 1) = ScreenPosition{6 + k, 1};
+    s.setColours(kReverse);
+    s.moveCursor(12, 1);
+    s.printText(kTextKeyLine, true);
+    s.setColours(kNormal);
+    s.setScrollWindow(kTextFirstRow, 25);
+    if (window.keepPlace) {
+        window.keepPlace = false;
+        window.nextRecord -= kPageLength;
+    } else {
+        window.nextRecord = 2;
+    }
+    // The fill starts at the top left of the text window.
+    s.moveCursor(kTextFirstRow, 1);
+    return Step{StepId::FillTextWindow};
+}
+
+Step CaptureForm::clearForm() {
+    Screen& s = console.screen();
+    s.setScrollWindow(1, 13);
+    s.clearWindow();
+    form.person.clear();
+    window.capture.clear();
+    form.echo.clear();
+    window.keepPlace = true;
+    return drawForm();
+}
+
+}  // namespace gleaner

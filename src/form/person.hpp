@@ -1,0 +1,57 @@
+#pragma once
+// The person on the form: the eighteen field values, the five note lines and the four dates'
+// numeric parts. The writers read it; only the form changes it.
+#include <array>
+#include <string>
+
+#include "normalise/date_parts.hpp"
+
+namespace gleaner {
+
+// Field numbers: the field's identity for navigation, storing and dates.
+enum Field : int {
+    SurName = 1, Giv1, Giv2, Giv3, Title, SEX, DOB, POB1, POB2, POB3, POB4,
+    DCHR, DOD, POD1, POD2, POD3, POD4, DBUR,
+    NoteLine1, NoteLine2, NoteLine3, NoteLine4, NoteLine5,
+};
+
+inline constexpr int kLabelledFields = 18;
+inline constexpr int kNoteLines = 5;
+inline constexpr int kFieldCount = kLabelledFields + kNoteLines;
+
+// Marks inside note content.
+inline constexpr char kLineEndMark = '\0';
+inline constexpr char kNoteStartMark = '\x01';
+
+struct NoteLine {
+    std::string content;  // pieces with line end and note start marks: what is filed
+    std::string display;  // the same pieces with visible separators: what the form shows
+};
+
+inline bool isDateField(int field) {
+    return field == DOB || field == DCHR || field == DOD || field == DBUR;
+}
+inline bool isStateField(int field) { return field == POB3 || field == POD3; }
+inline bool isNoteField(int field) { return field >= NoteLine1 && field <= NoteLine5; }
+
+struct Person {
+    std::array<std::string, kLabelledFields> values{};
+    std::array<NoteLine, kNoteLines> notes{};
+    DateParts birthDate, christeningDate, deathDate, burialDate;
+
+    // Value of a labelled field (1-18).
+    std::string& value(int field) { return values.at(static_cast<std::size_t>(field - 1)); }
+    const std::string& value(int field) const { return values.at(static_cast<std::size_t>(field - 1)); }
+    // Note line k (1-5).
+    NoteLine& note(int k) { return notes.at(static_cast<std::size_t>(k - 1)); }
+    const NoteLine& note(int k) const { return notes.at(static_cast<std::size_t>(k - 1)); }
+    // The numeric date parts kept for a date field; nullptr for any other field.
+    DateParts* datePartsFor(int field);
+    const DateParts* datePartsFor(int field) const;
+
+    // Empties field values and note lines. The date parts stay: they are read only while
+    // their date field holds a value.
+    void clear();
+};
+
+}  // namespace gleaner

@@ -1,0 +1,32 @@
+#pragma once
+// Record 1 of every PAF data file begins with a 21-byte header text: the record count as
+// decimal text after one blank (bytes 1-10), then a second number that is always " 0"
+// (bytes 11-21). Also the 16-bit little-endian integers of the record layouts.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gleaner {
+
+inline constexpr std::size_t kHeaderTextLength = 21;
+// The highest number any 16-bit node or block number can take.
+inline constexpr int kMaxSixteenBit = 32767;
+
+// The decimal number in bytes first..last (from 1) of the record, blanks ignored; nothing
+// when those bytes hold anything but digits and blanks, or no digit at all.
+std::optional<std::int64_t> headerCount(std::string_view record, std::size_t first, std::size_t last);
+
+// The 21-byte header text of a new record 1: the count from byte 2, "0" at byte 12.
+std::string headerText(std::int64_t count);
+
+// Record 1 with the count written as a blank and its digits over the first bytes, the rest
+// of the record as it was.
+std::string withCount(std::string record, std::int64_t count);
+
+// Two-byte signed little-endian integer at a position counted from 1.
+int int16At(std::string_view record, std::size_t position);
+void putInt16(std::string& record, std::size_t position, int value);
+
+}  // namespace gleaner

@@ -1,0 +1,79 @@
+#include "paf/paf_set.hpp"
+
+#include <string>
+#include <vector>
+
+#include "files/file_error.hpp"
+#include "files/record_file.hpp"
+#include "paf/paf_header.hpp"
+
+namespace gleaner {
+namespace {
+
+// A record of the kind's length: the header text with that count, NUL after it.
+std::string headerRecord(const PafFileKind& kind, int count) {
+    std::string record = headerText(count);
+    record.resize(kind.recordLength, '\0');
+    return record;
+}
+
+std::string nulRecord(const PafFileKind& kind) { return std::string(kind.recordLength, '\0'); }
+
+// Records 1, 2, ... of the kind's file in a new set.
+std::vector<std::string> newSetRecords(const PafFileKind& kind) {
+    if (kind.name == kIndividualFile.name || kind.name == kMarriageFile.name) {
+        return {headerRecord(kind, 0)};
+    }
+    if (kind.name == kNameFile.name) {
+        std::string root = nulRecord(kind);  // no links
+        root.replace(2, 4, "NAME");
+        return {headerRecord(kind, 1), root};
+    }
+    if (kind.name == kNotesFile.name) {
+        // Block 0 is records 1-2, block 1 (empty) records 3-4.
+        return {headerRecord(kind, 1), nulRecord(kind), nulRecord(kind), nulRecord(kind)};
+    }
+    if (kind.name == kNameAddFile.name) {
+        std::vector<std::string> records(7, nulRecord(kind));
+        records[0] = headerRecord(kind, 1);
+        return records;
+    }
+    // REPTITL2.DAT
+    std::string titles = headerRecord(kind, 1);
+    titles[21] = ' ';
+    titles.replace(32, 30, std::string(30, 'd'));
+    titles.replace(62, 30, std::string(30, ' '));
+    std::string second = nulRecord(kind);
+    second[84] = '\x01';
+    second[88] = '\x01';
+    return {titles, second};
+}
+
+}  // namespace
+
+bool pafSetPresent(const std::filesystem::path& individualsFile) {
+    const bool present = atPlace(ErrorPlace::PafProbe, [&] {
+        RecordFile file(individualsFile, kIndividualFile.recordLength, RecordFile::Mode::OpenOrCreate);
+        const bool notEmpty = file.byteLength() != 0;
+        file.close();
+        return notEmpty;
+    });
+    if (!present) atPlace(ErrorPlace::PafSetUp, [&] { deleteFile(individualsFile); });
+    return present;
+}
+
+void createPafSet(const PafFiles& files) {
+    atPlace(ErrorPlace::PafSetUp, [&] {
+        for (const PafFileKind& kind : kPafFileKinds) {
+            RecordFile file(files.of(kind), kind.recordLength, RecordFile::Mode::Create);
+            const std::vector<std::string> records = newSetRecords(kind);
+            for (std::size_t n = 0; n < records.size(); ++n) {
+                file.write(static_cast<std::int64_t>(n) + 1, records[n]);
+            }
+            file.sync();
+            file.close();
+        }
+    });
+}
+
+}  // namespace gleaner

@@ -1,0 +1,22 @@
+#pragma once
+// The fixed texts of row 12, each 79 characters, printed in reverse from column 1.
+#include <string_view>
+
+namespace gleaner {
+
+// Left, up, down and right arrows of the PC character set.
+inline constexpr std::string_view kArrowPrefix = "\x1b\x18\x19\x1a";
+
+inline constexpr std::string_view kTextKeyLine =
+    "\x1b\x18\x19\x1a Cursor    <B>egin     <E>nd     <F>ile    <DEL>ete   <ESC> to DOS   <H>elp";
+inline constexpr std::string_view kFormKeyLine =
+    "\x1b\x18\x19\x1a Cursor   <S>urname    <N>otes    <ENTER>    <INS>ert   <DEL>   See No<T>es";
+inline constexpr std::string_view kSexPromptLine =
+    "    ** SEX has not been entered.  Press <F>emale, <M>ale, or <C>ontinue **     ";
+inline constexpr std::string_view kNotePromptLine =
+    "  Continue <L>ine,     <C>ontinue Note,    <N>ew Note,  or   <DEL>ete Line     ";
+
+static_assert(kTextKeyLine.size() == 79 && kFormKeyLine.size() == 79 &&
+              kSexPromptLine.size() == 79 && kNotePromptLine.size() == 79);
+
+}  // namespace gleaner

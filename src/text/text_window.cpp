@@ -1,0 +1,154 @@
+#include "text/text_window.hpp"
+
+#include "text/help_screen.hpp"
+#include "text/screen_texts.hpp"
+
+namespace gleaner {
+
+Step TextWindow::fillTextWindow() {
+    Screen& s = console.screen();
+    for (int i = 0; i < kPageLength; ++i) {
+        if (state.nextRecord < 1) state.nextRecord = 1;
+        if (state.nextRecord >= work.workFileRecords()) break;
+        s.printText(work.fetchRecord(state.nextRecord), true);
+        ++state.nextRecord;
+    }
+    state.row = kTextFirstRow;
+    state.column = 1;
+    s.moveCursor(state.row, state.column, true);
+    state.capture.clear();
+    return Step{StepId::TextKeyLoop};
+}
+
+Step TextWindow::textKeyLoop() {
+    state.marking = false;
+    const Key key = console.waitKey();
+    if (key == kDel) return Step{StepId::ClearForm};
+    if (key.isLetter('F')) return Step{StepId::FileIndividual};
+    if (key == kEsc) return Step{StepId::TextWindowExit};
+    if (key.isLetter('B')) {
+        state.marking = true;
+        console.screen().setColours(kReverse);
+        return Step{StepId::MarkBlock, key};
+    }
+    return handleCursorKey(key);
+}
+
+Step TextWindow::handleCursorKey(Key key) {
+    Screen& s = console.screen();
+    if (key.isLetter('E')) {
+        state.marking = false;
+        s.setColours(kBright);
+        return Step{StepId::EditForm};
+    }
+    if (key == kRight) ++state.column;
+    if (key == kLeft) --state.column;
+    if (state.column == 0 && state.marking) {
+        // Left past column 1 abandons the block.
+        s.setColours(kNormal);
+        state.column = 1;
+        s.moveCursor(state.row, 1);
+        s.printText(state.capture.substr(0, 1), true);
+        state.marking = false;
+    }
+    if (!state.marking) {
+        if (key == kPgUp && state.nextRecord != kPageLength + 1) {
+            state.nextRecord -= 2 * kPageLength;
+            if (state.nextRecord < 1) state.nextRecord = 1;
+            s.clearWindow();
+            return Step{StepId::FillTextWindow};
+        }
+        if (key == kPgDn && state.nextRecord < work.workFileRecords()) {
+            s.clearWindow();
+            return Step{StepId::FillTextWindow};
+        }
+        if (key == kDown) ++state.row;
+        if (key == kUp) --state.row;
+        if (key == kHome) homeScan();
+        if (key == kEnd) endScan();
+        if (key.is('8')) state.row = kTextFirstRow;
+        if (key.is('2')) state.row = kTextLastRow;
+        if (key == kTab) state.column = state.column < 70 ? (state.column / 10) * 10 + 10 : 79;
+        if (key == kShiftTab) {
+            if (state.column > 19)
+                state.column = (state.column / 10) * 10 - 10;
+            else
+                state.column = state.column > 10 ? 10 : 1;
+        }
+        if (key.is('H')) showHelp();
+
+        if (state.row < kTextFirstRow && state.nextRecord != kPageLength + 1) {
+            // Scroll back one line: the window starts one record earlier.
+            state.row = kTextFirstRow;
+            state.column = 1;
+            state.nextRecord -= kPageLength + 1;
+            s.clearWindow();
+            return Step{StepId::FillTextWindow};
+        }
+        if (state.row < kTextFirstRow) state.row = kTextFirstRow;
+        if (state.column < 1) state.column = 1;
+        if (state.row > kTextLastRow) {
+            state.row = kTextLastRow;
+            if (!work.atEnd()) {
+                const std::string record = work.fetchRecord(state.nextRecord);
+                ++state.nextRecord;
+                s.moveCursor(kTextLastRow + 1, 1);
+                s.printText(record, true);
+            }
+        }
+    }
+    if (state.column > 80) state.column = 80;
+    s.moveCursor(state.row, state.column, true);
+    if (state.marking) return Step{StepId::MarkBlock, key};
+    return Step{StepId::TextKeyLoop};
+}
+
+void TextWindow::homeScan() {
+    const Screen& s = console.screen();
+    for (int column = 1; column <= kScreenColumns; ++column) {
+        if (s.readCell(state.row, column) != ' ') {
+            state.column = column;
+            return;
+        }
+    }
+}
+
+void TextWindow::endScan() {
+    const Screen& s = console.screen();
+    for (int column = 79; column >= 1; --column) {
+        if (s.readCell(state.row, column) != ' ') {
+            state.column = column;
+            return;
+        }
+    }
+}
+
+void TextWindow::showHelp() {
+    Screen& s = console.screen();
+    s.setScrollWindow(12, 25);
+    s.clearWindow();
+    console.beep();
+    s.moveCursor(12, 1);
+    s.setColours(kReverse);
+    s.printText(kHelpHeading, true);
+    s.setColours(kNormal);
+    for (std::string_view line : kHelpLines) s.printText(line, true);
+    for (;;) {
+        const Key key = console.waitKey();
+        if (key == kEnter || key == kEsc) break;
+    }
+    s.moveCursor(12, 1);
+    s.setColours(kReverse);
+    s.printText(kTextKeyLine, true);
+    s.setColours(kNormal);
+    s.setScrollWindow(kTextFirstRow, 25);
+    s.clearWindow();
+    state.nextRecord -= kPageLength;
+    for (int i = 0; i < kPageLength; ++i) {
+        if (state.nextRecord < 1) state.nextRecord = 1;
+        s.printText(work.fetchRecord(state.nextRecord), true);
+        ++state.nextRecord;
+    }
+}
+
+}  // namespace gleaner

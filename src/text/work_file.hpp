@@ -1,0 +1,39 @@
+#pragma once
+// The work file TXTIN: the loaded text as 78-byte records between a top marker and an end
+// marker. Only the lines on screen are ever in memory.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "files/record_file.hpp"
+
+namespace gleaner {
+
+class Screen;
+
+inline constexpr std::size_t kWorkRecordLength = 78;
+inline constexpr const char* kWorkFileName = "TXTIN";
+
+// Builds the work file from the input text, showing the waiting screen while it loads.
+// Leaves no file open.
+void loadWorkFile(const std::filesystem::path& input, const std::filesystem::path& workFile,
+                  Screen& screen);
+
+class WorkFile {
+public:
+    // Closes the work file if it is open, then opens it for reading; the end flag is clear.
+    void openWorkFile(const std::filesystem::path& workFile);
+    // Number of records, from the current file length.
+    std::int64_t workFileRecords() const;
+    // Record r (r >= 1); past the last record 78 NUL bytes, and the end flag is set.
+    std::string fetchRecord(std::int64_t r);
+    bool atEnd() const { return atEnd_; }
+    bool isOpen() const { return file_.isOpen(); }
+    void close() { file_.close(); }
+
+private:
+    RecordFile file_;
+    bool atEnd_ = false;
+};
+
+}  // namespace gleaner

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "support/program_run.hpp"
+#include "text/screen_texts.hpp"
+
+namespace gleaner {
+namespace {
+
+using testing::ProgramRun;
+using testing::trimmed;
+
+TEST(TitleScreen, ShowsItsLinesAndWaitsForAKey) {
+    ProgramRun run;
+    run.run();
+    EXPECT_EQ(run.row(1).substr(33, 11), "GLEANER.EXE");
+    EXPECT_EQ(run.row(2).substr(27, 24), "Version 1.3, 10 Mar 1993");
+    EXPECT_EQ(trimmed(run.row(6)),
+              "    This program copies data from any ASCII text file and imports them");
+    EXPECT_EQ(trimmed(run.row(7)),
+              "    into a PAF database, GEDCOM  2.1/2.2, or into an Address File.");
+    EXPECT_EQ(trimmed(run.row(9)),
+              "    The source file should contain only printable ASCII characters.");
+    EXPECT_EQ(trimmed(run.row(12)), "    Press any key to continue");
+    EXPECT_EQ(run.screen().cell(1, 34).colours, kNormal);
+}
+
+TEST(InputPrompt, PromptColoursAndEcho) {
+    ProgramRun run;
+    run.console.press(charKey(' '));
+    run.console.type("abc");
+    run.run();
+    EXPECT_EQ(trimmed(run.row(3)), "Enter drive:\\path\\filename of input text file : abc");
+    EXPECT_EQ(run.screen().cell(3, 1).colours, kNormal);
+    EXPECT_EQ(run.screen().cell(3, 7).colours, kBright);
+    EXPECT_EQ(run.screen().cell(3, 28).colours, kNormal);
+    EXPECT_EQ(run.screen().cell(3, 49).colours, kBright);  // the typed answer
+}
+
+// The text-not-found prompt for names the lookup refuses.
+TEST(InputPrompt, NamesThatAreNotFound) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"missing file", "nothere.txt", "nothere.txt"},
+        {"empty name", "", ""},
+        {"a directory", "sub", "sub"},
+        {"missing directory", "nodir\\x.txt", "nodir\\x.txt"},
+        {"empty file", "empty.txt", "empty.txt"},
+        {"leading blanks go, trailing stay", "   nothere ", "nothere "},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run;
+        std::filesystem::create_directory(run.dir / "sub");
+        run.dir.write("empty.txt", "");
+        run.console.press(charKey(' '));
+        run.console.type(c.typed);
+        run.console.press(kEnter);
+        run.run();
+        EXPECT_EQ(trimmed(run.row(5)), "Text not found in " + trimmed(c.shown)) << c.what;
+        EXPECT_EQ(run.screen().cell(5, 19).colours, kBright) << c.what;
+        EXPECT_EQ(trimmed(run.row(7)), "<R>e-enter or <Q>uit :") << c.what;
+        EXPECT_EQ(run.screen().cell(7, 2).colours, kBright) << c.what;
+        EXPECT_FALSE(run.dir.exists("nothere.txt")) << c.what;
+        EXPECT_FALSE(run.dir.exists("TXTIN")) << c.what;
+    }
+}
+
+TEST(InputPrompt, ReEnterAsksAgainAndQuitEndsAtOnce) {
+    for (char reEnter : {'R', 'r'}) {
+        ProgramRun run;
+        run.console.press({charKey(' '), kEnter, charKey('x'), kDown, charKey(reEnter)});
+        run.run();
+        EXPECT_EQ(trimmed(run.row(3)), "Enter drive:\\path\\filename of input text file :");
+        EXPECT_EQ(trimmed(run.row(5)), "");
+    }
+    for (char quit : {'Q', 'q'}) {
+        ProgramRun run;
+        run.console.press({charKey(' '), kEnter, charKey(quit)});
+        run.run();
+        EXPECT_TRUE(run.ended);
+        EXPECT_EQ(run.status, 0);
+        for (int r = 1; r <= 25; ++r) EXPECT_EQ(trimmed(run.row(r)), "");
+    }
+}
+
+TEST(OutputMenu, OnlyOneAndTwoAreChoices) {
+    ProgramRun run;
+    run.dir.write("a.txt", "x");
+    run.console.press(charKey(' '));
+    run.console.type("a.txt");
+    run.console.press({kEnter, charKey('3'), charKey('4'), charKey('p'), kEnter, kRight});
+    run.run();
+    EXPECT_EQ(run.row(2).substr(27, 23), " OUTPUT FILE SELECTION ");
+    EXPECT_EQ(run.screen().cell(2, 28).colours, kReverse);
+    EXPECT_EQ(trimmed(run.row(4)), std::string(19, ' ') + "1> PAF Family Records");
+    EXPECT_EQ(run.screen().cell(4, 20).colours, kBright);
+    EXPECT_EQ(run.screen().cell(4, 23).colours, kNormal);
+    EXPECT_EQ(trimmed(run.row(6)), std::string(19, ' ') + "2> GEDCOM    Format 2.1/2.2");
+    EXPECT_EQ(trimmed(run.row(8)), std::string(19, ' ') + "3> Address Book     *Future");
+    EXPECT_EQ(trimmed(run.row(10)), std::string(14, ' ') + "Make Selection by Number :");
+    EXPECT_EQ(run.screen().cursorRow(), 10);
+    EXPECT_EQ(run.console.beeps(), 0);
+}
+
+}  // namespace
+}  // namespace gleaner

@@ -1,0 +1,69 @@
+#include "files/file_error.hpp"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+
+#include "files/temp_dir.hpp"
+
+namespace gleaner {
+namespace {
+
+TEST(FileErrorTest, KindOfHostErrors) {
+    struct Case {
+        int hostErrno;
+        ErrorKind kind;
+    };
+    const Case cases[] = {
+        {ENOENT, ErrorKind::FileNotFound},   {ENOTDIR, ErrorKind::PathNotFound},
+        {EACCES, ErrorKind::AccessError},    {EPERM, ErrorKind::AccessError},
+        {EROFS, ErrorKind::AccessError},     {EISDIR, ErrorKind::AccessError},
+        {EBUSY, ErrorKind::AccessError},     {ETXTBSY, ErrorKind::AccessError},
+        {ENOSPC, ErrorKind::DiskFull},       {EDQUOT, ErrorKind::DiskFull},
+        {EIO, ErrorKind::DeviceIo},          {EMFILE, ErrorKind::TooManyFiles},
+        {ENFILE, ErrorKind::TooManyFiles},   {ENAMETOOLONG, ErrorKind::BadFileName},
+        {EINVAL, ErrorKind::BadFileName},    {ELOOP, ErrorKind::Other},
+        {EXDEV, ErrorKind::Other},           {0, ErrorKind::Other},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileError::kindOf(c.hostErrno), c.kind) << "errno " << c.hostErrno;
+    }
+}
+
+TEST(FileErrorTest, MissingFileIsFileNotFoundButMissingDirectoryIsPathNotFound) {
+    filetest::TempDir dir;
+    const FileError missingFile = FileError::fromErrno(ENOENT, (dir / "NOFILE").string());
+    EXPECT_EQ(missingFile.kindNumber(), 53);
+    const FileError missingDir = FileError::fromErrno(ENOENT, (dir / "NODIR" / "F").string());
+    EXPECT_EQ(missingDir.kindNumber(), 76);
+    EXPECT_EQ(FileError::fromErrno(ENOENT, "bare-name").kind(), ErrorKind::FileNotFound);
+}
+
+TEST(FileErrorTest, CarriesFileAndHostText) {
+    const FileError error = FileError::fromErrno(ENOSPC, "OUT.GED");
+    EXPECT_EQ(error.kind(), ErrorKind::DiskFull);
+    EXPECT_EQ(error.file(), "OUT.GED");
+    EXPECT_EQ(error.hostText(), "No space left on device");
+    EXPECT_STREQ(error.what(), "OUT.GED: No space left on device");
+    EXPECT_EQ(error.place(), ErrorPlace::Unknown);
+}
+
+TEST(FileErrorTest, AtPlaceFillsOnlyAMissingPlace) {
+    try {
+        atPlace(ErrorPlace::LoadText, [] { throw FileError(ErrorKind::DeviceIo, "A", "x"); });
+        FAIL();
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.place(), ErrorPlace::LoadText);
+    }
+    try {
+        atPlace(ErrorPlace::LoadText, [] {
+            throw FileError(ErrorKind::DeviceIo, "A", "x", ErrorPlace::PafFiling);
+        });
+        FAIL();
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.place(), ErrorPlace::PafFiling);
+    }
+    EXPECT_EQ(atPlace(ErrorPlace::LoadText, [] { return 7; }), 7);
+}
+
+}  // namespace
+}  // namespace gleaner

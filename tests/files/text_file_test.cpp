@@ -1,0 +1,147 @@
+#include "files/text_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <vector>
+
+#include "files/file_error.hpp"
+#include "files/temp_dir.hpp"
+
+namespace gleaner {
+namespace {
+
+using namespace std::string_literals;
+constexpr std::size_t kBuffer = TextReader::kBufferSize;
+
+std::vector<std::string> linesOf(const std::filesystem::path& path,
+                                 std::size_t keep = std::string::npos) {
+    TextReader reader(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.nextLine(line, keep)) lines.push_back(line);
+    EXPECT_FALSE(reader.nextLine(line, keep));  // the end stays the end
+    reader.close();
+    return lines;
+}
+
+TEST(TextReaderTest, SplitsLinesAtEveryKindOfLineEnd) {
+    const std::string a(kBuffer - 1, 'a');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"empty file", "", {}},
+        {"CR LF", "abc\r\n", {"abc"}},
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CR", "a\rb\r", {"a", "b"}},
+        {"mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"empty lines", "\r\n\r\n\n\r", {"", "", "", ""}},
+        {"CR then CR LF", "\r\r\n", {"", ""}},
+        {"LF CR is two ends", "x\n\ry", {"x", "", "y"}},
+        {"no final line end", "one\r\ntwo", {"one", "two"}},
+        {"byte 26 ends the text", "abc\x1a" "def\r\nghi", {"abc"}},
+        {"byte 26 after a line end", "ab\r\n\x1a\r\nmore", {"ab"}},
+        {"byte 26 alone", "\x1a", {}},
+        {"bytes kept as they are", "x\0y\xff\x80\t\r\n"s, {"x\0y\xff\x80\t"s}},
+        {"CR LF across buffers", a + "\r\nb", {a, "b"}},
+        {"CR at buffer end, then text", a + "\rb", {a, "b"}},
+        {"CR as the last byte of a full buffer", a + "\r", {a}},
+        {"LF starts the next buffer", a + "b\nc", {a + "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        filetest::TempDir dir;
+        filetest::writeBytes(dir / "IN.TXT", c.bytes);
+        EXPECT_EQ(linesOf(dir / "IN.TXT"), c.lines) << c.what;
+    }
+}
+
+TEST(TextReaderTest, KeepsOnlyThePrefixOfALongLineWithoutStoringTheRest) {
+    filetest::TempDir dir;
+    const std::string longLine(10'000'000, 'x');
+    filetest::writeBytes(dir / "IN.TXT", "short\r\n" + longLine + "\r\nafter\r\n");
+
+    TextReader reader(dir / "IN.TXT");
+    std::string line;
+    ASSERT_TRUE(reader.nextLine(line, 156));
+    EXPECT_EQ(line, "short");
+    ASSERT_TRUE(reader.nextLine(line, 156));
+    EXPECT_EQ(line, std::string(156, 'x'));
+    EXPECT_LT(line.capacity(), std::size_t{1} << 20);
+    ASSERT_TRUE(reader.nextLine(line, 156));
+    EXPECT_EQ(line, "after");
+    EXPECT_FALSE(reader.nextLine(line, 156));
+}
+
+TEST(TextReaderTest, KeepLimitSpanningBuffers) {
+    filetest::TempDir dir;
+    std::string text;
+    for (std::size_t i = 0; i < 3 * kBuffer; ++i) text += static_cast<char>('a' + i % 26);
+    filetest::writeBytes(dir / "IN.TXT", text + "\nz");
+    const std::size_t keep = kBuffer + 10;
+    EXPECT_EQ(linesOf(dir / "IN.TXT", keep),
+              (std::vector<std::string>{text.substr(0, keep), "z"}));
+    EXPECT_EQ(linesOf(dir / "IN.TXT", 0), (std::vector<std::string>{"", ""}));
+}
+
+// A named pipe given as the input must not hang the open or the first read.
+TEST(TextReaderTest, PipeWithoutWriterReadsAsEmpty) {
+    filetest::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "PIPE").c_str(), 0644), 0);
+    EXPECT_TRUE(linesOf(dir / "PIPE").empty());
+}
+
+TEST(TextWriterTest, WritesLinesWithCrLfAndAppends) {
+    filetest::TempDir dir;
+    const auto out = dir / "OUT.GED";
+    {
+        TextWriter writer(out, TextWriter::Mode::Truncate);
+        writer.writeLine("0 HEAD");
+        writer.write("raw");
+        writer.flushAndSync();
+        EXPECT_EQ(filetest::readBytes(out), "0 HEAD\r\nraw");
+        writer.close();
+    }
+    {
+        TextWriter writer(out, TextWriter::Mode::Append);
+        writer.writeLine("");
+        writer.writeLine("0 TRLR");
+        writer.close();
+    }
+    EXPECT_EQ(filetest::readBytes(out), "0 HEAD\r\nraw\r\n0 TRLR\r\n");
+    TextWriter(out, TextWriter::Mode::Truncate).close();
+    EXPECT_EQ(filetest::readBytes(out), "");
+}
+
+TEST(TextWriterTest, LargeAndSmallWritesKeepTheirOrder) {
+    filetest::TempDir dir;
+    std::string expected;
+    {
+        TextWriter writer(dir / "OUT", TextWriter::Mode::Truncate);
+        for (std::size_t size : {std::size_t{10}, kBuffer - 5, std::size_t{3}, 3 * kBuffer,
+                                 std::size_t{1}, kBuffer}) {
+            const std::string piece(size, static_cast<char>('a' + expected.size() % 26));
+            writer.write(piece);
+            expected += piece;
+        }
+        writer.close();
+    }
+    EXPECT_EQ(filetest::readBytes(dir / "OUT"), expected);
+}
+
+TEST(TextWriterTest, FullDiskIsReportedAsDiskFull) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    TextWriter writer("/dev/full", TextWriter::Mode::Truncate);
+    writer.writeLine("0 HEAD");
+    try {
+        writer.close();
+        FAIL() << "a write to a full disk succeeded";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::DiskFull);
+        EXPECT_EQ(error.file(), "/dev/full");
+    }
+}
+
+}  // namespace
+}  // namespace gleaner

@@ -1,0 +1,52 @@
+#pragma once
+// Runs the whole program against a key script in a scratch directory.
+#include <string>
+
+#include "app/app.hpp"
+#include "console/scripted_console.hpp"
+#include "support/temp_dir.hpp"
+
+namespace gleaner::testing {
+
+struct ProgramRun {
+    TempDir dir;
+    ScriptedConsole console;
+    App app{console, dir.path()};
+    bool ended = false;  // the program reached its end (rather than running out of keys)
+    int status = -1;
+
+    // Runs until the program ends or the keys are used up.
+    void run() {
+        try {
+            status = runProgram(app);
+            ended = true;
+        } catch (const ScriptEnded&) {
+        }
+    }
+    const Screen& screen() const { return console.screen(); }
+    std::string row(int r) const { return screen().rowText(r); }
+    // Keys for: title screen, the input file name, menu choice.
+    void startWith(std::string_view inputName, char menuChoice) {
+        console.press(charKey(' '));
+        console.type(inputName);
+        console.press(kEnter);
+        console.press(charKey(menuChoice));
+    }
+    // Starts with PAF output into a new set in the scratch directory.
+    void startPaf(std::string_view inputName) { startWith(inputName, '1'); }
+};
+
+// A text of n lines "line 1", "line 2", ... with CR LF ends.
+inline std::string numberedLines(int n) {
+    std::string text;
+    for (int i = 1; i <= n; ++i) text += "line " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+// Text row as shown, trailing blanks removed.
+inline std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+}  // namespace gleaner::testing

@@ -1,0 +1,217 @@
+#include "text/text_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include "console/scripted_console.hpp"
+#include "support/program_run.hpp"
+#include "text/screen_texts.hpp"
+
+namespace gleaner {
+namespace {
+
+using testing::TempDir;
+using testing::trimmed;
+
+class TextWindowTest : public ::testing::Test {
+protected:
+    void load(const std::string& text) {
+        dir.write("in.txt", text);
+        loadWorkFile(dir / "in.txt", dir / "TXTIN", console.screen());
+        work.openWorkFile(dir / "TXTIN");
+        Screen& s = console.screen();
+        s.setScrollWindow(13, 25);
+        s.clearWindow();
+        follow(window.fillTextWindow());
+    }
+    // Runs the steps the text window hands back to itself, as the program's loop would.
+    Step follow(Step step) {
+        while (step.id == StepId::FillTextWindow || step.id == StepId::CursorKey)
+            step = step.id == StepId::FillTextWindow ? window.fillTextWindow()
+                                                     : window.handleCursorKey(step.key);
+        return step;
+    }
+    Step press(Key key) {
+        console.press(key);
+        return follow(window.textKeyLoop());
+    }
+    void press(Key key, int times) {
+        for (int i = 0; i < times; ++i) press(key);
+    }
+    std::string row(int r) const { return trimmed(console.screen().rowText(r)); }
+    int cursorRow() const { return console.screen().cursorRow(); }
+    int cursorColumn() const { return console.screen().cursorColumn(); }
+
+    TempDir dir;
+    ScriptedConsole console;
+    WorkFile work;
+    TextWindowState state;
+    TextWindow window{console, work, state};
+};
+
+const std::string kTopMarker = "                        **  TOP OF FILE **";
+const std::string kEndMarker = "                         ** END OF FILE **";
+
+TEST_F(TextWindowTest, FirstFillShowsTheFirstTwelveLines) {
+    load(testing::numberedLines(20));
+    for (int r = 13; r <= 24; ++r) EXPECT_EQ(row(r), "line " + std::to_string(r - 12));
+    EXPECT_EQ(row(25), "");
+    EXPECT_EQ(state.nextRecord, 14);
+    EXPECT_EQ(cursorRow(), 13);
+    EXPECT_EQ(cursorColumn(), 1);
+    EXPECT_TRUE(console.screen().cursorShown());
+    // Records are drawn in normal colours in columns 1-78.
+    EXPECT_EQ(console.screen().cell(13, 1).colours, kNormal);
+}
+
+TEST_F(TextWindowTest, PagingUpStopsAtTheTopMarker) {
+    load(testing::numberedLines(20));
+    press(kPgUp);
+    EXPECT_EQ(row(13), kTopMarker);
+    EXPECT_EQ(row(24), "line 11");
+    press(kPgUp);  // already at record 1: nothing changes
+    EXPECT_EQ(row(13), kTopMarker);
+    press(kUp);
+    EXPECT_EQ(row(13), kTopMarker);
+    EXPECT_EQ(cursorRow(), 13);
+}
+
+TEST_F(TextWindowTest, UpOnTheFirstRowScrollsBackOneRecord) {
+    load(testing::numberedLines(20));
+    press(kRight, 5);
+    press(kUp);
+    EXPECT_EQ(row(13), kTopMarker);
+    EXPECT_EQ(row(14), "line 1");
+    EXPECT_EQ(cursorRow(), 13);
+    EXPECT_EQ(cursorColumn(), 1);
+}
+
+TEST_F(TextWindowTest, PagingDownNeverShowsTheEndMarkerButScrollingDoes) {
+    load(testing::numberedLines(20));
+    press(kPgDn);
+    EXPECT_EQ(row(13), "line 13");
+    EXPECT_EQ(row(20), "line 20");
+    EXPECT_EQ(row(21), "");
+    press(kPgDn);  // the page reaches the last line: nothing happens
+    EXPECT_EQ(row(13), "line 13");
+
+    load(testing::numberedLines(12));
+    press(charKey('2'));
+    press(kDown);
+    EXPECT_EQ(row(24), kEndMarker);
+    press(kDown);
+    EXPECT_EQ(console.screen().rowText(24), std::string(78, '\0') + "  ");
+    EXPECT_EQ(row(23), kEndMarker);
+    press(kDown);  // past the end: the window no longer scrolls
+    EXPECT_EQ(row(23), kEndMarker);
+    EXPECT_EQ(cursorRow(), 24);
+    EXPECT_EQ(row(25), "");
+}
+
+TEST_F(TextWindowTest, ShortTextLeavesRowsBlankAndTheCursorMayGoThere) {
+    load(testing::numberedLines(3));
+    EXPECT_EQ(row(15), "line 3");
+    EXPECT_EQ(row(16), "");
+    press(kDown, 5);
+    EXPECT_EQ(cursorRow(), 18);
+}
+
+TEST_F(TextWindowTest, TabAndShiftTabColumns) {
+    load(testing::numberedLines(1));
+    struct Case { int from; Key key; int to; };
+    const Case cases[] = {
+        {1, kTab, 10},       {9, kTab, 10},       {60, kTab, 70},      {69, kTab, 70},
+        {70, kTab, 79},      {80, kTab, 79},      {80, kShiftTab, 70}, {79, kShiftTab, 60},
+        {25, kShiftTab, 10}, {11, kShiftTab, 10}, {19, kShiftTab, 10}, {10, kShiftTab, 1},
+        {1, kShiftTab, 1},   {80, kRight, 80},    {1, kLeft, 1},
+    };
+    for (const Case& c : cases) {
+        state.column = c.from;
+        press(c.key);
+        EXPECT_EQ(cursorColumn(), c.to) << "from " << c.from;
+    }
+}
+
+TEST_F(TextWindowTest, HomeAndEndFindTheTextOfTheRow) {
+    load(std::string(4, ' ') + std::string(36, 'w') + "\r\n\r\n");
+    press(kHome);
+    EXPECT_EQ(cursorColumn(), 5);
+    press(kEnd);
+    EXPECT_EQ(cursorColumn(), 40);
+    press(kDown);  // an empty line: the cursor stays where it was
+    press(kHome);
+    EXPECT_EQ(cursorColumn(), 40);
+    press(kEnd);
+    EXPECT_EQ(cursorColumn(), 40);
+}
+
+TEST_F(TextWindowTest, DigitsJumpToFirstAndLastRow) {
+    load(testing::numberedLines(20));
+    press(charKey('2'));
+    EXPECT_EQ(cursorRow(), 24);
+    press(charKey('8'));
+    EXPECT_EQ(cursorRow(), 13);
+}
+
+TEST_F(TextWindowTest, HelpShowsWithAToneAndRestoresThePage) {
+    load(testing::numberedLines(20));
+    press(kDown, 3);
+    press(kRight, 4);
+    console.press({charKey('H'), charKey('x'), kEnter});  // x is ignored by the help screen
+    follow(window.textKeyLoop());
+    EXPECT_EQ(console.beeps(), 1);
+    EXPECT_EQ(row(13), "line 1");
+    EXPECT_EQ(row(24), "line 12");
+    EXPECT_EQ(trimmed(console.screen().rowText(12)), trimmed(std::string(kTextKeyLine)));
+    EXPECT_EQ(console.screen().cell(12, 1).colours, kReverse);
+    EXPECT_EQ(cursorRow(), 16);
+    EXPECT_EQ(cursorColumn(), 5);
+    press(charKey('h'));  // small h does nothing
+    EXPECT_EQ(console.beeps(), 1);
+}
+
+TEST_F(TextWindowTest, HelpScreenContent) {
+    load(testing::numberedLines(20));
+    console.press(charKey('H'));
+    EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);  // stops while help waits
+    const Screen& s = console.screen();
+    EXPECT_EQ(s.rowText(12).substr(0, 76),
+              "                PRESS <ESC> OR <ENTER> TO EXIT HELP                         ");
+    EXPECT_EQ(s.cell(12, 17).colours, kReverse);
+    EXPECT_EQ(row(13), "\x1a or \x1b moves one space in lower window or one field in upper window.");
+    EXPECT_EQ(row(24),
+              "<ENTER> stores data and returns to lower window, returns to window from HELP.");
+}
+
+TEST_F(TextWindowTest, HelpOnAShortTextRedrawsFromTheTopMarker) {
+    load(testing::numberedLines(3));
+    console.press({charKey('H'), kEsc});
+    follow(window.textKeyLoop());
+    EXPECT_EQ(row(13), kTopMarker);
+    EXPECT_EQ(row(16), "line 3");
+    EXPECT_EQ(row(17), kEndMarker);
+    EXPECT_EQ(console.screen().rowText(18).substr(0, 78), std::string(78, '\0'));
+}
+
+TEST_F(TextWindowTest, KeysThatLeaveTheWindow) {
+    load(testing::numberedLines(3));
+    EXPECT_EQ(press(kDel).id, StepId::ClearForm);
+    EXPECT_EQ(press(charKey('f')).id, StepId::FileIndividual);
+    EXPECT_EQ(press(kEsc).id, StepId::TextWindowExit);
+    EXPECT_EQ(press(charKey('e')).id, StepId::EditForm);
+    EXPECT_EQ(console.screen().colours(), kBright);
+    const Step mark = press(charKey('B'));
+    EXPECT_EQ(mark.id, StepId::MarkBlock);
+    EXPECT_TRUE(state.marking);
+    EXPECT_EQ(console.screen().colours(), kReverse);
+}
+
+TEST_F(TextWindowTest, IgnoredKeysPutTheCursorBack) {
+    load(testing::numberedLines(3));
+    press(kRight, 3);
+    for (Key key : {kIns, kEnter, kBackspace, charKey('q'), charKey('5')}) press(key);
+    EXPECT_EQ(cursorRow(), 13);
+    EXPECT_EQ(cursorColumn(), 4);
+}
+
+}  // namespace
+}  // namespace gleaner

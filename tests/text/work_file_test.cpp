@@ -1,0 +1,95 @@
+#include "text/work_file.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "console/screen.hpp"
+#include "support/temp_dir.hpp"
+
+namespace gleaner {
+namespace {
+
+using testing::TempDir;
+
+const std::string kTop = std::string(24, ' ') + "**  TOP OF FILE **" + std::string(36, ' ');
+const std::string kEnd = std::string(25, ' ') + "** END OF FILE **" + std::string(36, ' ');
+
+std::string record(std::string_view text) {
+    std::string r(text);
+    r.resize(78, ' ');
+    return r;
+}
+
+std::string loaded(TempDir& dir, std::string_view input) {
+    dir.write("in.txt", input);
+    Screen screen;
+    loadWorkFile(dir / "in.txt", dir / "TXTIN", screen);
+    return dir.read("TXTIN");
+}
+
+TEST(WorkFileLoad, RecordsAreFramedPaddedAndSplit) {
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string body;  // records between the markers
+    };
+    const std::string s78(78, 'a'), s79 = std::string(78, 'b') + "c";
+    const std::string s200 = std::string(78, 'x') + std::string(78, 'y') + std::string(44, 'z');
+    const Case cases[] = {
+        {"empty input", "", ""},
+        {"one line, CR LF", "Smith\r\n", record("Smith")},
+        {"empty line is blanks", "\r\n", record("")},
+        {"78 characters make one record", s78 + "\r\n", s78},
+        {"79 characters make two", s79 + "\r\n", std::string(78, 'b') + record("c")},
+        {"beyond 156 is dropped", s200 + "\r\n", std::string(78, 'x') + std::string(78, 'y')},
+        {"LF and CR alone end lines", "a\nb\rc", record("a") + record("b") + record("c")},
+        {"byte 26 ends the text", "a\r\nb\x1a" "c\r\nd\r\n", record("a") + record("b")},
+        {"bytes kept as they are", std::string("\0\x1b[2J\xe9", 6) + "\r\n",
+         record(std::string("\0\x1b[2J\xe9", 6))},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        EXPECT_EQ(loaded(dir, c.input), kTop + c.body + kEnd) << c.what;
+    }
+}
+
+TEST(WorkFileLoad, ShorterTextLeavesNothingOfTheLonger) {
+    TempDir dir;
+    loaded(dir, "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(loaded(dir, "x\r\n"), kTop + record("x") + kEnd);
+}
+
+TEST(WorkFileLoad, SymbolicLinkNamedTxtinIsNotFollowed) {
+    TempDir dir;
+    dir.write("precious", "keep me");
+    ASSERT_EQ(symlink((dir / "precious").c_str(), (dir / "TXTIN").c_str()), 0);
+    EXPECT_EQ(loaded(dir, "x\r\n"), kTop + record("x") + kEnd);
+    EXPECT_EQ(dir.read("precious"), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "TXTIN"));
+}
+
+TEST(WorkFileLoad, ShowsTheWaitingScreen) {
+    TempDir dir;
+    dir.write("in.txt", "x");
+    Screen screen;
+    loadWorkFile(dir / "in.txt", dir / "TXTIN", screen);
+    EXPECT_EQ(screen.rowText(3).substr(22, 30), "*****  ONE MOMEMT PLEASE *****");
+    EXPECT_EQ(screen.rowText(5).substr(29, 18), "Loading Text File ");
+}
+
+TEST(WorkFileFetch, PastTheEndGivesNulsAndSetsTheEndFlag) {
+    TempDir dir;
+    loaded(dir, "a\r\n");
+    WorkFile work;
+    work.openWorkFile(dir / "TXTIN");
+    EXPECT_EQ(work.workFileRecords(), 3);
+    EXPECT_FALSE(work.atEnd());
+    EXPECT_EQ(work.fetchRecord(2), record("a"));
+    EXPECT_EQ(work.fetchRecord(4), std::string(78, '\0'));
+    EXPECT_TRUE(work.atEnd());
+    EXPECT_EQ(work.fetchRecord(1), kTop);
+    EXPECT_FALSE(work.atEnd());
+}
+
+}  // namespace
+}  // namespace gleaner
