@@ -1,6 +1,9 @@
 #include "app/app.hpp"
 
 #include "app/exits.hpp"
+#include "app/filing.hpp"
+#include "app/gedcom_setup.hpp"
+#include "app/paf_setup.hpp"
 #include "app/startup_screens.hpp"
 #include "files/dos_name.hpp"
 #include "form/capture_form.hpp"
@@ -14,15 +17,6 @@ std::filesystem::path App::host(std::string_view dosName) const {
     return hostPath(dosName, startDirectory);
 }
 
-namespace {
-
-Step fileIndividual(App& app) {
-    CaptureForm form{app.console, app.work, app.window, app.form, app.workPath};
-    if (app.form.person.value(SEX).empty()) form.askSex();
-    return Step{StepId::ClearForm};
-}
-
-}  // namespace
 
 Step runStep(App& app, Step step) {
     TextWindow text = app.textWindow();
@@ -32,9 +26,9 @@ Step runStep(App& app, Step step) {
     case StepId::InputPrompt: return inputFilePrompt(app);
     case StepId::TextNotFound: return textNotFoundPrompt(app);
     case StepId::OutputMenu: return outputMenu(app);
-    case StepId::PafSetUp:
-    case StepId::PafNotFound:
-    case StepId::GedcomSetUp: return Step{StepId::LoadAndShow};
+    case StepId::PafSetUp: return pafSetUp(app);
+    case StepId::PafNotFound: return pafNotFound(app);
+    case StepId::GedcomSetUp: return gedcomSetUp(app);
     case StepId::LoadAndShow: return loadAndShow(app);
     case StepId::DrawForm:
         return atPlace(ErrorPlace::ReadWorkFile, [&] { return form.drawForm(); });
@@ -46,7 +40,7 @@ Step runStep(App& app, Step step) {
     case StepId::MarkBlock: return form.markBlock(step.key);
     case StepId::EditForm: return form.editForm();
     case StepId::FileIndividual: return fileIndividual(app);
-    case StepId::FilingFailed: return Step{StepId::TextKeyLoop};
+    case StepId::FilingFailed: return filingFailed(app);
     case StepId::ShortExit: return shortExit(app);
     case StepId::NormalExit: return normalExit(app);
     case StepId::TextWindowExit: return textWindowExit(app);

@@ -1,0 +1,51 @@
+#include "app/filing.hpp"
+
+#include "app/gedcom_setup.hpp"
+#include "app/paf_setup.hpp"
+#include "form/capture_form.hpp"
+#include "text/screen_texts.hpp"
+
+namespace gleaner {
+
+namespace {
+
+void printRow12(Screen& s, std::string_view text) {
+    s.setScrollWindow(1, 25);
+    s.setColours(kReverse);
+    s.moveCursor(12, 1);
+    std::string line(text.substr(0, 79));
+    line.resize(79, ' ');
+    s.printText(line);
+    s.setColours(kNormal);
+}
+
+}  // namespace
+
+Step fileIndividual(App& app) {
+    CaptureForm form{app.console, app.work, app.window, app.form, app.workPath};
+    if (app.form.person.value(SEX).empty()) form.askSex();
+    return app.gedcomOutput ? fileGedcomPerson(app) : filePafPerson(app);
+}
+
+Step filingFailed(App& app) {
+    Screen& s = app.console.screen();
+    printRow12(s, "Not filed: " + app.filingMessage);
+    s.moveCursor(12, 79, false);
+    app.console.waitKey();
+    app.filingMessage.clear();
+
+    // A sex given at the prompt stays with the person, so it is shown on the form.
+    const std::string& sex = app.form.person.value(SEX);
+    if (!sex.empty()) {
+        const ScreenPosition at = app.form.entryOf(SEX);
+        s.setColours(kBright);
+        s.moveCursor(at.row, at.column);
+        s.printText(sex);
+    }
+    printRow12(s, kTextKeyLine);
+    s.setScrollWindow(kTextFirstRow, 25);
+    s.moveCursor(app.window.row, app.window.column, true);
+    return Step{StepId::TextKeyLoop};
+}
+
+}  // namespace gleaner
