@@ -18,6 +18,8 @@ protected:
         dir.write("in.txt", text);
         loadWorkFile(dir / "in.txt", dir / "TXTIN", console.screen());
         work.openWorkFile(dir / "TXTIN");
+        state = TextWindowState{};
+        state.nextRecord = 2;  // as drawing the form sets it
         Screen& s = console.screen();
         s.setScrollWindow(13, 25);
         s.clearWindow();

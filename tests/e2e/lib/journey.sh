@@ -1,0 +1,124 @@
+# Shared helpers for journeys through the real program in tmux. Source it from a journey:
+#   . "$(dirname "$0")/lib/journey.sh"
+#   start_program "$1"          # $1 is the path of build/gleaner (ctest passes it)
+#   wait_for "Press any key"; keys Space; type_text "story.txt"; keys Enter
+#   finish                       # waits for the end, returns the exit status in $STATUS
+# Every helper fails the journey (exit 1) with the screen shown when something does not come.
+set -eu
+
+GLEANER=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/gleaner-e2e.XXXXXX")
+SESSION="gleaner-e2e-$$"
+STATUS=""
+
+cleanup() {
+    tmux kill-session -t "$SESSION" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+screen() { tmux capture-pane -p -t "$SESSION"; }
+
+fail() {
+    echo "JOURNEY FAILED: $*" >&2
+    echo "---- screen ----" >&2
+    screen >&2 || true
+    echo "----------------" >&2
+    exit 1
+}
+
+# Starts the program in $WORK in an 80 x 25 terminal.
+start_program() {
+    tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$WORK" \
+        "stty -g > '$WORK/.stty-before'; env LANG=C.UTF-8 LC_ALL=C.UTF-8 '$GLEANER';
+         echo \$? > '$WORK/.status.new'; stty -g > '$WORK/.stty-after';
+         mv '$WORK/.status.new' '$WORK/.status'; sleep 30"
+}
+
+# Waits until the screen shows the text (a fixed string), at most 10 seconds.
+wait_for() {
+    i=0
+    while ! screen | grep -qF -- "$1"; do
+        i=$((i + 1))
+        [ "$i" -gt 100 ] && fail "did not see: $1"
+        sleep 0.1
+    done
+}
+
+# Waits until the screen no longer shows the text.
+wait_gone() {
+    i=0
+    while screen | grep -qF -- "$1"; do
+        i=$((i + 1))
+        [ "$i" -gt 100 ] && fail "still see: $1"
+        sleep 0.1
+    done
+}
+
+# Row n (1-25) of the screen.
+row() { screen | sed -n "${1}p"; }
+
+# Named keys, as tmux knows them: Enter Escape Up Down Left Right Home End PPage NPage IC DC
+# Tab BTab Space, or single characters. A short pause after each lets the program keep up.
+keys() {
+    for k in "$@"; do
+        tmux send-keys -t "$SESSION" "$k"
+        sleep 0.05
+    done
+}
+
+# Types the text literally.
+type_text() {
+    tmux send-keys -t "$SESSION" -l -- "$1"
+    sleep 0.1
+}
+
+# Presses a key n times.
+repeat_key() {
+    n=$1; k=$2; i=0
+    while [ "$i" -lt "$n" ]; do tmux send-keys -t "$SESSION" "$k"; i=$((i + 1)); done
+    sleep 0.2
+}
+
+# The process id of the running program.
+program_pid() { pgrep -f -n -- "^$GLEANER\$" || pgrep -n -x gleaner; }
+
+# Waits for the program to end; STATUS gets its exit status.
+finish() {
+    i=0
+    while [ ! -s "$WORK/.status" ]; do
+        i=$((i + 1))
+        [ "$i" -gt 100 ] && fail "the program did not end"
+        sleep 0.1
+    done
+    STATUS=$(cat "$WORK/.status")
+}
+
+expect_status() {
+    finish
+    [ "$STATUS" = "$1" ] || fail "exit status $STATUS, expected $1"
+}
+
+# The terminal modes after the program are those from before it.
+expect_terminal_restored() {
+    finish
+    cmp -s "$WORK/.stty-before" "$WORK/.stty-after" || fail "terminal modes not restored"
+}
+
+# Runs the start-up to the working screen with PAF output into a new set in $WORK/paf.
+start_with_new_paf_set() {
+    wait_for "Press any key to continue"
+    keys Space
+    wait_for "of input text file :"
+    type_text "$1"; keys Enter
+    wait_for "Make Selection by Number"
+    keys 1
+    wait_for "of PAF Data files :"
+    type_text "paf"; keys Enter
+    wait_for "Family Records not found in"
+    keys c
+    wait_for "<ESC> to DOS"
+}
+
+expect_no_file() { [ ! -e "$WORK/$1" ] || fail "$1 should not exist"; }
+expect_file() { [ -e "$WORK/$1" ] || fail "$1 should exist"; }
