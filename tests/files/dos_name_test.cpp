@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/file_error.hpp"
-#include "files/temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace gleaner {
 namespace {
@@ -14,10 +14,10 @@ class HostPathTest : public ::testing::Test {
 protected:
     HostPathTest() {
         fs::create_directory(start / "paf");
-        filetest::writeBytes(start / "paf" / "indiv2.dat", "");
-        filetest::writeBytes(start / "Notes.txt", "");
+        testing::writeBytes(start / "paf" / "indiv2.dat", "");
+        testing::writeBytes(start / "Notes.txt", "");
     }
-    filetest::TempDir dir;
+    testing::TempDir dir;
     const fs::path& start = dir.path();
 };
 
@@ -52,8 +52,8 @@ TEST_F(HostPathTest, SlashStartsAnAbsoluteHostPath) {
 }
 
 TEST_F(HostPathTest, ExactNameWinsOverACaseVariant) {
-    filetest::writeBytes(start / "data", "");
-    filetest::writeBytes(start / "DATA", "");
+    testing::writeBytes(start / "data", "");
+    testing::writeBytes(start / "DATA", "");
     EXPECT_EQ(hostPath("data", start), start / "data");
     EXPECT_EQ(hostPath("DATA", start), start / "DATA");
     EXPECT_EQ(hostPath("Data", start), start / "DATA");  // the least match, whatever the order

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
-#include "files/temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace gleaner {
 namespace {
@@ -30,7 +30,7 @@ TEST(FileErrorTest, KindOfHostErrors) {
 }
 
 TEST(FileErrorTest, MissingFileIsFileNotFoundButMissingDirectoryIsPathNotFound) {
-    filetest::TempDir dir;
+    testing::TempDir dir;
     const FileError missingFile = FileError::fromErrno(ENOENT, (dir / "NOFILE").string());
     EXPECT_EQ(missingFile.kindNumber(), 53);
     const FileError missingDir = FileError::fromErrno(ENOENT, (dir / "NODIR" / "F").string());

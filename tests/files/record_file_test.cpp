@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "files/file_error.hpp"
-#include "files/temp_dir.hpp"
+#include "support/temp_dir.hpp"
 #include "files/text_file.hpp"
 
 namespace gleaner {
@@ -25,7 +25,7 @@ ErrorKind kindOfFailure(const std::function<void()>& operation) {
 }
 
 TEST(RecordFileTest, ReadsNulPastTheEndAndWritesExtendTheFile) {
-    filetest::TempDir dir;
+    testing::TempDir dir;
     RecordFile file(dir / "R.DAT", 5, RecordFile::Mode::OpenOrCreate);
     EXPECT_EQ(file.byteLength(), 0);
     EXPECT_EQ(file.read(3), std::string(5, '\0'));
@@ -38,28 +38,28 @@ TEST(RecordFileTest, ReadsNulPastTheEndAndWritesExtendTheFile) {
     EXPECT_EQ(file.read(2), std::string(5, '\0'));
     EXPECT_EQ(file.read(3), "ab\0\0\0"s);
     file.close();
-    EXPECT_EQ(filetest::readBytes(dir / "R.DAT"), "abcde"s + std::string(5, '\0') + "ab\0\0\0"s);
+    EXPECT_EQ(testing::readBytes(dir / "R.DAT"), "abcde"s + std::string(5, '\0') + "ab\0\0\0"s);
 }
 
 TEST(RecordFileTest, PartialLastRecordReadsPaddedAndIsNotCounted) {
-    filetest::TempDir dir;
-    filetest::writeBytes(dir / "R.DAT", "1234567");
+    testing::TempDir dir;
+    testing::writeBytes(dir / "R.DAT", "1234567");
     RecordFile file(dir / "R.DAT", 5, RecordFile::Mode::ReadOnly);
     EXPECT_EQ(file.records(), 1);
     EXPECT_EQ(file.read(2), "67\0\0\0"s);
 }
 
 TEST(RecordFileTest, OpenKeepsContentAndCreateDiscardsIt) {
-    filetest::TempDir dir;
-    filetest::writeBytes(dir / "R.DAT", "OLDOLD");
+    testing::TempDir dir;
+    testing::writeBytes(dir / "R.DAT", "OLDOLD");
     EXPECT_EQ(RecordFile(dir / "R.DAT", 3, RecordFile::Mode::OpenOrCreate).read(2), "OLD");
     EXPECT_EQ(RecordFile(dir / "R.DAT", 3, RecordFile::Mode::Create).byteLength(), 0);
-    filetest::writeBytes(dir / "R.DAT", "OLDOLD");
+    testing::writeBytes(dir / "R.DAT", "OLDOLD");
     EXPECT_EQ(RecordFile(dir / "R.DAT", 3, RecordFile::Mode::CreateScratch).byteLength(), 0);
 }
 
 TEST(RecordFileTest, MoveTransfersTheOpenFile) {
-    filetest::TempDir dir;
+    testing::TempDir dir;
     RecordFile first(dir / "R.DAT", 2, RecordFile::Mode::Create);
     RecordFile second;
     second.close();  // closing a file that was never opened is harmless
@@ -86,26 +86,26 @@ TEST(ScratchFileTest, SymlinkOfTheNameIsReplacedAndItsTargetUntouched) {
         },
     };
     for (const auto& make : makers) {
-        filetest::TempDir dir;
-        filetest::writeBytes(dir / "precious", "keep me");
+        testing::TempDir dir;
+        testing::writeBytes(dir / "precious", "keep me");
         fs::create_symlink(dir / "precious", dir / "TXTIN");
         fs::create_symlink(dir / "absent", dir / "GED.TEM");  // dangling
 
         make(dir / "TXTIN");
         make(dir / "GED.TEM");
 
-        EXPECT_EQ(filetest::readBytes(dir / "precious"), "keep me");
+        EXPECT_EQ(testing::readBytes(dir / "precious"), "keep me");
         EXPECT_FALSE(fs::exists(dir / "absent"));
         for (const char* name : {"TXTIN", "GED.TEM"}) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / name))) << name;
-            EXPECT_EQ(filetest::readBytes(dir / name), "NEW!") << name;
+            EXPECT_EQ(testing::readBytes(dir / name), "NEW!") << name;
         }
     }
 }
 
 TEST(DeleteFileTest, RemovesALinkItselfAndReportsAMissingFile) {
-    filetest::TempDir dir;
-    filetest::writeBytes(dir / "target", "x");
+    testing::TempDir dir;
+    testing::writeBytes(dir / "target", "x");
     fs::create_symlink(dir / "target", dir / "link");
     EXPECT_TRUE(fileExists(dir / "link"));
     deleteFile(dir / "link");
@@ -117,7 +117,7 @@ TEST(DeleteFileTest, RemovesALinkItselfAndReportsAMissingFile) {
 
 // The host errors of opening, for every way of opening a file.
 TEST(FileOpenErrorTest, MissingDirectoryDirectoryAndMissingFile) {
-    filetest::TempDir dir;
+    testing::TempDir dir;
     const fs::path inMissingDir = dir / "NODIR" / "F.DAT";
     const fs::path directory = dir.path();
     const fs::path missing = dir / "NOFILE";
@@ -153,7 +153,7 @@ TEST(FileOpenErrorTest, MissingDirectoryDirectoryAndMissingFile) {
         {"text read of missing file", [&] { TextReader reader(missing); },
          ErrorKind::FileNotFound},
         {"file as directory", [&] {
-             filetest::writeBytes(dir / "plain", "");
+             testing::writeBytes(dir / "plain", "");
              RecordFile(dir / "plain" / "X", 4, RF::Create);
          },
          ErrorKind::PathNotFound},

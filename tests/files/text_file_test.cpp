@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "files/file_error.hpp"
-#include "files/temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace gleaner {
 namespace {
@@ -51,16 +51,16 @@ TEST(TextReaderTest, SplitsLinesAtEveryKindOfLineEnd) {
         {"LF starts the next buffer", a + "b\nc", {a + "b", "c"}},
     };
     for (const Case& c : cases) {
-        filetest::TempDir dir;
-        filetest::writeBytes(dir / "IN.TXT", c.bytes);
+        testing::TempDir dir;
+        testing::writeBytes(dir / "IN.TXT", c.bytes);
         EXPECT_EQ(linesOf(dir / "IN.TXT"), c.lines) << c.what;
     }
 }
 
 TEST(TextReaderTest, KeepsOnlyThePrefixOfALongLineWithoutStoringTheRest) {
-    filetest::TempDir dir;
+    testing::TempDir dir;
     const std::string longLine(10'000'000, 'x');
-    filetest::writeBytes(dir / "IN.TXT", "short\r\n" + longLine + "\r\nafter\r\n");
+    testing::writeBytes(dir / "IN.TXT", "short\r\n" + longLine + "\r\nafter\r\n");
 
     TextReader reader(dir / "IN.TXT");
     std::string line;
@@ -75,10 +75,10 @@ TEST(TextReaderTest, KeepsOnlyThePrefixOfALongLineWithoutStoringTheRest) {
 }
 
 TEST(TextReaderTest, KeepLimitSpanningBuffers) {
-    filetest::TempDir dir;
+    testing::TempDir dir;
     std::string text;
     for (std::size_t i = 0; i < 3 * kBuffer; ++i) text += static_cast<char>('a' + i % 26);
-    filetest::writeBytes(dir / "IN.TXT", text + "\nz");
+    testing::writeBytes(dir / "IN.TXT", text + "\nz");
     const std::size_t keep = kBuffer + 10;
     EXPECT_EQ(linesOf(dir / "IN.TXT", keep),
               (std::vector<std::string>{text.substr(0, keep), "z"}));
@@ -87,20 +87,20 @@ TEST(TextReaderTest, KeepLimitSpanningBuffers) {
 
 // A named pipe given as the input must not hang the open or the first read.
 TEST(TextReaderTest, PipeWithoutWriterReadsAsEmpty) {
-    filetest::TempDir dir;
+    testing::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "PIPE").c_str(), 0644), 0);
     EXPECT_TRUE(linesOf(dir / "PIPE").empty());
 }
 
 TEST(TextWriterTest, WritesLinesWithCrLfAndAppends) {
-    filetest::TempDir dir;
+    testing::TempDir dir;
     const auto out = dir / "OUT.GED";
     {
         TextWriter writer(out, TextWriter::Mode::Truncate);
         writer.writeLine("0 HEAD");
         writer.write("raw");
         writer.flushAndSync();
-        EXPECT_EQ(filetest::readBytes(out), "0 HEAD\r\nraw");
+        EXPECT_EQ(testing::readBytes(out), "0 HEAD\r\nraw");
         writer.close();
     }
     {
@@ -109,13 +109,13 @@ TEST(TextWriterTest, WritesLinesWithCrLfAndAppends) {
         writer.writeLine("0 TRLR");
         writer.close();
     }
-    EXPECT_EQ(filetest::readBytes(out), "0 HEAD\r\nraw\r\n0 TRLR\r\n");
+    EXPECT_EQ(testing::readBytes(out), "0 HEAD\r\nraw\r\n0 TRLR\r\n");
     TextWriter(out, TextWriter::Mode::Truncate).close();
-    EXPECT_EQ(filetest::readBytes(out), "");
+    EXPECT_EQ(testing::readBytes(out), "");
 }
 
 TEST(TextWriterTest, LargeAndSmallWritesKeepTheirOrder) {
-    filetest::TempDir dir;
+    testing::TempDir dir;
     std::string expected;
     {
         TextWriter writer(dir / "OUT", TextWriter::Mode::Truncate);
@@ -127,7 +127,7 @@ TEST(TextWriterTest, LargeAndSmallWritesKeepTheirOrder) {
         }
         writer.close();
     }
-    EXPECT_EQ(filetest::readBytes(dir / "OUT"), expected);
+    EXPECT_EQ(testing::readBytes(dir / "OUT"), expected);
 }
 
 TEST(TextWriterTest, FullDiskIsReportedAsDiskFull) {
