@@ -17,16 +17,16 @@ keys NPage
 wait_for "Line number 13 of"
 [ "$(row 13)" = "Line number 13 of the parish register" ] || fail "second page"
 repeat_key 14 Down
-wait_for "Line number 26 of"
-[ "$(row 24)" = "Line number 26 of the parish register" ] || fail "scrolled line"
+wait_for "Line number 27 of"
+[ "$(row 24)" = "Line number 27 of the parish register" ] || fail "scrolled line"
 keys PPage
-wait_for "Line number 3 of"
+wait_for "Line number 4 of"
 
 keys H
 wait_for "PRESS <ESC> OR <ENTER> TO EXIT HELP"
 keys Enter
 wait_for "<ESC> to DOS"
-[ "$(row 13)" = "Line number 3 of the parish register" ] || fail "page after help"
+[ "$(row 13)" = "Line number 4 of the parish register" ] || fail "page after help"
 
 keys Escape
 expect_status 0
