@@ -1,8 +1,10 @@
 #include "console/console.hpp"
 
+#include <algorithm>
+
 namespace gleaner {
 
-std::string Console::readLine() {
+std::string Console::readLine(std::size_t maxLength) {
     Screen& s = screen_;
     std::string line;
     for (;;) {
@@ -28,7 +30,7 @@ std::string Console::readLine() {
             s.moveCursor(row, column);
             continue;
         }
-        if (key.isExtended() || key.ch < 32 || line.size() >= kMaxLine) continue;
+        if (key.isExtended() || key.ch < 32 || line.size() >= std::min(maxLength, kMaxLine)) continue;
         line.push_back(static_cast<char>(key.ch));
         s.printText(std::string(1, static_cast<char>(key.ch)));
     }

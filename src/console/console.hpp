@@ -28,8 +28,9 @@ public:
     virtual void beep() = 0;
 
     // Reads a line typed at the cursor, echoed in the current colours; Backspace takes back
-    // the last character. Enter ends it and moves to column 1 of the next row.
-    std::string readLine();
+    // the last character. Enter ends it and moves to column 1 of the next row. At most
+    // maxLength characters are taken (and never more than kMaxLine).
+    std::string readLine(std::size_t maxLength = kMaxLine);
 
     // Longest line readLine accepts; further characters are ignored.
     static constexpr std::size_t kMaxLine = 255;

@@ -6,6 +6,8 @@ namespace gleaner {
 
 Step CaptureForm::drawForm() {
     Screen& s = console.screen();
+    // Labels are drawn in normal colours, whatever the screen before left set.
+    s.setColours(kNormal);
     s.clearWindow();
     work.openWorkFile(workPath);
     for (int field = SurName; field <= DBUR; ++field) {

@@ -100,7 +100,7 @@ void CaptureForm::typeField(int field) {
     s.moveCursor(at.row, at.column);
     s.printText(std::string(isDateField(field) ? kDateValueWidth : kValueWidth, ' '));
     s.moveCursor(at.row, at.column);
-    window.capture = console.readLine();
+    window.capture = console.readLine(typingRoom(at.row, at.column));
     if (window.capture.size() > kFieldCapacity) window.capture.resize(kFieldCapacity);
     form.typedEntry = true;
     s.moveCursor(at.row, at.column);

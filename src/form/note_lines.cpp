@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
 #include "text/screen_texts.hpp"
@@ -101,9 +103,10 @@ void CaptureForm::deleteNoteLine(int k) {
 void CaptureForm::typeNoteText(int k) {
     const std::size_t length = form.person.note(k).content.size();
     Screen& s = screen();
-    s.moveCursor(6 + k, 1 + static_cast<int>(length));
+    const int starColumn = std::min(1 + static_cast<int>(length), 80);
+    s.moveCursor(6 + k, starColumn);
     s.printText("*");
-    std::string typed = console.readLine();
+    std::string typed = console.readLine(typingRoom(6 + k, starColumn + 1));
     if (typed.size() >= kNoteWidth) typed.resize(kNoteWidth);
     if (typed.size() + length >= kNoteWidth) {
         const std::size_t keep = length < kNoteWidth - 1 ? kNoteWidth - 1 - length : 0;

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include "form/capture_form.hpp"
+#include "form/form_run.hpp"
+
+namespace gleaner {
+namespace {
+
+using testing::FormRun;
+using testing::joinLines;
+
+const std::string kNotePrompt =
+    "  Continue <L>ine,     <C>ontinue Note,    <N>ew Note,  or   <DEL>ete Line     ";
+const std::string kTextKeyLine =
+    "\x1b\x18\x19\x1a Cursor    <B>egin     <E>nd     <F>ile    <DEL>ete   <ESC> to DOS   <H>elp";
+
+const std::string kEnd(1, '\0');    // line end mark
+const std::string kStart(1, '\1');  // note start mark
+
+std::string padded(std::string text) {
+    text.resize(80, ' ');
+    return text;
+}
+
+// Marks a block, stores it into note line k and answers the prompt (0: no answer).
+void storeNote(FormRun& run, int row, int column, int length, int k, char answer) {
+    run.markAndEnter(row, column, length);
+    run.toField(NoteLine1 + k - 1);
+    run.key(kEnter);
+    if (answer != 0) run.key(charKey(answer));
+    run.run();
+}
+
+void setNote(FormRun& run, int k, std::string content, std::string display) {
+    run.app.form.person.note(k) = NoteLine{std::move(content), std::move(display)};
+}
+
+TEST(NoteLines, ExampleSequenceFirstPieceThenContinueNoteThenNewNote) {
+    FormRun run;
+    const int salem = run.columnOf(18, "Salem");
+    storeNote(run, 14, 5, 5, 1, 0);  // "smith": no prompt on an empty first line
+    EXPECT_EQ(run.console.beeps(), 2);
+    EXPECT_EQ(run.row(7), padded("smith"));
+    EXPECT_EQ(run.row(12).substr(0, 79), kTextKeyLine);
+
+    storeNote(run, 15, 6, 11, 1, 'C');  // "Springfield"
+    storeNote(run, 18, salem, 5, 1, 'n');
+    EXPECT_EQ(run.console.beeps(), 2 + 3 + 3);  // each later store also sounds its prompt
+
+    const NoteLine& line = run.person().note(1);
+    EXPECT_EQ(line.content, " smith" + kEnd + kEnd + "Springfield" + kEnd + kStart + "Salem" + kEnd);
+    EXPECT_EQ(line.display, "smith \\Springfield\\\\Salem");
+    EXPECT_EQ(run.row(7), padded("smith \\Springfield\\\\Salem"));
+    EXPECT_TRUE(run.allColoured(7, 1, 26, kBright));
+    EXPECT_EQ(run.row(12).substr(0, 79), kTextKeyLine);
+    // The block of the last store is repainted and the cursor lands after it.
+    EXPECT_TRUE(run.allColoured(18, 1, 80, kNormal));
+    EXPECT_EQ(run.app.window.column, salem + 5);
+    EXPECT_EQ(run.app.window.capture, "");
+}
+
+TEST(NoteLines, PromptWaitsForLCNOrDel) {
+    FormRun run;
+    storeNote(run, 14, 5, 5, 1, 0);
+    run.markAndEnter(15, 6, 11);
+    run.keys({charKey('n'), kEnter, charKey('x'), kEnter, charKey('q'), kRight, kIns, kEsc});
+    run.run();
+    EXPECT_EQ(run.row(12).substr(0, 79), kNotePrompt);
+    EXPECT_TRUE(run.allColoured(12, 1, 79, kReverse));
+    EXPECT_FALSE(run.screen().cursorShown());
+    EXPECT_EQ(run.person().note(1).content, " smith" + kEnd);
+    EXPECT_EQ(run.row(7), padded("smith"));
+    EXPECT_EQ(run.console.keysLeft(), 0u);
+}
+
+TEST(NoteLines, FirstStoreIntoAnotherEmptyLineAsksHowItJoins) {
+    const struct {
+        char answer;
+        std::string content, display;
+    } cases[] = {
+        {'L', "smith" + kEnd, "smith"},         {'l', "smith" + kEnd, "smith"},
+        {'C', kEnd + "smith" + kEnd, " \\smith"}, {'c', kEnd + "smith" + kEnd, " \\smith"},
+        {'N', kStart + "smith" + kEnd, "\\\\smith"}, {'n', kStart + "smith" + kEnd, "\\\\smith"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        FormRun run;
+        storeNote(run, 14, 5, 5, 2, c.answer);
+        EXPECT_EQ(run.person().note(2).content, c.content);
+        EXPECT_EQ(run.person().note(2).display, c.display);
+        EXPECT_EQ(run.row(8), padded(c.display));
+        EXPECT_EQ(run.console.beeps(), 3);
+        EXPECT_EQ(run.step.id, StepId::TextKeyLoop);
+    }
+}
+
+TEST(NoteLines, ContinueLineJoinsWithExactlyOneBlank) {
+    FormRun run(joinLines({"\x02\x03" "def ghi", "second"}));
+    setNote(run, 2, "abc" + kEnd + kStart + kEnd, "abc");
+    storeNote(run, 13, 1, 5, 2, 'L');
+    EXPECT_EQ(run.person().note(2).content, "abc def" + kEnd);
+    EXPECT_EQ(run.person().note(2).display, "abc def");
+    EXPECT_EQ(run.row(8), padded("abc def"));
+    // The block is repainted as it was marked, control bytes included.
+    EXPECT_EQ(run.cells(13, 1, 5), "\x02\x03" "def");
+
+    // An empty buffer adds a blank and a line end mark.
+    FormRun empty;
+    setNote(empty, 3, "abc" + kEnd, "abc");
+    empty.keys({charKey('e'), kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kEnter, charKey('l')});
+    empty.run();
+    EXPECT_EQ(empty.person().note(3).content, "abc " + kEnd);
+    EXPECT_EQ(empty.person().note(3).display, "abc ");
+}
+
+TEST(NoteLines, WrapCutsAtTheLastBlankFromPositionSixty) {
+    // A 90-character text with blanks at the given positions (from 1).
+    auto text = [](std::initializer_list<int> blanks, std::size_t length = 90) {
+        std::string s(length, 'x');
+        for (int b : blanks) s[static_cast<std::size_t>(b - 1)] = ' ';
+        return s;
+    };
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {text({50, 70}), text({50, 70}, 70) + " "},
+        {text({60}), text({60}, 60) + " "},
+        {text({78}), text({78}, 78) + " "},
+        {text({59, 79}), text({59}, 78)},
+        {text({}), text({}, 78)},
+        {text({10}, 78), text({10}, 78)},
+        {text({}, 79), text({}, 78)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wrapNoteLine(c.in), c.out) << c.in;
+}
+
+// A note line that grows past 78 is cut at a word boundary; note lines 1-4 then lose one
+// trailing blank when they are full.
+TEST(NoteLines, GrowingPastSeventyEightCutsAtAWordBoundary) {
+    const std::string block = "in Springfield, Massachusetts, son of Peter";
+    const std::string a70(70, 'a');
+    for (const int k : {4, 5}) {
+        SCOPED_TRACE(k);
+        FormRun run;
+        ASSERT_EQ(run.cells(15, 3, static_cast<int>(block.size())), block);
+        setNote(run, k, a70 + kEnd, a70);
+        storeNote(run, 15, 3, static_cast<int>(block.size()), k, 'L');
+        EXPECT_EQ(run.person().note(k).content, a70 + (k == 5 ? " in  " : " in "));
+        EXPECT_EQ(run.person().note(k).display, a70 + " in  ");
+        EXPECT_EQ(run.row(6 + k), padded(a70 + " in   "));
+    }
+
+    // A whole row is cut to 78 characters before it is added.
+    FormRun row;
+    storeNote(row, 16, 1, 80, 2, 'C');
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    // Content: the mark, the letters and 41 blanks, cut at the blank in position 78, one blank
+    // added and dropped again; the display keeps its added blank.
+    EXPECT_EQ(row.person().note(2).content, kEnd + letters + std::string(41, ' '));
+    EXPECT_EQ(row.person().note(2).display, " \\" + letters + std::string(41, ' '));
+}
+
+TEST(NoteLines, DelEmptiesTheLine) {
+    // Del in the form: nothing is repainted in the text window.
+    FormRun run;
+    storeNote(run, 14, 5, 49, 1, 0);   // "smith, ... 1870"
+    storeNote(run, 16, 1, 36, 1, 'L');  // the letters, cut at column 78
+    ASSERT_EQ(run.person().note(1).display.size(), 78u);
+    const int start = run.columnOf(14, "Johann");
+    run.markAndEnter(14, start, 6);
+    run.toField(NoteLine1);  // N would pass over the full line
+    run.key(kDel);
+    run.run();
+    EXPECT_EQ(run.person().note(1).content, "");
+    EXPECT_EQ(run.person().note(1).display, "");
+    EXPECT_EQ(run.row(7), std::string(80, ' '));
+    EXPECT_TRUE(run.allColoured(14, start, start + 5, kReverse));
+    EXPECT_EQ(run.app.window.column, start + 6);
+    EXPECT_EQ(run.row(12).substr(0, 79), kTextKeyLine);
+    EXPECT_EQ(run.app.window.capture, "");
+    EXPECT_EQ(run.step.id, StepId::TextKeyLoop);
+
+    // Del at the prompt: the block is repainted as after any store.
+    FormRun prompt;
+    storeNote(prompt, 14, 5, 5, 2, 'L');
+    ASSERT_EQ(prompt.row(8), padded("smith"));
+    prompt.markAndEnter(14, start, 6);
+    prompt.toField(NoteLine2);
+    prompt.keys({kEnter, kDel});
+    prompt.run();
+    EXPECT_EQ(prompt.person().note(2).content, "");
+    EXPECT_EQ(prompt.person().note(2).display, "");
+    EXPECT_EQ(prompt.row(8), std::string(80, ' '));
+    EXPECT_TRUE(prompt.allColoured(14, 1, 80, kNormal));
+    EXPECT_EQ(prompt.app.window.column, start + 6);
+    EXPECT_EQ(prompt.row(12).substr(0, 79), kTextKeyLine);
+}
+
+TEST(NoteLines, InsShowsAStarAfterTheContent) {
+    const std::string content = "abcdefghi" + kEnd;  // 10 characters
+    FormRun during;
+    setNote(during, 2, content, "abcdefghi");
+    during.key(charKey('e'));
+    during.toField(NoteLine2);
+    during.key(kIns);
+    during.type("typed");
+    during.run();
+    EXPECT_EQ(during.cell(8, 11), (Cell{'*', kBright}));
+    EXPECT_EQ(during.cells(8, 12, 5), "typed");
+    EXPECT_TRUE(during.allColoured(8, 12, 16, kBright));
+}
+
+// Typed note text is cut so that it fits behind the content, at a word boundary.
+TEST(NoteLines, TypedNoteTextIsCut) {
+    auto words = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "abcd ";
+        return s;
+    };
+    const std::string ten = "abcdefghi" + kEnd;
+    const struct {
+        std::string content;
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"", "hello world", "hello world"},
+        {"", words(16), words(15).substr(0, 74)},  // 80 typed: 78, then 77, back to a blank
+        {"", std::string(80, 'x'), ""},            // no blank to cut back to
+        {ten, words(14), words(13).substr(0, 64)},  // 70 typed after 10: 67, back to a blank
+        {ten, words(13) + "ab", words(13) + "ab"},  // 67 typed after 10 fit as they are
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FormRun run;
+        const int start = run.columnOf(14, "Johann");
+        run.markAndEnter(14, start, 6);
+        setNote(run, 2, c.content, c.content.empty() ? "" : "abcdefghi");
+        run.toField(NoteLine2);
+        run.key(kIns);
+        run.type(c.typed);
+        run.keys({kEnter, charKey('L')});
+        run.run();
+        const std::string expected = c.content.empty() ? c.kept + kEnd : "abcdefghi " + c.kept + kEnd;
+        EXPECT_EQ(run.person().note(2).content, expected);
+        EXPECT_TRUE(run.allColoured(14, start, start + 5, kReverse));  // typed: nothing repainted
+        EXPECT_EQ(run.app.window.column, start + 6);
+        EXPECT_FALSE(run.app.form.typedEntry);
+    }
+
+    // Into an empty first line there is no prompt, and the star is overwritten.
+    FormRun first;
+    first.keys({charKey('e'), charKey('n'), kIns});
+    first.type("hello world");
+    first.key(kEnter);
+    first.run();
+    EXPECT_EQ(first.person().note(1).content, " hello world" + kEnd);
+    EXPECT_EQ(first.row(7), padded("hello world"));
+    EXPECT_EQ(first.step.id, StepId::TextKeyLoop);
+}
+
+// However long the typing on note line 5 goes on, the echo stays above the text window.
+TEST(NoteLines, LongTypingNeverReachesTheTextWindow) {
+    FormRun run;
+    const std::vector<std::string> form = {run.row(1), run.row(6)};
+    run.key(charKey('e'));
+    run.toField(NoteLine5);
+    run.key(kIns);
+    std::string typed;
+    for (int i = 0; i < 60; ++i) typed += "abcd ";
+    run.type(typed);
+    run.keys({kEnter, charKey('L')});
+    run.run();
+    EXPECT_EQ(run.step.id, StepId::TextKeyLoop);
+    EXPECT_EQ(run.row(1), form[0]);
+    EXPECT_EQ(run.row(6), form[1]);
+    EXPECT_EQ(run.row(13), padded(testing::kSampleLines[0]));
+    EXPECT_EQ(run.row(12).substr(0, 79), kTextKeyLine);
+    std::string kept;
+    for (int i = 0; i < 15; ++i) kept += "abcd ";
+    kept.pop_back();
+    EXPECT_EQ(run.person().note(5).content, kept + kEnd);
+}
+
+TEST(NoteLines, ControlBytesAreKeptInTheContentAndShownAsBlanks) {
+    FormRun run(joinLines({"one", "two", "three"}));
+    run.goTo(24, 1);
+    run.key(kDown, 2);  // the end marker, then a line of NUL bytes
+    run.run();
+    storeNote(run, 24, 1, 3, 1, 0);
+    EXPECT_EQ(run.person().note(1).content, " " + std::string(4, '\0'));
+    EXPECT_EQ(run.person().note(1).display, std::string(3, '\0'));
+    EXPECT_EQ(run.row(7), std::string(80, ' '));
+    EXPECT_TRUE(run.allColoured(7, 1, 4, kBright));
+}
+
+}  // namespace
+}  // namespace gleaner
