@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "normalise/date_normaliser.hpp"
@@ -28,6 +29,16 @@ void normaliseOneDate(benchmark::State& state) {
     state.SetLabel(std::string(date));
 }
 BENCHMARK(normaliseOneDate)->DenseRange(0, kDates.size() - 1);
+
+// The longest text a field can hand over (200 characters), with no month name in it: every
+// entry of the month table is searched for in the whole text.
+void normaliseLongText(benchmark::State& state) {
+    std::string text;
+    while (text.size() < 200) text += "12 3/4-1850, ";
+    text.resize(200);
+    for (auto _ : state) benchmark::DoNotOptimize(gleaner::normaliseDate(text));
+}
+BENCHMARK(normaliseLongText);
 
 }  // namespace
 

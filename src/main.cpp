@@ -2,6 +2,8 @@
 // GEDCOM file, one person at a time.
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <string>
 #include <filesystem>
 #include <string_view>
 
@@ -46,12 +48,17 @@ int main(int argc, char** argv) {
 
     int status = 0;
     std::string report;
-    {
+    try {
         gleaner::TerminalConsole console;
         gleaner::App app(console, start);
         status = gleaner::runProgram(app);
         console.shutDown();
         if (app.fatal) report = gleaner::fatalReport(*app.fatal);
+    } catch (const std::exception& error) {
+        // No terminal, or a failure nothing else caught: the console is gone by now, so the
+        // terminal is back to normal and the reason can be printed.
+        report = std::string("gleaner: ") + error.what();
+        status = 1;
     }
     if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
     return status;

@@ -22,6 +22,7 @@ struct GedcomOutput {
     std::string path;        // directory text followed by the file name
     long long lastIndividualNumber = 0;
     long long nextIndividualNumber = 1;
+    std::string today;       // the header's date (MM-DD-YYYY); read from the clock when empty
 };
 
 struct App {

@@ -49,7 +49,7 @@ Step normalExit(App& app) {
 Step textWindowExit(App& app) {
     Screen& s = app.console.screen();
     if (app.gedcomOutput) {
-        atPlace(ErrorPlace::GedcomTrailer, [&] { writeTrailer(app.host(app.gedcom.path)); });
+        atPlace(ErrorPlace::GedcomTrailer, [&] { writeGedcomTrailer(app.host(app.gedcom.path)); });
         deleteWorkFile(app);
         s.clearWindow();
         return Step{StepId::End};

@@ -7,8 +7,9 @@ namespace gleaner {
 // Directory and file prompts, the overwrite or append choice and the header; sets
 // app.gedcomOutput and goes on to LoadAndShow.
 Step gedcomSetUp(App& app);
-// Appends the person's INDI record: ClearForm when filed, FilingFailed (with
-// app.filingMessage set) when the file could not take it.
+// Appends the person's INDI record: ClearForm when filed. A file that cannot take it
+// raises a FileError at ErrorPlace::GedcomWrite naming the file as typed; the person stays
+// on the form and nextIndividualNumber is unchanged.
 Step fileGedcomPerson(App& app);
 
 }  // namespace gleaner

@@ -17,7 +17,9 @@ std::string Console::readLine(std::size_t maxLength) {
             if (line.empty()) continue;
             line.pop_back();
             int row = s.cursorRow();
-            int column = s.cursorColumn();
+            // After a character in column 80 the cursor waits there for the wrap: that
+            // character is the one to take back.
+            int column = s.pastLastColumn() ? kScreenColumns + 1 : s.cursorColumn();
             // Step back one cell, wrapping to the end of the previous row.
             if (column > 1) {
                 --column;

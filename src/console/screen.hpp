@@ -52,6 +52,9 @@ public:
     const Cell& cell(int row, int column) const;
     int cursorRow() const { return row_; }
     int cursorColumn() const { return column_ > kScreenColumns ? kScreenColumns : column_; }
+    // True after a character was printed in column 80: the cursor shows on column 80, and the
+    // next character goes to column 1 of the next row.
+    bool pastLastColumn() const { return column_ > kScreenColumns; }
     bool cursorShown() const { return shown_; }
     Colours colours() const { return colours_; }
     int windowFirst() const { return first_; }

@@ -1,6 +1,9 @@
 #include "files/text_file.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <utility>
@@ -14,6 +17,39 @@ namespace {
 constexpr char kEndOfText = 26;
 
 bool endsLineOrText(char c) { return c == '\r' || c == '\n' || c == kEndOfText; }
+
+// 0x80 in every byte of the word that is 0, and nothing elsewhere.
+constexpr std::uint64_t zeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+// The first byte in [begin, end) that ends a line or the text, or end. The bytes are taken
+// eight at a time: the line ends and the end-of-text byte are all below 32, so a word with no
+// byte below 32 (most words of a text) is passed over with one test, and in a word that has
+// one the first line end is found from the bits of the word rather than byte by byte.
+const char* findLineEnd(const char* begin, const char* end) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const char* p = begin;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (((word - kOnes * 32) & ~word & kHighBits) == 0) continue;
+        const std::uint64_t ends = zeroBytes(word ^ (kOnes * '\r')) |
+                                   zeroBytes(word ^ (kOnes * '\n')) |
+                                   zeroBytes(word ^ (kOnes * kEndOfText));
+        if (ends == 0) continue;
+        // The first byte in memory is the lowest one on a little-endian host.
+        const int bit = std::endian::native == std::endian::little ? std::countr_zero(ends)
+                                                                   : std::countl_zero(ends);
+        return p + bit / 8;
+    }
+    for (; p != end; ++p) {
+        if (endsLineOrText(*p)) return p;
+    }
+    return end;
+}
 
 int openTextWriter(const std::filesystem::path& path, TextWriter::Mode mode) {
     switch (mode) {
@@ -50,7 +86,7 @@ bool TextReader::nextLine(std::string& line, std::size_t keep) {
 
         const char* begin = buffer_.data() + pos_;
         const char* stop = buffer_.data() + end_;
-        const char* found = std::find_if(begin, stop, endsLineOrText);
+        const char* found = findLineEnd(begin, stop);
         const auto length = static_cast<std::size_t>(found - begin);
         if (line.size() < keep) line.append(begin, std::min(length, keep - line.size()));
         started = started || length > 0;

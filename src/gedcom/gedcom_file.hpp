@@ -1,11 +1,20 @@
 #pragma once
-// The GEDCOM output file: its trailer.
+// Writing the GEDCOM file: the header of a new file, one INDI record per filed person, and
+// the trailer at the exit. Each write is built whole, written in one go and put on the disk
+// before it returns; the file is never held open between them. Every failure throws FileError.
 #include <filesystem>
+
+#include "form/person.hpp"
+#include "gedcom/gedcom_header.hpp"
 
 namespace gleaner {
 
-// Appends the trailer record "0 TRLR" to the GEDCOM file and puts it on the disk.
-// Throws FileError.
-void writeTrailer(const std::filesystem::path& file);
+// Creates the file, or empties an existing one, and writes the header record.
+void writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader& header);
+// Appends the person's INDI record under that number. The file must exist. When the record
+// cannot be written whole, the file is cut back to what it held before.
+void writeGedcomIndividual(const std::filesystem::path& file, const Person& person, long long number);
+// Appends the trailer record "0 TRLR". The file must exist.
+void writeGedcomTrailer(const std::filesystem::path& file);
 
 }  // namespace gleaner

@@ -97,9 +97,11 @@ double numberOfText(std::string_view text) {
     return number.negative ? -value : value;
 }
 
-// Rounds to the nearest whole number, a half to the even neighbour (1.5 and 2.5 both give 2,
-// -2.5 gives -2), the way a value is stored into a whole-number variable in classic BASIC.
-// Values beyond the range of long long are held at its ends.
+// Rounds to the nearest whole number, a half to the even neighbour: 1.5 and 2.5 both give 2,
+// 3.5 gives 4, -2.5 gives -2, 0.5 gives 0. Periods are taken out of a date before any number
+// is read, so no date written in an ordinary shape carries a fraction and every such date
+// reads the same under any rounding; only an exponent such as 5E-1 makes one, and that
+// rounds to 0 and is no date. Values beyond the range of long long are held at its ends.
 long long wholeNumberOfText(std::string_view text) {
     const double value = numberOfText(text);
     double whole = std::floor(value);

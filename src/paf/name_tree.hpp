@@ -1,8 +1,10 @@
 #pragma once
 // The name tree of NAME2.DAT held in memory for one filing: a binary search tree of names
 // and places ordered by their upper-case text, node n being record n + 1 (21 bytes: left
-// link, 17 bytes of NUL-padded text, right link). The tree is read in one piece, looked up
-// and grown in memory, and written back as the few records that changed.
+// link, 17 bytes of NUL-padded text, right link). The tree is read in one piece, checked,
+// looked up and grown in memory, and written back as the few records that changed.
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,14 +19,15 @@ public:
     static constexpr std::size_t kRecordLength = 21;
     static constexpr std::size_t kTextLength = 17;
 
-    // Reads NAME2.DAT: its header, then records 1 to count + 1 in a single read.
-    // Throws FileError for host errors and PafFormatError when the count is not a number,
-    // is 0 or above 32767, or covers records beyond the end of the file.
+    // Reads NAME2.DAT in a single read of at most the records a full tree can have.
+    // Throws FileError for host errors and PafFormatError as the constructor does.
     static NameTree load(const std::filesystem::path& file);
 
-    // The tree from records 1 to count + 1 of the file (more bytes are ignored, fewer are
-    // damage, as above).
-    explicit NameTree(std::string records);
+    // The tree from the bytes of the file (records beyond the count are ignored). Throws
+    // PafFormatError, naming `fileName`, when the count is not a number, is 0 or above 32767,
+    // or covers records beyond the end of the bytes; when a counted node links outside
+    // 0..count; or when the links from the root reach a node twice (a loop).
+    NameTree(std::string bytes, std::string fileName);
 
     // Nodes in the tree, those added in memory included; and the count the file holds.
     int count() const { return count_; }
@@ -32,25 +35,46 @@ public:
 
     // The node of the text (cut to 17 characters), compared in upper case; when absent it
     // is added in memory as the next node, keeping the text's own letter case.
-    // Throws PafFormatError for a link out of range or a cycle met on the way, and
-    // PafFullError ("name tree full") when a new node would pass node 32767; the tree is
-    // unchanged by a throw.
+    // Throws PafFullError when a new node would pass node 32767; the tree is then unchanged.
     int lookUpOrAdd(std::string_view text);
 
-    // The records to write for the nodes added, in an order that never lets the file link
-    // to a record not yet written nor count one: the new node records, then the header
-    // with the new count, then the older records whose links now reach the new nodes.
-    // Empty when nothing was added.
-    std::vector<RecordUpdate> updates() const;
+    // The records to write for the nodes added, split so that the file never links to a
+    // record not yet written nor counts one: first the new node records (nothing counts or
+    // links to them yet), then the header with the new count followed by the older records
+    // whose links now reach the new nodes. Both are empty when nothing was added.
+    std::vector<RecordUpdate> addedRecords() const;
+    std::vector<RecordUpdate> linkingRecords() const;
 
 private:
-    std::size_t offsetOf(int node) const { return static_cast<std::size_t>(node) * kRecordLength; }
-    int compareWithNode(std::string_view key, int node) const;
+    // A text in upper case, for comparing; `prefix` is its first eight bytes, big-endian,
+    // so that most comparisons are one comparison of numbers.
+    struct Key {
+        std::array<unsigned char, kTextLength> text{};
+        std::size_t size = 0;
+        std::uint64_t prefix = 0;
+    };
+    // What a lookup reads of each node, packed for a fast walk.
+    struct Node {
+        std::uint64_t prefix = 0;
+        int left = 0;
+        int right = 0;
+    };
+    static Key keyOf(std::string_view text);
+    std::string_view textOf(int node) const;
+    int compare(const Key& key, int node) const;
+    int& link(int node, bool right) {
+        Node& n = nodes_[static_cast<std::size_t>(node)];
+        return right ? n.right : n.left;
+    }
+    void setLink(int node, bool right, int target);
+    void checkLinks() const;
 
-    std::string records_;        // records 1 to count + 1, in file order
+    std::string fileName_;
+    std::string records_;       // records 1 to count + 1, in file order, then the added ones
+    std::vector<Node> nodes_;   // nodes_[n] for node n; nodes_[0] unused
     int storedCount_ = 0;
     int count_ = 0;
-    std::vector<int> changedStored_;  // stored nodes whose links were set, in order
+    std::vector<int> changedStored_;  // stored nodes whose links were set, each once
 };
 
 }  // namespace gleaner

@@ -10,28 +10,34 @@ namespace gleaner {
 
 class PafError : public std::runtime_error {
 public:
-    PafError(std::string_view fileName, const std::string& message)
-        : std::runtime_error(message), fileName_(fileName) {}
-    // The data file concerned, as the program names it (NAME2.DAT).
+    // The message is the file's name followed by `rest` (" is damaged: ...").
+    PafError(std::string_view fileName, std::string_view rest)
+        : std::runtime_error(std::string(fileName) + std::string(rest)),
+          fileName_(fileName),
+          rest_(rest) {}
+    // The data file concerned, as the raiser named it.
     const std::string& fileName() const { return fileName_; }
+    // The message after the file name, for naming the file another way.
+    const std::string& rest() const { return rest_; }
 
 private:
     std::string fileName_;
+    std::string rest_;
 };
 
 // The records of a data file are damaged: a count that is not a number or lies beyond the
-// file, a link out of range, a cycle.
+// file, a link out of range, a loop.
 class PafFormatError : public PafError {
 public:
     PafFormatError(std::string_view fileName, std::string_view what)
-        : PafError(fileName, std::string(fileName) + " is damaged: " + std::string(what)) {}
+        : PafError(fileName, " is damaged: " + std::string(what)) {}
 };
 
 // A further name node, note block or individual would pass the limit of its file.
 class PafFullError : public PafError {
 public:
     PafFullError(std::string_view fileName, std::string_view what)
-        : PafError(fileName, std::string(what) + " (" + std::string(fileName) + ")") {}
+        : PafError(fileName, " is full: " + std::string(what)) {}
 };
 
 }  // namespace gleaner

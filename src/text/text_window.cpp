@@ -1,16 +1,30 @@
 #include "text/text_window.hpp"
 
+#include "files/file_error.hpp"
 #include "text/help_screen.hpp"
 #include "text/screen_texts.hpp"
 
 namespace gleaner {
 
+namespace {
+
+// Reads of the work file, placed so that a failure names the work file as its place.
+std::string fetch(WorkFile& work, std::int64_t r) {
+    return atPlace(ErrorPlace::ReadWorkFile, [&] { return work.fetchRecord(r); });
+}
+
+std::int64_t records(const WorkFile& work) {
+    return atPlace(ErrorPlace::ReadWorkFile, [&] { return work.workFileRecords(); });
+}
+
+}  // namespace
+
 Step TextWindow::fillTextWindow() {
     Screen& s = console.screen();
     for (int i = 0; i < kPageLength; ++i) {
         if (state.nextRecord < 1) state.nextRecord = 1;
-        if (state.nextRecord >= work.workFileRecords()) break;
-        s.printText(work.fetchRecord(state.nextRecord), true);
+        if (state.nextRecord >= records(work)) break;
+        s.printText(fetch(work, state.nextRecord), true);
         ++state.nextRecord;
     }
     state.row = kTextFirstRow;
@@ -58,7 +72,7 @@ Step TextWindow::handleCursorKey(Key key) {
             s.clearWindow();
             return Step{StepId::FillTextWindow};
         }
-        if (key == kPgDn && state.nextRecord < work.workFileRecords()) {
+        if (key == kPgDn && state.nextRecord < records(work)) {
             s.clearWindow();
             return Step{StepId::FillTextWindow};
         }
@@ -90,7 +104,7 @@ Step TextWindow::handleCursorKey(Key key) {
         if (state.row > kTextLastRow) {
             state.row = kTextLastRow;
             if (!work.atEnd()) {
-                const std::string record = work.fetchRecord(state.nextRecord);
+                const std::string record = fetch(work, state.nextRecord);
                 ++state.nextRecord;
                 s.moveCursor(kTextLastRow + 1, 1);
                 s.printText(record, true);
@@ -146,7 +160,7 @@ void TextWindow::showHelp() {
     state.nextRecord -= kPageLength;
     for (int i = 0; i < kPageLength; ++i) {
         if (state.nextRecord < 1) state.nextRecord = 1;
-        s.printText(work.fetchRecord(state.nextRecord), true);
+        s.printText(fetch(work, state.nextRecord), true);
         ++state.nextRecord;
     }
 }

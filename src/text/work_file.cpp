@@ -1,6 +1,8 @@
 #include "text/work_file.hpp"
 
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "console/screen.hpp"
 #include "files/text_file.hpp"
@@ -13,10 +15,40 @@ constexpr std::size_t kLongestLine = 2 * kWorkRecordLength;  // the rest of a li
 constexpr std::string_view kTopMarker = "                        **  TOP OF FILE **";
 constexpr std::string_view kEndMarker = "                         ** END OF FILE **";
 
-void writeRecord(TextWriter& out, std::string_view text) {
-    std::string record(text.substr(0, kWorkRecordLength));
+constexpr std::string_view kBlankRecord =
+    "                                                                              ";
+static_assert(kBlankRecord.size() == kWorkRecordLength);
+
+// Records are gathered in a block of 2048 records, 39 pages of 4 KiB: each full block goes
+// to the file in one write that starts and ends on a page boundary.
+class RecordBlock {
+public:
+    explicit RecordBlock(TextWriter& out) : out_(out), block_(kRecords * kWorkRecordLength, ' ') {}
+
+    // One record: the 78 bytes from `record` on.
+    void add(const char* record) {
+        std::memcpy(block_.data() + used_ * kWorkRecordLength, record, kWorkRecordLength);
+        if (++used_ == kRecords) flush();
+    }
+    void flush() {
+        out_.write(std::string_view(block_).substr(0, used_ * kWorkRecordLength));
+        used_ = 0;
+    }
+
+private:
+    static constexpr std::size_t kRecords = 2048;
+    static_assert(kRecords * kWorkRecordLength % 4096 == 0);
+    static_assert(kRecords * kWorkRecordLength >= TextWriter::kBufferSize);
+    TextWriter& out_;
+    std::string block_;
+    std::size_t used_ = 0;
+};
+
+// The text padded with blanks to a whole record.
+std::string paddedRecord(std::string_view text) {
+    std::string record(text);
     record.resize(kWorkRecordLength, ' ');
-    out.write(record);
+    return record;
 }
 
 }  // namespace
@@ -33,14 +65,23 @@ void loadWorkFile(const std::filesystem::path& input, const std::filesystem::pat
     screen.moveCursor(5, 30);
     screen.printText("Loading Text File ", true);
 
-    writeRecord(out, kTopMarker);
+    RecordBlock records(out);
+    records.add(paddedRecord(kTopMarker).data());
     std::string line;
+    std::vector<char> padded(kLongestLine);
     while (in.nextLine(line, kLongestLine)) {
-        std::string_view view(line);
-        writeRecord(out, view.substr(0, kWorkRecordLength));
-        if (view.size() > kWorkRecordLength) writeRecord(out, view.substr(kWorkRecordLength));
+        // The line padded with blanks to two whole records; the second is kept only when the
+        // line reaches into it. Two whole records of blanks with the line copied over them
+        // cost far less for a short line than a fill of varying length.
+        if (line.size() > kLongestLine) line.resize(kLongestLine);
+        std::memcpy(padded.data(), kBlankRecord.data(), kWorkRecordLength);
+        std::memcpy(padded.data() + kWorkRecordLength, kBlankRecord.data(), kWorkRecordLength);
+        std::memcpy(padded.data(), line.data(), line.size());
+        records.add(padded.data());
+        if (line.size() > kWorkRecordLength) records.add(padded.data() + kWorkRecordLength);
     }
-    writeRecord(out, kEndMarker);
+    records.add(paddedRecord(kEndMarker).data());
+    records.flush();
     in.close();
     out.close();
 }

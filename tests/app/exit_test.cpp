@@ -40,6 +40,7 @@ TEST(Exits, EscDeletesTheWorkFileAndClearsTheScreen) {
     EXPECT_FALSE(run.dir.exists("TXTIN"));
     expectBlankScreen(run);
     EXPECT_EQ(run.screen().colours(), kNormal);
+    EXPECT_EQ(run.screen().cell(12, 1).colours, kNormal);  // the key line's reverse is gone
     EXPECT_EQ(run.screen().windowFirst(), 1);
 }
 

@@ -81,12 +81,24 @@ TEST(InputPrompt, ReEnterAsksAgainAndQuitEndsAtOnce) {
     }
     for (char quit : {'Q', 'q'}) {
         ProgramRun run;
-        run.console.press({charKey(' '), kEnter, charKey(quit)});
+        run.console.type(" nothere.txt");
+        run.console.press({kEnter, charKey(quit)});
         run.run();
         EXPECT_TRUE(run.ended);
         EXPECT_EQ(run.status, 0);
         for (int r = 1; r <= 25; ++r) EXPECT_EQ(trimmed(run.row(r)), "");
+        EXPECT_TRUE(std::filesystem::is_empty(run.dir.path())) << "no file is created";
     }
+}
+
+TEST(InputPrompt, LeadingBlanksAreDroppedForTheLoadToo) {
+    ProgramRun run;
+    run.dir.write("a.txt", "x");  // one byte is enough
+    run.startPaf("   a.txt");
+    run.run();
+    EXPECT_EQ(run.app.inputName, "a.txt");
+    EXPECT_EQ(trimmed(run.row(13)), "x");
+    EXPECT_TRUE(run.dir.exists("TXTIN"));
 }
 
 TEST(OutputMenu, OnlyOneAndTwoAreChoices) {
@@ -106,6 +118,17 @@ TEST(OutputMenu, OnlyOneAndTwoAreChoices) {
     EXPECT_EQ(trimmed(run.row(10)), std::string(14, ' ') + "Make Selection by Number :");
     EXPECT_EQ(run.screen().cursorRow(), 10);
     EXPECT_EQ(run.console.beeps(), 0);
+}
+
+TEST(OutputMenu, OneIsShownAndThePafSetUpGoesOnBelow) {
+    ProgramRun run;
+    run.dir.write("a.txt", "x");
+    run.startWith("a.txt", '1');
+    run.run();
+    EXPECT_EQ(trimmed(run.row(10)), std::string(14, ' ') + "Make Selection by Number : 1");
+    EXPECT_EQ(run.screen().cell(10, 42).colours, kNormal);
+    EXPECT_NE(run.row(14).find("Enter drive:\\path of PAF Data files"), std::string::npos);
+    EXPECT_EQ(trimmed(run.row(2)).substr(27), " OUTPUT FILE SELECTION");
 }
 
 }  // namespace

@@ -86,6 +86,25 @@ TEST(TextReaderTest, KeepLimitSpanningBuffers) {
 }
 
 // A named pipe given as the input must not hang the open or the first read.
+// Line ends are looked for several bytes at a time: a line end at any position among bytes
+// that resemble one (other control bytes, the neighbours of 10, 13 and 26, the same values
+// with the high bit set) is still found exactly there.
+TEST(TextReaderTest, FindsALineEndAtEveryPositionAmongLookAlikes) {
+    const std::string lookAlikes = "a\t\0\x0b\x0c\x0e\x19\x1b\x1f \x8a\x8d\x9a\xff\x80"s;
+    for (const std::string& end : {"\r"s, "\n"s, "\r\n"s, "\x1a"s}) {
+        for (std::size_t length = 0; length <= 24; ++length) {
+            std::string line;
+            for (std::size_t i = 0; i < length; ++i) line += lookAlikes[i % lookAlikes.size()];
+            testing::TempDir dir;
+            testing::writeBytes(dir / "IN.TXT", line + end + "next");
+            const std::vector<std::string> expected =
+                end == "\x1a" ? (length == 0 ? std::vector<std::string>{} : std::vector{line})
+                              : std::vector{line, "next"s};
+            EXPECT_EQ(linesOf(dir / "IN.TXT"), expected) << "length " << length;
+        }
+    }
+}
+
 TEST(TextReaderTest, PipeWithoutWriterReadsAsEmpty) {
     testing::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "PIPE").c_str(), 0644), 0);

@@ -41,7 +41,8 @@ TEST(NumberOfText, OutOfRangeValuesAreClamped) {
     EXPECT_DOUBLE_EQ(numberOfText("0." + std::string(400, '0') + "1E400"), 0.1);
 }
 
-// Halves go to the even neighbour.
+// Halves go to the even neighbour; the dates of the usual shapes carry no fraction at all
+// (their periods are removed first), so the rule only decides texts such as 5E-1.
 TEST(WholeNumberOfText, RoundsHalvesToEven) {
     EXPECT_EQ(wholeNumberOfText("1.5"), 2);
     EXPECT_EQ(wholeNumberOfText("2.5"), 2);
@@ -51,6 +52,9 @@ TEST(WholeNumberOfText, RoundsHalvesToEven) {
     EXPECT_EQ(wholeNumberOfText("2.4999"), 2);
     EXPECT_EQ(wholeNumberOfText("2.5001"), 3);
     EXPECT_EQ(wholeNumberOfText("0.5"), 0);
+    EXPECT_EQ(wholeNumberOfText("-0.5"), 0);
+    EXPECT_EQ(wholeNumberOfText("25E-1"), 2);
+    EXPECT_EQ(wholeNumberOfText("15D-1"), 2);
     EXPECT_EQ(wholeNumberOfText("1850"), 1850);
 }
 

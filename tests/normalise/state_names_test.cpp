@@ -18,7 +18,8 @@ TEST(AbbreviateState, AbbreviationsNamesAndPieces) {
         {"ny", "NY"}, {"Ny", "NY"}, {"mi", "MI"}, {"TX", "TX"},
         // A whole name in any case; a whole name beats an earlier row holding it.
         {"Ohio", "OH"}, {"ohio", "OH"}, {"OHIO", "OH"}, {"Michigan", "MI"}, {"Kentucky", "KY"},
-        {"KANSAS", "KS"}, {"VIRGINIA", "VA"}, {"WEST VIRGINIA", "WV"}, {"virgin islands", "VI"},
+        {"KANSAS", "KS"}, {"VIRGINIA", "VA"}, {"WEST VIRGINIA", "WV"}, {"VIRGIN ISLANDS", "VI"},
+        {"virgin islands", "VI"},
         // A piece in capitals: the first row holding it.
         {"ARK", "AR"}, {"PENN", "PA"}, {"CAROLINA", "NC"}, {"DAKOTA", "ND"}, {"NEW", "NH"},
         {"VIRGIN", "VA"}, {"ISLAND", "RI"}, {"KENT", "KY"}, {"DISTRICT OF COLUM", "DC"},
@@ -30,6 +31,23 @@ TEST(AbbreviateState, AbbreviationsNamesAndPieces) {
         {"", ""},
     };
     for (const StateCase& c : cases) {
+        EXPECT_EQ(abbreviateState(c.text), c.result) << '"' << c.text << '"';
+    }
+}
+
+// The order of the rows: each piece first occurs in the row it gives and occurs again in later
+// rows, so a row moved behind one of those later rows gives a different answer.
+TEST(AbbreviateState, APieceFindsTheFirstRowHoldingIt) {
+    const StateCase pieces[] = {
+        {"A", "AL"},   {"S", "AK"},   {"N", "AZ"},   {"AN", "AR"},  {"C", "CA"},   {"D", "CO"},
+        {"E", "CT"},   {"W", "DE"},   {"IS", "DC"},  {"DA", "FL"},  {"G", "GA"},   {"H", "HI"},
+        {"AH", "ID"},  {"NO", "IL"},  {"ANA", "IN"}, {"IO", "IA"},  {"Y", "KY"},   {"OU", "LA"},
+        {"YL", "MD"},  {"SS", "MA"},  {"TA", "MN"},  {"P", "MS"},   {"SOU", "MO"}, {"MON", "MT"},
+        {"V", "NV"},   {"EW", "NH"},  {"ER", "NJ"},  {"X", "NM"},   {"YO", "NY"},  {"TH", "NC"},
+        {"KO", "ND"},  {"OM", "OK"},  {"ENN", "PA"}, {"TO", "PR"},  {"SL", "RI"},  {"OUT", "SC"},
+        {"TE", "TN"},  {"VIR", "VA"}, {"NG", "WA"},
+    };
+    for (const StateCase& c : pieces) {
         EXPECT_EQ(abbreviateState(c.text), c.result) << '"' << c.text << '"';
     }
 }

@@ -57,6 +57,23 @@ TEST(PackDate, PartsOutOfRangeDoNotSpill) {
     for (const PackCase& c : cases) expectPacks(c);
 }
 
+// The same with every other bit of the date set: a dropped part clears its own bits (and, by
+// the rules for a missing month, the day) and nothing else.
+TEST(PackDate, PartsOutOfRangeAmongFullNeighbours) {
+    const PackCase cases[] = {
+        {"month 32", {4095, 32, 31, 255, Q::After}, {0xFF, 0xF0, 0x03, 0xFF}},
+        {"month -1", {4095, -1, 31, 255, Q::After}, {0xFF, 0xF0, 0x03, 0xFF}},
+        {"day 32", {4095, 31, 32, 255, Q::After}, {0xFF, 0xFF, 0x83, 0xFF}},
+        {"day INT_MAX", {4095, 31, INT_MAX, 255, Q::After}, {0xFF, 0xFF, 0x83, 0xFF}},
+        {"offset 256", {4095, 31, 31, 256, Q::After}, {0xFF, 0xFF, 0xFF, 0x00}},
+        {"offset -1", {4095, 31, 31, -1, Q::After}, {0xFF, 0xFF, 0xFF, 0x00}},
+        {"year 4096, month 13", {4096, 13, 31, 255, Q::After}, {0x00, 0x06, 0xFF, 0xFF}},
+        {"year 4096, month 13, day 32", {4096, 13, 32, 255, Q::After}, {0x00, 0x06, 0x83, 0xFF}},
+        {"year 4095 and offset 255 fit", {4095, 1, 1, 255, Q::Before}, {0xFF, 0xF0, 0x84, 0xFF}},
+    };
+    for (const PackCase& c : cases) expectPacks(c);
+}
+
 TEST(PackDate, NormalisedDatesWithOddAlternateYears) {
     // 1759/0 completes to 1750: the year is filed without its alternate year.
     EXPECT_EQ(packDate(normaliseDate("1759/0").parts), (PackedDate{0x6D, 0xF0, 0x02, 0x00}));

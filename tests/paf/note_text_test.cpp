@@ -90,6 +90,15 @@ TEST(PrepareNoteText, WordLongerThanALineEndsTheWrappingOfItsPart) {
     EXPECT_EQ(text, "\0\0 "s + kBreak + std::string(100, 'x') + tail);
 }
 
+TEST(PrepareNoteText, ALongWordAfterABreakEndsTheWrappingRatherThanBreakingAgain) {
+    // The search for a blank stops at the break before the long word's line, so the blank
+    // before that break is not found again and the walk ends.
+    std::string part = "aaaa bbbb " + std::string(150, 'x') + " and more words after it";
+    NoteChunks chunks = prepareNoteText(withNotes({part}));
+    std::string text = chunks[0] + chunks[1];
+    EXPECT_EQ(text, "\0\0aaaa bbbb "s + kBreak + std::string(150, 'x') + " and more words after it");
+}
+
 TEST(PrepareNoteText, SecondPartContinuesTheColumnOfTheFirst) {
     // The first part's last line holds 70 characters and no mark ends it.
     std::string first = std::string(70, 'a');

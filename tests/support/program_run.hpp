@@ -33,7 +33,20 @@ struct ProgramRun {
         console.press(charKey(menuChoice));
     }
     // Starts with PAF output into a new set in the scratch directory.
-    void startPaf(std::string_view inputName) { startWith(inputName, '1'); }
+    void startPaf(std::string_view inputName) {
+        startWith(inputName, '1');
+        console.type("C:");  // the drive: the scratch directory
+        console.press(kEnter);
+        console.press(charKey('C'));
+    }
+    // Starts with GEDCOM output: menu choice 2, then the directory and file name typed.
+    void startGedcom(std::string_view inputName, std::string_view directory, std::string_view fileName) {
+        startWith(inputName, '2');
+        console.type(directory);
+        console.press(kEnter);
+        console.type(fileName);
+        console.press(kEnter);
+    }
 };
 
 // A text of n lines "line 1", "line 2", ... with CR LF ends.

@@ -87,6 +87,33 @@ TEST_F(TextWindowTest, UpOnTheFirstRowScrollsBackOneRecord) {
     EXPECT_EQ(cursorColumn(), 1);
 }
 
+TEST_F(TextWindowTest, UpOnTheFirstRowLaterInTheTextScrollsBackOneRecord) {
+    load(testing::numberedLines(40));
+    press(kPgDn);  // records 14-25 on screen
+    press(kDown, 3);
+    press(charKey('8'));
+    press(kUp);
+    EXPECT_EQ(row(13), "line 12");
+    EXPECT_EQ(row(24), "line 23");
+    EXPECT_EQ(state.nextRecord, 25);
+    EXPECT_EQ(cursorRow(), 13);
+    press(kPgUp);  // the page before: from record 1
+    EXPECT_EQ(row(13), kTopMarker);
+}
+
+TEST_F(TextWindowTest, DownOnTheLastRowScrollsOneLineIn) {
+    load(testing::numberedLines(20));
+    press(charKey('2'));
+    press(kRight, 6);
+    press(kDown);
+    EXPECT_EQ(row(13), "line 2");
+    EXPECT_EQ(row(24), "line 13");
+    EXPECT_EQ(row(25), "");
+    EXPECT_EQ(state.nextRecord, 15);
+    EXPECT_EQ(cursorRow(), 24);
+    EXPECT_EQ(cursorColumn(), 7);  // the column is kept
+}
+
 TEST_F(TextWindowTest, PagingDownNeverShowsTheEndMarkerButScrollingDoes) {
     load(testing::numberedLines(20));
     press(kPgDn);
@@ -146,6 +173,17 @@ TEST_F(TextWindowTest, HomeAndEndFindTheTextOfTheRow) {
     EXPECT_EQ(cursorColumn(), 40);
 }
 
+TEST_F(TextWindowTest, HomeAndEndTakeANulCellForText) {
+    load(testing::numberedLines(1));
+    press(charKey('2'));
+    press(kDown);  // the end marker comes in
+    press(kDown);  // then the line of NULs past the end
+    press(kHome);
+    EXPECT_EQ(cursorColumn(), 1);
+    press(kEnd);
+    EXPECT_EQ(cursorColumn(), 78);
+}
+
 TEST_F(TextWindowTest, DigitsJumpToFirstAndLastRow) {
     load(testing::numberedLines(20));
     press(charKey('2'));
@@ -180,6 +218,8 @@ TEST_F(TextWindowTest, HelpScreenContent) {
               "                PRESS <ESC> OR <ENTER> TO EXIT HELP                         ");
     EXPECT_EQ(s.cell(12, 17).colours, kReverse);
     EXPECT_EQ(row(13), "\x1a or \x1b moves one space in lower window or one field in upper window.");
+    EXPECT_EQ(row(14), "\x18 or \x19 moves one line in lower and upper windows.");
+    EXPECT_EQ(s.cell(13, 1).colours, kNormal);
     EXPECT_EQ(row(24),
               "<ENTER> stores data and returns to lower window, returns to window from HELP.");
 }
@@ -191,7 +231,14 @@ TEST_F(TextWindowTest, HelpOnAShortTextRedrawsFromTheTopMarker) {
     EXPECT_EQ(row(13), kTopMarker);
     EXPECT_EQ(row(16), "line 3");
     EXPECT_EQ(row(17), kEndMarker);
-    EXPECT_EQ(console.screen().rowText(18).substr(0, 78), std::string(78, '\0'));
+    for (int r = 18; r <= 24; ++r)
+        EXPECT_EQ(console.screen().rowText(r).substr(0, 78), std::string(78, '\0')) << r;
+    EXPECT_EQ(state.nextRecord, 13);
+    // The redraw fetched past the end: moving below row 24 no longer scrolls.
+    press(charKey('2'));
+    press(kDown);
+    EXPECT_EQ(row(13), kTopMarker);
+    EXPECT_EQ(cursorRow(), 24);
 }
 
 TEST_F(TextWindowTest, KeysThatLeaveTheWindow) {
@@ -205,6 +252,65 @@ TEST_F(TextWindowTest, KeysThatLeaveTheWindow) {
     EXPECT_EQ(mark.id, StepId::MarkBlock);
     EXPECT_TRUE(state.marking);
     EXPECT_EQ(console.screen().colours(), kReverse);
+}
+
+// While a block is marked only Right, Left and E move the cursor; the column is still kept
+// within 1-80.
+TEST_F(TextWindowTest, WhileMarkingOnlyTheColumnMoves) {
+    load(testing::numberedLines(30));
+    state.marking = true;
+    state.row = 15;
+    state.column = 80;
+    for (Key key : {kDown, kUp, kPgDn, kPgUp, kHome, kTab, charKey('2'), charKey('H'), kRight}) {
+        const Step step = follow(window.handleCursorKey(key));
+        EXPECT_EQ(step.id, StepId::MarkBlock);
+        EXPECT_EQ(step.key, key);
+    }
+    EXPECT_EQ(cursorRow(), 15);
+    EXPECT_EQ(cursorColumn(), 80);
+    EXPECT_EQ(row(13), "line 1");
+    EXPECT_EQ(console.beeps(), 0);
+    EXPECT_EQ(window.handleCursorKey(charKey('e')).id, StepId::EditForm);
+    EXPECT_FALSE(state.marking);
+    EXPECT_EQ(console.screen().colours(), kBright);
+}
+
+// Left past column 1 while marking abandons the block: the first marked character is shown
+// again in normal colours and browsing goes on.
+TEST_F(TextWindowTest, LeftPastColumnOneAbandonsTheMarking) {
+    load("Smith\r\n");
+    Screen& s = console.screen();
+    s.setColours(kReverse);
+    s.moveCursor(13, 1);
+    s.printText("S");
+    state.marking = true;
+    state.capture = "S";
+    state.column = 1;
+    EXPECT_EQ(window.handleCursorKey(kLeft).id, StepId::TextKeyLoop);
+    EXPECT_FALSE(state.marking);
+    EXPECT_EQ(row(13), "Smith");
+    EXPECT_EQ(s.cell(13, 1).colours, kNormal);
+    EXPECT_EQ(s.colours(), kNormal);
+    EXPECT_EQ(cursorRow(), 13);
+    EXPECT_EQ(cursorColumn(), 1);
+}
+
+// A failing read in the text window is reported as a read of the work file, which the
+// last-resort exit shows as its location.
+TEST_F(TextWindowTest, AFailedReadOfTheWorkFileNamesItsPlace) {
+    load(testing::numberedLines(20));
+    work.close();
+    const auto placeOf = [&](Key key) {
+        try {
+            press(key);
+        } catch (const FileError& error) {
+            return error.place();
+        }
+        return ErrorPlace::Unknown;
+    };
+    EXPECT_EQ(placeOf(kPgDn), ErrorPlace::ReadWorkFile);
+    press(charKey('2'));
+    EXPECT_EQ(placeOf(kDown), ErrorPlace::ReadWorkFile);  // the line scrolled in
 }
 
 TEST_F(TextWindowTest, IgnoredKeysPutTheCursorBack) {

@@ -53,6 +53,21 @@ TEST(WorkFileLoad, RecordsAreFramedPaddedAndSplit) {
     }
 }
 
+// Records are written in blocks of many records: a text of several blocks, with split lines
+// falling across block boundaries, keeps every record in order.
+TEST(WorkFileLoad, LongTextKeepsEveryRecordInOrder) {
+    std::string input, body;
+    for (int i = 1; i <= 7000; ++i) {
+        std::string line = "line " + std::to_string(i);
+        if (i % 7 == 0) line.resize(78 + 1 + i % 77, static_cast<char>('a' + i % 26));
+        input += line + "\r\n";
+        body += record(line.substr(0, 78));
+        if (line.size() > 78) body += record(line.substr(78));
+    }
+    TempDir dir;
+    EXPECT_EQ(loaded(dir, input), kTop + body + kEnd);
+}
+
 TEST(WorkFileLoad, ShorterTextLeavesNothingOfTheLonger) {
     TempDir dir;
     loaded(dir, "one\r\ntwo\r\nthree\r\n");

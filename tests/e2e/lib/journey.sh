@@ -80,8 +80,12 @@ repeat_key() {
     sleep 0.2
 }
 
-# The process id of the running program.
-program_pid() { pgrep -f -n -- "^$GLEANER\$" || pgrep -n -x gleaner; }
+# The process id of this journey's program: the child of its tmux pane's shell (journeys run
+# side by side, so a search by name could find another one's).
+program_pid() {
+    pane=$(tmux display-message -p -t "$SESSION" '#{pane_pid}')
+    pgrep -P "$pane" -x gleaner || fail "no running program"
+}
 
 # Waits for the program to end; STATUS gets its exit status.
 finish() {

@@ -1,0 +1,286 @@
+// Loading a text into the work file against a plain copy of the same file, in the same run,
+// and the peak memory of loading a large text and paging through all of it.
+//
+//   bench_load_text
+//       copy and load of a 200 MB generated text, then the ratio load / copy
+//   /usr/bin/time -v bench_load_text --text-mb=1024 --benchmark_filter=loadAndBrowse
+//       loads a 1 GB text and pages through it with PgDn; "Maximum resident set size" is the
+//       peak memory (the benchmark also reports it as peak_rss_kib)
+//
+// The text is generated in a scratch directory under $TMPDIR (or /tmp) and removed at the end.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "app/app.hpp"
+#include "console/scripted_console.hpp"
+#include "text/work_file.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kCopyBuffer = 64 * 1024;
+
+[[noreturn]] void failed(const char* what, const fs::path& path) {
+    throw std::system_error(errno, std::generic_category(), std::string(what) + " " + path.string());
+}
+
+class ScratchDirectory {
+public:
+    ScratchDirectory() {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = (fs::path(base && *base ? base : "/tmp") / "gleaner-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) failed("mkdtemp", pattern);
+        path_ = pattern;
+    }
+    ~ScratchDirectory() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void writeAll(int fd, const char* data, std::size_t size, const fs::path& path) {
+    while (size > 0) {
+        const ssize_t done = ::write(fd, data, size);
+        if (done < 0) {
+            if (errno == EINTR) continue;
+            failed("write", path);
+        }
+        data += done;
+        size -= static_cast<std::size_t>(done);
+    }
+}
+
+// A block of transcript-like lines with CR LF ends: one in twenty empty, most between 40 and
+// 78 characters, one in twenty-five split into two records, one in a hundred longer than two
+// records (its tail is dropped).
+std::string textBlock(std::size_t size) {
+    static constexpr std::string_view kWords[] = {
+        "born", "12", "Mar", "1850", "Smith,", "John", "son", "of", "William", "and",
+        "Mary", "(Jones)", "bapt.", "St.", "Mary's", "parish", "abt", "1799/00", "d.",
+        "Ohio;", "the", "farm", "near", "Springfield", "buried", "1 Jan 1900", "wife",
+    };
+    std::mt19937 random(1850);
+    std::uniform_int_distribution<int> shape(0, 99);
+    std::uniform_int_distribution<std::size_t> prose(40, 78);
+    std::uniform_int_distribution<std::size_t> split(79, 156);
+    std::uniform_int_distribution<std::size_t> overlong(157, 250);
+    std::uniform_int_distribution<std::size_t> word(0, std::size(kWords) - 1);
+    std::string block;
+    block.reserve(size + 400);
+    while (block.size() < size) {
+        const int s = shape(random);
+        const std::size_t length = s < 5    ? 0
+                                   : s < 95 ? prose(random)
+                                   : s < 99 ? split(random)
+                                            : overlong(random);
+        std::string line;
+        while (line.size() < length) {
+            line += kWords[word(random)];
+            line += ' ';
+        }
+        line.resize(length);
+        block += line;
+        block += "\r\n";
+    }
+    return block;
+}
+
+void generateText(const fs::path& path, std::size_t bytes) {
+    const std::string block = textBlock(4 * 1024 * 1024);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) failed("open", path);
+    for (std::size_t written = 0; written < bytes; written += block.size()) {
+        writeAll(fd, block.data(), block.size(), path);
+    }
+    if (::close(fd) != 0) failed("close", path);
+}
+
+// The yardstick: the same bytes read and written 64 KiB at a time.
+void copyFile(const fs::path& from, const fs::path& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) failed("open", from);
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) failed("open", to);
+    std::vector<char> buffer(kCopyBuffer);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            failed("read", from);
+        }
+        if (got == 0) break;
+        writeAll(out, buffer.data(), static_cast<std::size_t>(got), to);
+    }
+    ::close(in);
+    if (::close(out) != 0) failed("close", to);
+}
+
+long peakRssKib() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+struct Setup {
+    fs::path text;
+    fs::path dir;
+    std::uintmax_t bytes;
+};
+
+// Each run writes a new file: the removal of the last one (which may still be going to the
+// disk) is not timed.
+void removeUntimed(benchmark::State& state, const fs::path& path) {
+    state.PauseTiming();
+    fs::remove(path);
+    state.ResumeTiming();
+}
+
+void copyText(benchmark::State& state, const Setup& setup) {
+    for (auto _ : state) {
+        removeUntimed(state, setup.dir / "COPY");
+        copyFile(setup.text, setup.dir / "COPY");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));
+}
+
+void loadText(benchmark::State& state, const Setup& setup) {
+    gleaner::Screen screen;
+    for (auto _ : state) {
+        removeUntimed(state, setup.dir / "TXTIN");
+        gleaner::loadWorkFile(setup.text, setup.dir / "TXTIN", screen);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));
+    // The records are padded with blanks: the work file is longer than the text.
+    state.counters["written_per_read"] =
+        static_cast<double>(fs::file_size(setup.dir / "TXTIN")) / static_cast<double>(setup.bytes);
+}
+
+// The program's own steps from load and show on, then PgDn until the last page, as a user
+// paging through the whole text would.
+void loadAndBrowse(benchmark::State& state, const Setup& setup) {
+    std::int64_t keys = 0;
+    for (auto _ : state) {
+        gleaner::ScriptedConsole console;
+        gleaner::App app{console, setup.dir};
+        app.inputName = setup.text.filename().string();
+        gleaner::Step step{gleaner::StepId::LoadAndShow};
+        while (step.id != gleaner::StepId::TextKeyLoop) step = gleaner::runStep(app, step);
+        while (app.window.nextRecord < app.work.workFileRecords()) {
+            console.press(gleaner::kPgDn);
+            ++keys;
+            do {
+                step = gleaner::runStep(app, step);
+            } while (step.id != gleaner::StepId::TextKeyLoop);
+        }
+        benchmark::DoNotOptimize(console.screen().rowText(13));
+        app.work.close();
+    }
+    state.counters["pages"] = benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kAvgIterations);
+    state.counters["peak_rss_kib"] = static_cast<double>(peakRssKib());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));
+}
+
+// Remembers the median times of each benchmark, to set load against copy at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            medians_[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                    run.GetAdjustedCPUTime()};
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printRatio() const {
+        const Times copy = medianOf("copyText/");
+        const Times load = medianOf("loadText/");
+        if (copy.real <= 0 || copy.cpu <= 0 || load.real <= 0) return;
+        std::printf("load / copy: %.2f in real time (%.0f ms against %.0f ms), %.2f in processor "
+                    "time (%.0f ms against %.0f ms); the aim is at most 1.5\n",
+                    load.real / copy.real, load.real, copy.real, load.cpu / copy.cpu, load.cpu,
+                    copy.cpu);
+    }
+
+private:
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+    Times medianOf(std::string_view prefix) const {
+        for (const auto& [name, times] : medians_) {
+            if (name.rfind(prefix, 0) == 0) return times;
+        }
+        return {};
+    }
+    std::map<std::string, Times> medians_;
+};
+
+// Takes --text-mb=N out of the arguments (default 200).
+std::uintmax_t textMegabytes(int& argc, char** argv) {
+    std::uintmax_t megabytes = 200;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.rfind("--text-mb=", 0) == 0) {
+            megabytes = std::stoull(std::string(arg.substr(10)));
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return megabytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::uintmax_t megabytes = textMegabytes(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    ScratchDirectory scratch;
+    Setup setup{scratch.path() / "BIG.TXT", scratch.path(), 0};
+    generateText(setup.text, megabytes * 1024 * 1024);
+    setup.bytes = fs::file_size(setup.text);
+
+    const std::string size = std::to_string(setup.bytes / (1024 * 1024)) + "MiB";
+    benchmark::RegisterBenchmark(("copyText/" + size).c_str(), copyText, std::cref(setup))
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("loadText/" + size).c_str(), loadText, std::cref(setup))
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("loadAndBrowse/" + size).c_str(), loadAndBrowse, std::cref(setup))
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio();
+    benchmark::Shutdown();
+    return 0;
+}

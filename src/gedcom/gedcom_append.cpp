@@ -1,0 +1,161 @@
+#include "gedcom/gedcom_append.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "files/file_error.hpp"
+#include "files/host_fd.hpp"
+#include "gedcom/gedcom_line_scan.hpp"
+#include "gedcom/gedcom_scratch_file.hpp"
+
+namespace gleaner {
+
+namespace {
+
+constexpr char kEndOfText = 26;
+// Changed bytes held back while the new content may still end up an extension of the old.
+constexpr std::size_t kHeldBack = 4096;
+
+[[noreturn]] void fail(int hostErrno, const std::filesystem::path& path) {
+    throw FileError::fromErrno(hostErrno, path.string());
+}
+
+// The file a name stands for: a symbolic link is followed, so that the new content replaces
+// the file it points at and the link itself stays.
+std::filesystem::path targetOf(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) fail(errno, file);
+    if (!S_ISLNK(info.st_mode)) return file;
+    char* resolved = ::realpath(file.c_str(), nullptr);
+    if (resolved == nullptr) fail(errno, file);
+    std::filesystem::path target(resolved);
+    std::free(resolved);
+    return target;
+}
+
+// Length of the text: bytes 26 at the end of the file (between or after its last line ends)
+// are the old end-of-text mark and go, with whatever follows the first of them.
+std::int64_t textLength(int fd, std::int64_t size, const std::filesystem::path& path) {
+    std::int64_t cut = size;
+    std::vector<char> tail(4096);
+    for (std::int64_t end = size; end > 0;) {
+        const auto want = static_cast<std::size_t>(std::min<std::int64_t>(end, 4096));
+        const std::int64_t from = end - static_cast<std::int64_t>(want);
+        if (hostfd::readAt(fd, tail.data(), want, from, path) != want) return cut;
+        for (std::size_t i = want; i-- > 0;) {
+            const char c = tail[i];
+            if (c == kEndOfText) {
+                cut = from + static_cast<std::int64_t>(i);
+            } else if (c != '\r' && c != '\n') {
+                return cut;
+            }
+        }
+        end = from;
+    }
+    return cut;
+}
+
+// The new content, written in the cheapest way that keeps the file whole at every instant.
+// While it matches the start of the old file nothing is written: if it ends so, or adds a
+// few bytes at the very end, the file is cut back or extended in place, each one call to
+// the host. Once it parts from the old content, it is built in a temporary file that is
+// renamed over the old one.
+class NewContent : public LineSink {
+public:
+    NewContent(int fd, const std::filesystem::path& target) : fd_(fd), target_(target) {}
+
+    void same(std::string_view bytes) override {
+        if (bytes.empty()) return;
+        if (!scratch_ && heldBack_.empty()) {
+            kept_ += static_cast<std::int64_t>(bytes.size());
+            return;
+        }
+        rewrite().write(bytes);
+    }
+    void changed(std::string_view bytes) override {
+        if (!scratch_ && heldBack_.size() + bytes.size() <= kHeldBack) {
+            heldBack_.append(bytes);
+            return;
+        }
+        rewrite().write(bytes);
+    }
+
+    // Puts the new content in place of the old.
+    void commit(const struct stat& old) {
+        const auto size = static_cast<std::int64_t>(old.st_size);
+        if (scratch_) {
+            scratch_->replace(target_, old);
+        } else if (heldBack_.empty()) {
+            if (kept_ == size) return;  // nothing to change
+            if (::ftruncate(fd_, static_cast<off_t>(kept_)) != 0) fail(errno, target_);
+            hostfd::syncFile(fd_, target_);
+        } else if (kept_ == size) {
+            try {
+                hostfd::writeAll(fd_, heldBack_, size, target_);
+                hostfd::syncFile(fd_, target_);
+            } catch (...) {
+                if (::ftruncate(fd_, static_cast<off_t>(size)) == 0) ::fsync(fd_);
+                throw;
+            }
+        } else {
+            rewrite().replace(target_, old);
+        }
+    }
+
+private:
+    // The temporary file, made on first need with the old content kept so far and the bytes
+    // held back.
+    ScratchFile& rewrite() {
+        if (scratch_) return *scratch_;
+        scratch_.emplace(target_.parent_path());
+        std::vector<char> block(1 << 20);
+        for (std::int64_t offset = 0; offset < kept_;) {
+            const auto want = static_cast<std::size_t>(
+                std::min<std::int64_t>(kept_ - offset, static_cast<std::int64_t>(block.size())));
+            const std::size_t got = hostfd::readAt(fd_, block.data(), want, offset, target_);
+            if (got != want) fail(EIO, target_);  // the file shrank under us
+            scratch_->write(std::string_view(block.data(), got));
+            offset += static_cast<std::int64_t>(got);
+        }
+        scratch_->write(heldBack_);
+        heldBack_.clear();
+        return *scratch_;
+    }
+
+    int fd_;
+    const std::filesystem::path& target_;
+    std::int64_t kept_ = 0;       // bytes of the old file that start the new content
+    std::string heldBack_;        // changed bytes after them, not yet written
+    std::optional<ScratchFile> scratch_;
+};
+
+}  // namespace
+
+long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize) {
+    const std::filesystem::path target = targetOf(file);
+    const int fd = hostfd::openFile(target, O_RDWR);
+    struct Closer {
+        int fd;
+        ~Closer() { hostfd::closeQuietly(fd); }
+    } closer{fd};
+
+    struct stat old {};
+    if (::fstat(fd, &old) != 0) fail(errno, target);
+    if (!S_ISREG(old.st_mode)) throw FileError(ErrorKind::AccessError, target.string(), "not a regular file");
+
+    NewContent content(fd, target);
+    const long long last =
+        scanGedcomLines(fd, textLength(fd, static_cast<std::int64_t>(old.st_size), target), target,
+                        blockSize, content);
+    content.commit(old);
+    return last;
+}
+
+}  // namespace gleaner

@@ -1,0 +1,24 @@
+#pragma once
+// Getting an existing GEDCOM file ready for more records: its trailer and whatever follows
+// it are dropped and every line is ended by CR LF. At any instant the file holds either its
+// old or its complete new content: when the new content is the old one cut short (or with a
+// line end added at the very end) the file is cut or extended in place in one step;
+// otherwise the new content is built in a temporary file in the same directory and renamed
+// over the old file.
+#include <cstddef>
+#include <filesystem>
+
+namespace gleaner {
+
+// The file is read in blocks of this size.
+inline constexpr std::size_t kAppendBlockSize = 1 << 20;
+// Largest individual number taken from a file; the next one still fits.
+inline constexpr long long kMaxIndividualNumber = 999'999'999'999'999'999LL;
+
+// Rewrites the file as described and returns the number of its last individual record
+// (the last line that begins with "0 @I" and holds "INDI"), 0 when it has none. A symbolic
+// link keeps pointing at the file. Throws FileError; the temporary file is always removed
+// and the old file is untouched on failure. `blockSize` is for tests.
+long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize = kAppendBlockSize);
+
+}  // namespace gleaner

@@ -1,0 +1,33 @@
+#include "gedcom/gedcom_header.hpp"
+
+#include <cstdio>
+#include <ctime>
+
+#include "gedcom/gedcom_line.hpp"
+
+namespace gleaner {
+
+std::string buildGedcomHeader(const GedcomHeader& header) {
+    std::string out;
+    appendGedcomLine(out, "0 HEAD");
+    appendGedcomLine(out, "1 SOUR ", header.source);
+    appendGedcomLine(out, "1 DEST ", header.destination);
+    appendGedcomLine(out, "1 FILE ", header.fileName);
+    appendGedcomLine(out, "1 DATE ", header.date);
+    return out;
+}
+
+std::string gedcomDate(int year, int month, int day) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", month, day, year);
+    return text;
+}
+
+std::string todaysGedcomDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return gedcomDate(1970, 1, 1);
+    return gedcomDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+}  // namespace gleaner

@@ -1,0 +1,81 @@
+#include "gedcom/gedcom_individual.hpp"
+
+#include "gedcom/gedcom_line.hpp"
+#include "gedcom/gedcom_notes.hpp"
+#include "normalise/numbers.hpp"
+#include "paf/note_text.hpp"
+
+namespace gleaner {
+
+namespace {
+
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+bool anyPlacePart(const Person& person, int firstPart) {
+    for (int field = firstPart; field < firstPart + 4; ++field)
+        if (!person.value(field).empty()) return true;
+    return false;
+}
+
+// Birth or death: the event line once, then its date and its place, each when given.
+void appendEvent(std::string& out, const Person& person, std::string_view eventLine, int dateField,
+                 int firstPlacePart) {
+    const std::string& date = person.value(dateField);
+    const bool hasPlace = anyPlacePart(person, firstPlacePart);
+    if (date.empty() && !hasPlace) return;
+    appendGedcomLine(out, eventLine);
+    if (!date.empty()) appendGedcomLine(out, "2 DATE ", date);
+    if (hasPlace) {
+        appendGedcomLine(out, "2 PLAC ",
+                         gedcomPlaceText(person.value(firstPlacePart), person.value(firstPlacePart + 1),
+                                         person.value(firstPlacePart + 2), person.value(firstPlacePart + 3)));
+    }
+}
+
+void appendDated(std::string& out, const Person& person, std::string_view eventLine, int dateField) {
+    const std::string& date = person.value(dateField);
+    if (date.empty()) return;
+    appendGedcomLine(out, eventLine);
+    appendGedcomLine(out, "2 DATE ", date);
+}
+
+void appendNotes(std::string& out, const Person& person) {
+    if (person.note(1).content.empty()) return;  // lines 2 to 5 alone write nothing
+    for (const GedcomNoteLine& line : gedcomNoteLines(prepareNoteText(person)))
+        appendGedcomLine(out, line.opensNote ? "1 NOTE " : "2 CONT ", line.text);
+}
+
+}  // namespace
+
+std::string gedcomNameText(const Person& person) {
+    return person.value(Giv1) + ' ' + person.value(Giv2) + ' ' + person.value(Giv3) + '/' +
+           upperCase(person.value(SurName)) + '/';
+}
+
+std::string gedcomPlaceText(std::string_view part1, std::string_view part2, std::string_view part3,
+                            std::string_view part4) {
+    std::string text = part1.empty() ? std::string(" ") : std::string(part1);
+    text.append(", ").append(part2).append(", ").append(part3);
+    if (!part4.empty()) text.append(", ").append(part4);
+    return text;
+}
+
+std::string buildGedcomIndividual(const Person& person, long long number) {
+    std::string out;
+    appendGedcomLine(out, "0 @I" + textOfNumber(number) + "@ INDI");
+    appendGedcomLine(out, "1 NAME ", gedcomNameText(person));
+    if (!person.value(SEX).empty()) appendGedcomLine(out, "1 SEX ", person.value(SEX));
+    if (!person.value(Title).empty()) appendGedcomLine(out, "1 TITL ", person.value(Title));
+    appendEvent(out, person, "1 BIRT", DOB, POB1);
+    appendDated(out, person, "1 CHR", DCHR);
+    appendEvent(out, person, "1 DEAT", DOD, POD1);
+    appendDated(out, person, "1 BURI ", DBUR);
+    appendNotes(out, person);
+    return out;
+}
+
+}  // namespace gleaner

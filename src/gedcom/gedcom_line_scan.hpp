@@ -1,0 +1,28 @@
+#pragma once
+// Reading an existing GEDCOM file line by line for an append: a line ends at CR LF, LF alone
+// or CR alone; every line is to end in CR LF; the trailer line "0 TRLR" and everything after
+// it are left out; the last individual record line gives its number.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace gleaner {
+
+// Receives the new content in order, told apart by whether it still matches the old file.
+class LineSink {
+public:
+    virtual ~LineSink() = default;
+    // Bytes that stand at this point of the old file as well.
+    virtual void same(std::string_view bytes) = 0;
+    // Bytes the old file has not got here: the new content parts from the old at this point.
+    virtual void changed(std::string_view bytes) = 0;
+};
+
+// Reads the first `length` bytes of the open file in blocks of `blockSize` and hands the new
+// content to the sink. Returns the number of the last line that begins with "0 @I" and holds
+// "INDI" (from its fifth character on), 0 when there is none. Throws FileError.
+long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::path& path,
+                          std::size_t blockSize, LineSink& sink);
+
+}  // namespace gleaner

@@ -1,0 +1,32 @@
+#include "paf/counted_file.hpp"
+
+#include "files/record_file.hpp"
+#include "paf/paf_error.hpp"
+#include "paf/paf_header.hpp"
+
+namespace gleaner {
+
+CountedFile readCountedFile(const std::filesystem::path& file, std::size_t recordLength,
+                            const CountRule& rule) {
+    RecordFile in(file, recordLength, RecordFile::Mode::ReadOnly);
+    CountedFile result{in.read(1), 0};
+    const std::int64_t bytes = in.byteLength();
+    in.close();
+
+    const std::string name = file.string();
+    const std::string what(rule.what);
+    const std::optional<std::int64_t> count = headerCount(result.header, rule.first, rule.last);
+    if (!count) throw PafFormatError(name, "the " + what + " count is not a number");
+    if (*count > rule.most) {
+        throw PafFormatError(name, "the " + what + " count " + std::to_string(*count) + " is out of range");
+    }
+    const std::int64_t records = rule.recordsPerCount * *count + rule.recordsBesides;
+    if (bytes / static_cast<std::int64_t>(recordLength) < records) {
+        throw PafFormatError(name, "the " + what + " count " + std::to_string(*count) +
+                                       " lies beyond the end of the file");
+    }
+    result.count = *count;
+    return result;
+}
+
+}  // namespace gleaner

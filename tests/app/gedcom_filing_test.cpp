@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/program_run.hpp"
+#include "text/screen_texts.hpp"
+
+namespace gleaner {
+namespace {
+
+using testing::ProgramRun;
+using testing::trimmed;
+
+const std::string kHeader =
+    "0 HEAD\r\n1 SOUR S\r\n1 DEST D\r\n1 FILE OUT.GED\r\n1 DATE 03-07-1993\r\n";
+
+// A run writing a new OUT.GED in the scratch directory.
+struct FilingRun : ProgramRun {
+    FilingRun() {
+        dir.write("a.txt", testing::numberedLines(30));
+        app.gedcom.today = "03-07-1993";
+        startGedcom("a.txt", "", "OUT.GED");
+        console.type("S");
+        console.press(kEnter);
+        console.type("D");
+        console.press(kEnter);
+    }
+    // From the text window: into the form, over to the field, Ins, the text and Enter.
+    void typeInto(int field, std::string_view text) {
+        console.press(charKey('E'));
+        for (int f = SurName; f < field; ++f) console.press(kRight);
+        console.press(kIns);
+        console.type(text);
+        console.press(kEnter);
+    }
+    // Goes on at that step after the keys ran out, as the program's loop does.
+    void resume(Step step) {
+        try {
+            while (step.id != StepId::End) {
+                try {
+                    step = runStep(app, step);
+                } catch (const FileError& error) {
+                    step = routeError(app, error);
+                } catch (const StopRequested&) {
+                    step = Step{StepId::TextWindowExit};
+                }
+            }
+            ended = true;
+        } catch (const ScriptEnded&) {
+        }
+    }
+};
+
+TEST(GedcomFiling, WorkedExampleAsTheThirdPerson) {
+    FilingRun run;
+    for (const char* surname : {"First", "Second"}) {
+        run.typeInto(SurName, surname);
+        run.console.press({charKey('F'), charKey('F')});  // F files, F answers the sex prompt
+    }
+    run.typeInto(SurName, "Smith");
+    run.typeInto(Giv1, "John");
+    run.typeInto(Giv2, "Henry");
+    run.console.press(charKey('E'));
+    for (int f = SurName; f < SEX; ++f) run.console.press(kRight);
+    run.console.press(charKey('M'));
+    run.typeInto(DOB, "12 March 1850");
+    run.typeInto(POB1, "Boston");
+    run.typeInto(POB2, "Suffolk");
+    run.typeInto(POB3, "MA");
+    run.typeInto(DOD, "abt 1900");
+    run.typeInto(NoteLine1, "Born at home.");
+    run.console.press({charKey('f'), kEsc});
+    run.run();
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.dir.read("OUT.GED"),
+              kHeader +
+              "0 @I1@ INDI\r\n1 NAME   /FIRST/\r\n1 SEX F\r\n"
+              "0 @I2@ INDI\r\n1 NAME   /SECOND/\r\n1 SEX F\r\n"
+              "0 @I3@ INDI\r\n"
+              "1 NAME John Henry /SMITH/\r\n"
+              "1 SEX M\r\n"
+              "1 BIRT\r\n"
+              "2 DATE  12 Mar 1850\r\n"
+              "2 PLAC Boston, Suffolk, MA\r\n"
+              "1 DEAT\r\n"
+              "2 DATE Abt   1900\r\n"
+              "1 NOTE Born at home.\r\n"
+              "0 TRLR\r\n");
+}
+
+TEST(GedcomFiling, AStopInTheTextWindowWritesTheTrailer) {
+    FilingRun run;
+    run.typeInto(SurName, "Doe");
+    run.console.press({charKey('F'), charKey('M')});
+    run.console.pressStop();
+    run.run();
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader + "0 @I1@ INDI\r\n1 NAME   /DOE/\r\n1 SEX M\r\n0 TRLR\r\n");
+    EXPECT_FALSE(run.dir.exists("TXTIN"));
+}
+
+TEST(GedcomFiling, AStopAtTheSexPromptWritesTheTrailerAndFilesNobody) {
+    FilingRun run;
+    run.typeInto(SurName, "Doe");
+    run.console.press(charKey('F'));
+    run.console.pressStop();
+    run.run();
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader + "0 TRLR\r\n");
+}
+
+TEST(GedcomFiling, AFailedFilingSaysWhyAndKeepsThePersonAndTheNumber) {
+    FilingRun run;
+    run.typeInto(SurName, "Doe");
+    run.console.press({charKey('F'), charKey('M')});
+    run.typeInto(SurName, "Roe");
+    run.run();  // keys end in the text window, with Roe on the form
+    ASSERT_FALSE(run.ended);
+    const std::string filed = run.dir.read("OUT.GED");
+    std::filesystem::rename(run.dir / "OUT.GED", run.dir / "AWAY.GED");
+
+    run.console.press({charKey('F'), charKey('F')});
+    run.resume(Step{StepId::TextKeyLoop});  // the keys end while the message waits for a key
+    EXPECT_EQ(trimmed(run.row(12)), "Not filed: OUT.GED: No such file or directory");
+    EXPECT_EQ(run.screen().cell(12, 1).colours, kReverse);
+    EXPECT_EQ(run.app.gedcom.nextIndividualNumber, 2);
+    EXPECT_FALSE(run.dir.exists("OUT.GED"));
+
+    std::filesystem::rename(run.dir / "AWAY.GED", run.dir / "OUT.GED");
+    run.console.press(charKey(' '));
+    run.resume(Step{StepId::FilingFailed});  // back in the text window, the person still on the form
+    EXPECT_EQ(run.row(12).substr(0, 79), std::string(kTextKeyLine));
+    EXPECT_NE(run.row(1).find("ROE"), std::string::npos);
+    EXPECT_EQ(run.app.form.person.value(SEX), "F");
+
+    run.console.press({charKey('F'), kEsc});
+    run.resume(Step{StepId::TextKeyLoop});
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.dir.read("OUT.GED"), filed + "0 @I2@ INDI\r\n1 NAME   /ROE/\r\n1 SEX F\r\n0 TRLR\r\n");
+}
+
+}  // namespace
+}  // namespace gleaner

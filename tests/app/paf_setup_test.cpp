@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "paf/paf_path.hpp"
+#include "paf/paf_set.hpp"
+#include "support/paf_reader.hpp"
+#include "support/program_run.hpp"
+#include "text/screen_texts.hpp"
+
+namespace gleaner {
+namespace {
+
+using testing::ProgramRun;
+using testing::trimmed;
+
+const char* const kSetFiles[] = {"INDIV2.DAT", "MARR2.DAT",   "NAME2.DAT",
+                                 "NOTES2.DAT", "NAMADD2.DAT", "REPTITL2.DAT"};
+
+// Runs to the PAF path prompt (on row 14, the answer from column 39) and types the answers.
+void toPafPrompt(ProgramRun& run, std::initializer_list<std::string_view> answers) {
+    run.dir.write("a.txt", "first line\r\n");
+    run.startWith("a.txt", '1');
+    for (std::string_view answer : answers) {
+        run.console.type(answer);
+        run.console.press(kEnter);
+    }
+}
+
+int rowWith(const ProgramRun& run, std::string_view text) {
+    for (int r = 1; r <= 25; ++r)
+        if (run.row(r).find(text) != std::string::npos) return r;
+    return 0;
+}
+
+bool onWorkingScreen(const ProgramRun& run) { return run.row(12).substr(0, 79) == kTextKeyLine; }
+
+TEST(PafSetUp, AsksForThePathAndOffersToCreateASet) {
+    ProgramRun run;
+    toPafPrompt(run, {"", "   ", "C:"});  // empty and blank lines are asked again
+    run.run();
+    EXPECT_EQ(trimmed(run.row(14)), "Enter drive:\\path of PAF Data files : C:");
+    EXPECT_EQ(run.screen().cell(14, 1).colours, kNormal);
+    EXPECT_EQ(run.screen().cell(14, 7).colours, kBright);
+    EXPECT_EQ(run.screen().cell(14, 19).colours, kNormal);
+    EXPECT_EQ(run.screen().cell(14, 39).colours, kBright);
+    EXPECT_EQ(trimmed(run.row(15)), "");
+    EXPECT_EQ(trimmed(run.row(16)), "Family Records not found in C:\\");
+    EXPECT_EQ(run.screen().cell(16, 1).colours, kNormal);
+    EXPECT_EQ(run.screen().cell(16, 29).colours, kBright);
+    EXPECT_EQ(trimmed(run.row(18)), "Do you want <C>reate them, <R>e-enter, or <Q>uit :");
+    for (int column : {14, 29, 44}) EXPECT_EQ(run.screen().cell(18, column).colours, kBright) << column;
+    for (int column : {13, 15, 30, 45}) EXPECT_EQ(run.screen().cell(18, column).colours, kNormal) << column;
+    EXPECT_FALSE(run.dir.exists("INDIV2.DAT")) << "the test leaves nothing behind";
+    EXPECT_EQ(run.console.beeps(), 0);
+}
+
+TEST(PafSetUp, CreateWritesANewSetAndGoesToTheText) {
+    for (char create : {'C', 'c'}) {
+        ProgramRun run;
+        std::filesystem::create_directory(run.dir / "sub");
+        toPafPrompt(run, {"  C:sub"});
+        run.console.press({charKey('x'), kDown, charKey('1'), charKey(create)});  // others ignored
+        run.run();
+        EXPECT_TRUE(onWorkingScreen(run));
+        EXPECT_EQ(trimmed(run.row(13)), "first line");
+        for (const char* name : kSetFiles) EXPECT_TRUE(run.dir.exists(std::string("sub/") + name)) << name;
+        const testing::PafSet set = testing::readPafSet(run.dir / "sub");
+        EXPECT_EQ(set.individualCount, 0);
+        EXPECT_EQ(set.nameCount, 1);
+        EXPECT_EQ(run.app.paf.path, "C:\\sub\\");
+        EXPECT_EQ(run.app.paf.indivName, "C:\\sub\\INDIV2.DAT");
+    }
+}
+
+TEST(PafSetUp, AnExistingSetIsUsedAsItIs) {
+    ProgramRun run;
+    std::filesystem::create_directory(run.dir / "Paf");
+    run.dir.write("Paf/indiv2.dat", "not empty");  // the only file looked at
+    toPafPrompt(run, {"paf"});
+    run.run();
+    EXPECT_TRUE(onWorkingScreen(run));
+    EXPECT_EQ(rowWith(run, "Family Records not found"), 0);
+    EXPECT_EQ(run.dir.read("Paf/indiv2.dat"), "not empty");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.dir / "Paf"), {}), 1);
+    EXPECT_EQ(run.app.paf.path, "paf\\");
+}
+
+TEST(PafSetUp, AnEmptyIndividualFileIsNoSet) {
+    ProgramRun run;
+    run.dir.write("INDIV2.DAT", "");
+    run.dir.write("NAME2.DAT", "kept");
+    toPafPrompt(run, {"C"});
+    run.run();
+    EXPECT_EQ(trimmed(run.row(16)), "Family Records not found in C:\\");
+    EXPECT_FALSE(run.dir.exists("INDIV2.DAT"));
+    EXPECT_EQ(run.dir.read("NAME2.DAT"), "kept");
+}
+
+TEST(PafSetUp, ReEnterAsksAgainOnTheSameScreen) {
+    for (char reEnter : {'R', 'r'}) {
+        ProgramRun run;
+        toPafPrompt(run, {"C:\\"});
+        run.console.press(charKey(reEnter));
+        run.run();
+        EXPECT_EQ(trimmed(run.row(16)), "Family Records not found in C:\\");
+        EXPECT_EQ(trimmed(run.row(21)), "Enter drive:\\path of PAF Data files :");
+        EXPECT_EQ(run.screen().cursorRow(), 21);
+        EXPECT_EQ(run.screen().cursorColumn(), 39);
+    }
+}
+
+TEST(PafSetUp, QuitEndsWithAnEmptyScreenAndNoFiles) {
+    for (char quit : {'Q', 'q'}) {
+        ProgramRun run;
+        toPafPrompt(run, {"C:"});
+        run.console.press(charKey(quit));
+        run.run();
+        EXPECT_TRUE(run.ended);
+        EXPECT_EQ(run.status, 0);
+        for (int r = 1; r <= 25; ++r) EXPECT_EQ(trimmed(run.row(r)), "") << r;
+        EXPECT_EQ(run.screen().colours(), kNormal);
+        EXPECT_EQ(run.screen().windowFirst(), 1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.dir.path()), {}), 1) << "only a.txt";
+    }
+}
+
+TEST(PafSetUp, ANameTheHostRefusesAsksForThePathAgain) {
+    for (const char* typed : {"C:\\NOPE\\DEEP", "a.txt\\sub"}) {
+        SCOPED_TRACE(typed);
+        ProgramRun run;
+        toPafPrompt(run, {typed});
+        run.run();
+        EXPECT_EQ(rowWith(run, "Family Records not found"), 0);
+        EXPECT_EQ(trimmed(run.row(18)), "Enter drive:\\path of PAF Data files :");
+        EXPECT_FALSE(run.ended);
+    }
+}
+
+TEST(PafSetUp, ACreationErrorReturnsToTheDialogue) {
+    ProgramRun run;
+    std::filesystem::create_directory(run.dir / "MARR2.DAT");  // cannot be made a file
+    toPafPrompt(run, {"C:"});
+    run.console.press(charKey('C'));
+    run.run();
+    EXPECT_EQ(trimmed(run.row(16)), "Family Records not found in C:\\");
+    EXPECT_EQ(trimmed(run.row(19)), "Family Records not found in C:\\");
+    EXPECT_EQ(trimmed(run.row(21)), "Do you want <C>reate them, <R>e-enter, or <Q>uit :");
+    EXPECT_EQ(run.dir.read("INDIV2.DAT").size(), 92u) << "files written before the error stay";
+    EXPECT_FALSE(run.ended);
+}
+
+}  // namespace
+}  // namespace gleaner

@@ -1,0 +1,193 @@
+#include "gedcom/gedcom_append.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "files/file_error.hpp"
+#include "support/temp_dir.hpp"
+
+namespace gleaner {
+namespace {
+
+using namespace std::string_literals;
+using testing::TempDir;
+
+const std::string kHead = "0 HEAD\r\n1 SOUR X\r\n";
+
+// Appends to a file of that content; returns the last individual number and the new content.
+std::pair<long long, std::string> appendTo(const std::string& content) {
+    TempDir dir;
+    dir.write("OUT.GED", content);
+    const long long last = prepareGedcomAppend(dir / "OUT.GED");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "only the GEDCOM file is left";
+    return {last, dir.read("OUT.GED")};
+}
+
+TEST(GedcomAppend, LastIndividualNumber) {
+    struct Case { const char* what; std::string content; long long last; };
+    const Case cases[] = {
+        {"last INDI decides", kHead + "0 @I3@ INDI\r\n0 @I12@ INDI\r\n1 NAME A /B/\r\n", 12},
+        {"even a smaller one", kHead + "0 @I12@ INDI\r\n0 @I5@ INDI\r\n", 5},
+        {"no individual", kHead + "0 @F1@ FAM\r\n", 0},
+        {"INDI in a name, place or note", kHead + "0 @I2@ INDI\r\n1 NAME Indira /INDIANA/\r\n"
+                                          "2 PLAC INDIANAPOLIS\r\n1 NOTE 0 @I9@ INDI\r\n", 2},
+        {"the number is read from the fifth character", kHead + "0 @I 4 7@ INDI\r\n", 47},
+        {"not a number", kHead + "0 @IX1@ INDI\r\n", 0},
+        {"negative", kHead + "0 @I-5@ INDI\r\n", 0},
+        {"huge", kHead + "0 @I99999999999999999999999@ INDI\r\n", kMaxIndividualNumber},
+        {"records after the trailer do not count", kHead + "0 @I4@ INDI\r\n0 TRLR\r\n0 @I9@ INDI\r\n", 4},
+    };
+    for (const Case& c : cases) EXPECT_EQ(appendTo(c.content).first, c.last) << c.what;
+}
+
+TEST(GedcomAppend, DropsTheTrailerAndWhatFollowsIt) {
+    EXPECT_EQ(appendTo(kHead + "0 @I1@ INDI\r\n0 TRLR\r\n0 @I2@ INDI\r\njunk").second,
+              kHead + "0 @I1@ INDI\r\n");
+    // Only a line that is exactly the trailer stops the copy.
+    EXPECT_EQ(appendTo(kHead + "0 TRLR \r\n1 NOTE 0 TRLR\r\n").second,
+              kHead + "0 TRLR \r\n1 NOTE 0 TRLR\r\n");
+}
+
+TEST(GedcomAppend, EveryLineEndsInCarriageReturnAndLineFeed) {
+    struct Case { const char* what; std::string content; std::string result; };
+    const Case cases[] = {
+        {"LF", "0 HEAD\n1 SOUR X\n0 TRLR\n", "0 HEAD\r\n1 SOUR X\r\n"},
+        {"CR", "0 HEAD\r1 SOUR X\r", "0 HEAD\r\n1 SOUR X\r\n"},
+        {"mixed, empty lines kept", "0 HEAD\r\n\n1 SOUR X\r\r\n", "0 HEAD\r\n\r\n1 SOUR X\r\n\r\n"},
+        {"no end on the last line", "0 HEAD\r\n1 SOUR X", "0 HEAD\r\n1 SOUR X\r\n"},
+        {"no trailer: copied whole", "0 HEAD\r\n0 @I1@ INDI\r\n", "0 HEAD\r\n0 @I1@ INDI\r\n"},
+        {"end-of-text mark at the end", "0 HEAD\r\n0 TRL\r\n\x1a", "0 HEAD\r\n0 TRL\r\n"},
+        {"end-of-text mark before the last line end", "0 HEAD\x1a\r\n\x1a\x1a", "0 HEAD\r\n"},
+        {"other bytes copied unchanged", "0 HEAD\r\n1 NOTE a\tb\x1a" "c\0d\xe9\r\n"s,
+         "0 HEAD\r\n1 NOTE a\tb\x1a" "c\0d\xe9\r\n"s},
+    };
+    for (const Case& c : cases) EXPECT_EQ(appendTo(c.content).second, c.result) << c.what;
+}
+
+TEST(GedcomAppend, LinesAcrossTheReadBlocksAreCopiedOnce) {
+    // Read in small blocks, every byte of the file, each kind of line end among them, falls
+    // once on either side of a block boundary.
+    for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+        const std::string content = "0 HEAD" + lineEnd + lineEnd + "0 @I7@ INDI" + lineEnd +
+                                    "1 NAME x" + lineEnd + "0 TRLR" + lineEnd + "0 @I8@ INDI";
+        for (std::size_t block = 1; block <= content.size() + 1; ++block) {
+            TempDir dir;
+            dir.write("OUT.GED", content);
+            EXPECT_EQ(prepareGedcomAppend(dir / "OUT.GED", block), 7) << block;
+            EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n\r\n0 @I7@ INDI\r\n1 NAME x\r\n")
+                << "block " << block << ", line end of " << lineEnd.size();
+        }
+    }
+}
+
+TEST(GedcomAppend, KeepsTheModeAndALinkToTheFile) {
+    // Cut in place (CR LF lines) or rebuilt (LF lines): the link and the mode stay.
+    for (const std::string lineEnd : {"\r\n", "\n"}) {
+        TempDir dir;
+        std::filesystem::create_directory(dir / "data");
+        dir.write("data/REAL.GED", "0 HEAD" + lineEnd + "0 TRLR" + lineEnd);
+        ::chmod((dir / "data/REAL.GED").c_str(), 0640);
+        std::filesystem::create_symlink("data/REAL.GED", dir / "OUT.GED");
+
+        prepareGedcomAppend(dir / "OUT.GED");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / "OUT.GED"));
+        EXPECT_EQ(dir.read("data/REAL.GED"), "0 HEAD\r\n");
+        struct stat info {};
+        ASSERT_EQ(::stat((dir / "data/REAL.GED").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0640u);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "data"), {}), 1);
+    }
+}
+
+TEST(GedcomAppend, AFileThatOnlyLosesItsEndIsChangedInPlace) {
+    struct Case { std::string content; std::string result; };
+    const Case cases[] = {
+        {"0 HEAD\r\n0 TRLR\r\n", "0 HEAD\r\n"},
+        {"0 HEAD\r\n0 @I1@ INDI", "0 HEAD\r\n0 @I1@ INDI\r\n"},
+        {"0 HEAD\r\n0 @I1@ INDI\r", "0 HEAD\r\n0 @I1@ INDI\r\n"},
+        {"0 HEAD\r\n\x1a", "0 HEAD\r\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("OUT.GED", c.content);
+        std::filesystem::create_hard_link(dir / "OUT.GED", dir / "LINK.GED");
+        prepareGedcomAppend(dir / "OUT.GED");
+        EXPECT_EQ(dir.read("OUT.GED"), c.result);
+        EXPECT_EQ(dir.read("LINK.GED"), c.result) << "the same file, not a new one";
+    }
+}
+
+TEST(GedcomAppend, NeverUsesOrFollowsAnExistingTemporaryName) {
+    TempDir dir;
+    dir.write("OUT.GED", "0 HEAD\n0 TRLR\n");  // LF lines: the content is rebuilt
+    dir.write("GED.TEM", "the user's own file");
+    dir.write("elsewhere", "untouched");
+    std::filesystem::create_symlink("elsewhere", dir / "GED1.TEM");
+
+    prepareGedcomAppend(dir / "OUT.GED");
+    EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n");
+    EXPECT_EQ(dir.read("GED.TEM"), "the user's own file");
+    EXPECT_EQ(dir.read("elsewhere"), "untouched");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "GED1.TEM"));
+    EXPECT_FALSE(dir.exists("GED2.TEM"));
+}
+
+TEST(GedcomAppend, AFailureLeavesTheFileAsItWasAndNoTemporaryFile) {
+    TempDir dir;
+    // The temporary file cannot be created: every name it may take is in use.
+    dir.write("OUT.GED", "0 HEAD\n0 TRLR\n");
+    dir.write("GED.TEM", "");
+    for (int n = 1; n < 100; ++n) dir.write("GED" + std::to_string(n) + ".TEM", "");
+    EXPECT_THROW(prepareGedcomAppend(dir / "OUT.GED"), FileError);
+    EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\n0 TRLR\n");
+
+    // Writing the temporary file fails half way (the file may not grow past 40 bytes).
+    const std::string lines = "0 HEAD\n1 NOTE " + std::string(60, 'n') + "\n0 TRLR\n";
+    std::filesystem::remove(dir / "GED.TEM");  // one name free again
+    dir.write("OUT.GED", lines);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{40, 40};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            prepareGedcomAppend(dir / "OUT.GED");
+        } catch (const FileError&) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+    EXPECT_EQ(dir.read("OUT.GED"), lines);
+    EXPECT_FALSE(dir.exists("GED.TEM"));
+
+    // Only a regular file is rewritten: a directory or a FIFO of that name stays as it is.
+    TempDir other;
+    std::filesystem::create_directory(other / "OUT.GED");
+    ASSERT_EQ(::mkfifo((other / "PIPE.GED").c_str(), 0644), 0);
+    EXPECT_THROW(prepareGedcomAppend(other / "OUT.GED"), FileError);
+    EXPECT_THROW(prepareGedcomAppend(other / "PIPE.GED"), FileError);
+    EXPECT_TRUE(std::filesystem::is_fifo(other / "PIPE.GED"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(other.path()), {}), 2);
+
+    try {
+        prepareGedcomAppend(other / "MISSING.GED");
+        FAIL() << "no error for a missing file";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::FileNotFound);
+    }
+}
+
+}  // namespace
+}  // namespace gleaner

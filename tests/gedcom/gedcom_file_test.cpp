@@ -1,0 +1,88 @@
+#include "gedcom/gedcom_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "files/file_error.hpp"
+#include "gedcom/gedcom_individual.hpp"
+#include "support/temp_dir.hpp"
+
+namespace gleaner {
+namespace {
+
+using testing::TempDir;
+
+Person doe() {
+    Person person;
+    person.value(SurName) = "Doe";
+    person.value(Giv1) = "Jane";
+    return person;
+}
+
+TEST(GedcomFile, HeaderRecord) {
+    TempDir dir;
+    dir.write("OUT.GED", "old content that goes");
+    writeGedcomHeader(dir / "OUT.GED", {"Parish \x1b register", "PAF", "OUT.GED", "03-07-1993"});
+    EXPECT_EQ(dir.read("OUT.GED"),
+              "0 HEAD\r\n1 SOUR Parish   register\r\n1 DEST PAF\r\n1 FILE OUT.GED\r\n1 DATE 03-07-1993\r\n");
+    writeGedcomHeader(dir / "NEW.GED", {"", "", "NEW.GED", "12-31-2024"});
+    EXPECT_EQ(dir.read("NEW.GED"),
+              "0 HEAD\r\n1 SOUR \r\n1 DEST \r\n1 FILE NEW.GED\r\n1 DATE 12-31-2024\r\n");
+}
+
+TEST(GedcomFile, DateIsMonthDayYear) {
+    EXPECT_EQ(gedcomDate(1993, 3, 7), "03-07-1993");
+    EXPECT_EQ(gedcomDate(2024, 12, 31), "12-31-2024");
+    EXPECT_EQ(todaysGedcomDate().size(), 10u);
+}
+
+TEST(GedcomFile, RecordsAndTrailerAreAppended) {
+    TempDir dir;
+    dir.write("OUT.GED", "0 HEAD\r\n");
+    writeGedcomIndividual(dir / "OUT.GED", doe(), 1);
+    writeGedcomIndividual(dir / "OUT.GED", doe(), 2);
+    writeGedcomTrailer(dir / "OUT.GED");
+    EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n" + buildGedcomIndividual(doe(), 1) +
+                                       buildGedcomIndividual(doe(), 2) + "0 TRLR\r\n");
+}
+
+TEST(GedcomFile, AMissingFileIsNotMadeAfresh) {
+    TempDir dir;
+    EXPECT_THROW(writeGedcomIndividual(dir / "OUT.GED", doe(), 1), FileError);
+    EXPECT_THROW(writeGedcomTrailer(dir / "OUT.GED"), FileError);
+    EXPECT_FALSE(dir.exists("OUT.GED"));
+}
+
+// The file may grow by a few bytes only, so the record is written in part before the host
+// refuses the rest: the file must be cut back to the records it held.
+TEST(GedcomFile, ARecordThatDoesNotFitWholeLeavesNothingBehind) {
+    TempDir dir;
+    const std::string before = "0 HEAD\r\n" + buildGedcomIndividual(doe(), 1);
+    dir.write("OUT.GED", before);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{before.size() + 10, before.size() + 10};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            writeGedcomIndividual(dir / "OUT.GED", doe(), 2);
+        } catch (const FileError& error) {
+            ::_exit(error.file().find("OUT.GED") != std::string::npos ? 3 : 4);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "the write must fail with an error naming the file";
+    EXPECT_EQ(dir.read("OUT.GED"), before);
+}
+
+}  // namespace
+}  // namespace gleaner

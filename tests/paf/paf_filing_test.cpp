@@ -1,0 +1,377 @@
+#include "paf/paf_filing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/file_error.hpp"
+#include "files/record_file.hpp"
+#include "paf/paf_error.hpp"
+#include "paf/paf_set.hpp"
+#include "support/paf_reader.hpp"
+#include "support/temp_dir.hpp"
+
+namespace gleaner {
+namespace {
+
+using namespace std::string_literals;
+using testing::PafSet;
+using testing::readPafSet;
+using testing::TempDir;
+
+const char* const kSetFiles[] = {"INDIV2.DAT", "MARR2.DAT",   "NAME2.DAT",
+                                 "NOTES2.DAT", "NAMADD2.DAT", "REPTITL2.DAT"};
+
+struct Entry {
+    Field field;
+    std::string text;
+    DateParts parts{};
+};
+
+Person personWith(std::initializer_list<Entry> entries, std::vector<std::string> notes = {}) {
+    Person person;
+    for (const Entry& e : entries) {
+        person.value(e.field) = e.text;
+        if (DateParts* parts = person.datePartsFor(e.field)) *parts = e.parts;
+    }
+    for (std::size_t k = 0; k < notes.size(); ++k) person.note(static_cast<int>(k) + 1).content = notes[k];
+    return person;
+}
+
+// A new set in a scratch directory.
+struct NewSet {
+    TempDir dir;
+    PafFiles files = pafFilesIn("C:\\", dir.path());
+    NewSet() { createPafSet(files); }
+
+    std::map<std::string, std::string> snapshot() const {
+        std::map<std::string, std::string> bytes;
+        for (const char* name : kSetFiles) bytes[name] = readWhole(dir / name);
+        return bytes;
+    }
+    // Overwrites bytes of a file from a position counted from 1.
+    void patch(const char* name, std::size_t position, const std::string& bytes) const {
+        std::fstream file(dir / name, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(static_cast<std::streamoff>(position - 1));
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::string readWhole(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        if (!in) return {};
+        std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return bytes;
+    }
+};
+
+TEST(FilePerson, NamesAndIndividualsOfANewSet) {
+    struct NodeAt {
+        std::int64_t individual;
+        std::size_t position;
+        int node;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Person> persons;
+        int nameCount;
+        std::vector<NodeAt> nodes;
+        std::vector<std::string> inOrder;
+        std::optional<std::string> firstRecord;
+    };
+    const Case cases[] = {
+        {"the first name is node 2, the first individual record 2",
+         {personWith({{SurName, "Smith"}})}, 2, {{1, 1, 2}}, {"NAME", "Smith"},
+         "\x02"s + std::string(91, '\0')},
+        {"Smith and SMITH share the node, which keeps the first case",
+         {personWith({{SurName, "Smith"}}), personWith({{SurName, "SMITH"}})},
+         2, {{1, 1, 2}, {2, 1, 2}}, {"NAME", "Smith"}, std::nullopt},
+        {"the same place twice adds one node",
+         {personWith({{POB1, "Boston"}, {POB3, "MA"}, {POD1, "BOSTON"}, {POD3, "MA"}})},
+         3, {{1, 16, 2}, {1, 20, 3}, {1, 40, 2}, {1, 44, 3}}, {"Boston", "MA", "NAME"}, std::nullopt},
+        {"a place equal to a surname shares its node",
+         {personWith({{SurName, "Washington"}, {POD1, "washington"}})},
+         2, {{1, 1, 2}, {1, 40, 2}}, {"NAME", "Washington"}, std::nullopt},
+        {"NAME in any case is the root", {personWith({{Giv1, "name"}})}, 1, {{1, 3, 1}}, {"NAME"},
+         std::nullopt},
+        {"only a surname and a sex", {personWith({{SurName, "Ng"}, {SEX, "M"}})}, 2, {{1, 1, 2}},
+         {"NAME", "Ng"}, "\x02\0\0\0\0\0\0\0\0\0M"s + std::string(81, '\0')},
+        {"an empty form is 92 NULs, and counted", {Person{}}, 1, {}, {"NAME"}, std::string(92, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewSet set;
+        for (std::size_t k = 0; k < c.persons.size(); ++k) {
+            EXPECT_EQ(filePerson(set.files, c.persons[k]), static_cast<std::int64_t>(k) + 1);
+        }
+        const PafSet read = readPafSet(set.dir.path());
+        EXPECT_EQ(read.individualCount, static_cast<std::int64_t>(c.persons.size()));
+        EXPECT_EQ(read.individuals.size(), (c.persons.size() + 1) * 92);
+        EXPECT_EQ(read.nameCount, c.nameCount);
+        for (const NodeAt& at : c.nodes) EXPECT_EQ(read.node(at.individual, at.position), at.node) << at.position;
+        EXPECT_EQ(read.namesInOrder(), c.inOrder);
+        if (c.firstRecord) {
+            EXPECT_EQ(read.individual(1), *c.firstRecord);
+        }
+        EXPECT_EQ(read.individuals.substr(0, 21), " " + std::to_string(c.persons.size()) + std::string(9, ' ') +
+                                                      "0" + std::string(9, ' '));
+    }
+}
+
+TEST(FilePerson, WritesEveryItemAtItsPlace) {
+    NewSet set;
+    const DateParts birth{1870, 5, 12, 0, DateQualifier::Plain};
+    const DateParts death{1750, 2, 3, 1, DateQualifier::About};
+    const DateParts seeNotes{0, SeeNotesMonth, 0, 0, DateQualifier::Plain};
+    Person person = personWith({{SurName, "Sur"},  {Giv1, "Gone"},  {Giv2, "Gtwo"},   {Giv3, "Gthree"},
+                                {Title, "Rev"},    {SEX, "Female"}, {DOB, "12 May 1870", birth},
+                                {POB1, "Pa"},      {POB2, "Pb"},    {POB3, "Pc"},     {POB4, "Pd"},
+                                {DCHR, "See Notes", seeNotes},      {DOD, "Abt 3 Feb 1750/51", death},
+                                {POD1, "Qa"},      {POD2, "Qb"},    {POD3, "Qc"},     {POD4, "Qd"}});
+    person.burialDate = birth;  // DBUR is empty: its parts are not read
+    filePerson(set.files, person);
+
+    const std::string expected = "\x02\0\x03\0\x04\0\x05\0\x06\0"s "F"
+                                 "\x74\xE2\xB2\0"s
+                                 "\x07\0\x08\0\x09\0\x0A\0"s
+                                 "\0\x06\x82\0"s + std::string(8, '\0') +
+                                 "\x6D\x61\x0D\x01"
+                                 "\x0B\0\x0C\0\x0D\0\x0E\0"s + std::string(4, '\0') + std::string(41, '\0');
+    ASSERT_EQ(expected.size(), 92u);
+    const PafSet read = readPafSet(set.dir.path());
+    EXPECT_EQ(read.individual(1), expected);
+    EXPECT_EQ(read.nameCount, 14);
+    EXPECT_EQ(read.nameText(2), "Sur");
+    EXPECT_EQ(read.nameText(14), "Qd");
+}
+
+std::string lines(char letter, int count, std::size_t length) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += std::string(length, letter) + "\0"s;
+    return text;
+}
+
+TEST(FilePerson, NotesGoIntoBlocksAfterTheCount) {
+    const std::string shortNote = " " + std::string(40, 'p') + "\0"s;  // 42 characters
+    const std::string first = lines('a', 3, 50);                       // 153 characters
+    const std::string second = lines('b', 2, 60);                      // 122 characters
+    struct Case {
+        const char* what;
+        std::vector<std::string> notes;
+        int firstBlock;
+        int count;
+        std::vector<std::string> records;  // records 5 on
+    };
+    const Case cases[] = {
+        {"a short note is block 2", {shortNote}, 2, 2,
+         {"\0\0"s + shortNote + std::string(84, '\0'), std::string(128, '\0')}},
+        {"a longer note spills into a second block, linked and counted",
+         {first, "", "", second}, 2, 3,
+         {"\x03\0"s + first.substr(0, 126), first.substr(126) + second.substr(0, 101),
+          "\0\0"s + second.substr(101) + std::string(105, '\0'), std::string(128, '\0')}},
+        {"later note lines without the first are not filed", {"", "x\0"s, "y\0"s}, 0, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewSet set;
+        const std::string before = set.dir.read("NOTES2.DAT");
+        filePerson(set.files, personWith({{SurName, "Smith"}}, c.notes));
+        const PafSet read = readPafSet(set.dir.path());
+        EXPECT_EQ(testing::pafInt16(read.individual(1), 91), c.firstBlock);
+        EXPECT_EQ(read.noteCount, c.count);
+        EXPECT_EQ(read.notes.size(), (4 + c.records.size()) * 128);
+        EXPECT_EQ(read.notes.substr(128, 384), before.substr(128)) << "blocks 0 and 1 stay";
+        for (std::size_t r = 0; r < c.records.size(); ++r) {
+            EXPECT_EQ(testing::pafRecord(read.notes, 128, 5 + static_cast<std::int64_t>(r)), c.records[r])
+                << "record " << 5 + r;
+        }
+        // The next person's note goes after the blocks counted so far.
+        filePerson(set.files, personWith({}, {shortNote}));
+        EXPECT_EQ(testing::pafInt16(readPafSet(set.dir.path()).individual(2), 91), c.count + 1);
+    }
+}
+
+void copySet(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const char* name : kSetFiles) std::filesystem::copy_file(from / name, to / name);
+}
+
+void applyWrites(const PafFiles& files, const std::vector<PafWrite>& writes, std::size_t k) {
+    for (std::size_t i = 0; i < k; ++i) {
+        RecordFile file(files.of(writes[i].file), writes[i].file.recordLength, RecordFile::Mode::OpenOrCreate);
+        file.write(writes[i].update.record, writes[i].update.bytes);
+    }
+}
+
+// The records a count newly covers hold their final bytes.
+void expectCoveredRecordsFinal(const std::string& now, const std::string& final, std::size_t length,
+                               std::int64_t from, std::int64_t to, const char* file) {
+    for (std::int64_t r = from; r <= to; ++r) {
+        EXPECT_EQ(testing::pafRecord(now, length, r), testing::pafRecord(final, length, r))
+            << file << " counts record " << r << " before it is written";
+    }
+}
+
+TEST(FilePerson, EveryPrefixOfTheWritesLeavesASetThatReads) {
+    NewSet start;
+    filePerson(start.files, personWith({{SurName, "Smith"}, {Giv1, "John"}, {POB1, "Boston"}}, {"x\0"s}));
+    // Stale records beyond the counts, as an earlier filing cut short may leave them.
+    for (const char* name : {"INDIV2.DAT", "NAME2.DAT", "NOTES2.DAT"}) {
+        start.dir.write(name, start.dir.read(name) + std::string(600, 'Z'));
+    }
+    const PafSet before = readPafSet(start.dir.path());
+
+    // New names below old and new nodes, an old place, a note of two blocks.
+    const Person person = personWith({{SurName, "Adams"}, {Giv1, "Zed"}, {POB1, "Boston"}, {POD1, "Adamsville"}},
+                                     {lines('a', 3, 50), "", "", lines('b', 2, 60)});
+    const FilingPlan plan = planFiling(start.files, person);
+    const std::vector<PafWrite> writes = plan.writes();
+    ASSERT_EQ(writes.size(), 3u + 4u + 1u + 3u + 1u + 1u);  // nodes, blocks, individual, headers, links
+
+    TempDir finalDir;
+    copySet(start.dir.path(), finalDir.path());
+    carryOut(pafFilesIn("C:\\", finalDir.path()), plan);
+    const PafSet final = readPafSet(finalDir.path());
+    EXPECT_EQ(final.individualCount, 2);
+    EXPECT_EQ(final.name(2, 1), "Adams");
+    EXPECT_EQ(final.name(2, 16), "Boston");
+    EXPECT_EQ(final.name(2, 40), "Adamsville");
+    EXPECT_EQ(final.namesInOrder(),
+              (std::vector<std::string>{"Adams", "Adamsville", "Boston", "John", "NAME", "Smith", "Zed"}));
+
+    for (std::size_t k = 0; k <= writes.size(); ++k) {
+        SCOPED_TRACE(::testing::Message() << "after " << k << " writes");
+        TempDir dir;
+        copySet(start.dir.path(), dir.path());
+        applyWrites(pafFilesIn("C:\\", dir.path()), writes, k);
+        PafSet now;
+        ASSERT_NO_THROW(now = readPafSet(dir.path()));
+        EXPECT_EQ(now.individualCount, k == writes.size() ? 2 : 1);
+        expectCoveredRecordsFinal(now.individuals, final.individuals, 92, before.individualCount + 2,
+                                  now.individualCount + 1, "INDIV2.DAT");
+        expectCoveredRecordsFinal(now.names, final.names, 21, before.nameCount + 2, now.nameCount + 1, "NAME2.DAT");
+        expectCoveredRecordsFinal(now.notes, final.notes, 128, 2 * before.noteCount + 3, 2 * now.noteCount + 2,
+                                  "NOTES2.DAT");
+        EXPECT_EQ(now.individual(1), before.individual(1));
+    }
+}
+
+TEST(FilePerson, ADamagedSetGetsNoWrite) {
+    const Person person = personWith({{SurName, "Adams"}, {POB1, "Boston"}}, {" note\0"s});
+    struct Case {
+        const char* what;
+        const char* file;
+        std::size_t position;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"individual count not a number", "INDIV2.DAT", 1, " 1a", "individual count is not a number"},
+        {"individual count beyond the file", "INDIV2.DAT", 1, " 2", "lies beyond the end"},
+        {"name count not a number", "NAME2.DAT", 1, " ?", "name count is not a number"},
+        {"name count beyond the file", "NAME2.DAT", 1, " 99", "lies beyond the end"},
+        {"root link out of range", "NAME2.DAT", 21 + 20, "\x40\x01", "links to node 320"},
+        {"loop in the tree", "NAME2.DAT", 42 + 20, "\x01\0"s, "loop back to node 1"},
+        {"note count not a number", "NOTES2.DAT", 1, "    ", "note block count is not a number"},
+        {"note count beyond the file", "NOTES2.DAT", 1, " 9", "lies beyond the end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewSet set;
+        filePerson(set.files, personWith({{SurName, "Smith"}}, {" first\0"s}));
+        set.patch(c.file, c.position, c.bytes);
+        const auto before = set.snapshot();
+        try {
+            filePerson(set.files, person);
+            FAIL() << "filed into a damaged set";
+        } catch (const PafFormatError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.file), std::string::npos) << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        }
+        EXPECT_EQ(set.snapshot(), before);
+    }
+}
+
+TEST(FilePerson, AFullNameTreeOrFullNotesGetNoWrite) {
+    NewSet names;
+    {
+        std::string bytes = " 32767     0         " + std::string(2, '\0') + "NAME" + std::string(13, '\0') + "\x02\0"s;
+        for (int n = 2; n <= 32767; ++n) {
+            std::string record(21, '\0');
+            record.replace(2, 6, "X" + std::to_string(10000 + n));
+            if (n < 32767) record.replace(19, 2, std::string{static_cast<char>((n + 1) & 0xFF), static_cast<char>((n + 1) >> 8)});
+            bytes += record;
+        }
+        names.dir.write("NAME2.DAT", bytes);
+    }
+    NewSet notes;
+    const auto notesWithCount = [&](int count) {
+        std::string header = " " + std::to_string(count);
+        std::filesystem::resize_file(notes.dir / "NOTES2.DAT", (2 * static_cast<std::uintmax_t>(count) + 2) * 128);
+        notes.patch("NOTES2.DAT", 1, header);
+    };
+    const std::vector<std::string> oneBlock{" short\0"s};
+    const std::vector<std::string> twoBlocks{lines('a', 3, 50), "", "", lines('b', 2, 60)};
+
+    struct Case {
+        const char* what;
+        const NewSet& set;
+        int noteCount;  // 0: leave the notes as they are
+        Person person;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a new name past node 32767", names, 0, personWith({{SurName, "Young"}}), "NAME2.DAT is full"},
+        {"a block past 32767", notes, 32767, personWith({{SurName, "Ng"}}, oneBlock), "NOTES2.DAT is full"},
+        {"a second block past 32767", notes, 32766, personWith({{SurName, "Ng"}}, twoBlocks), "NOTES2.DAT is full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.noteCount != 0) notesWithCount(c.noteCount);
+        const auto before = c.set.snapshot();
+        try {
+            filePerson(c.set.files, c.person);
+            FAIL() << "filed past a limit";
+        } catch (const PafFullError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(c.set.snapshot(), before);
+    }
+
+    // What still fits is filed: a name already there, the last block there is.
+    filePerson(names.files, personWith({{SurName, "x10500"}}));
+    EXPECT_EQ(readPafSet(names.dir.path()).node(1, 1), 500);
+    notesWithCount(32766);
+    filePerson(notes.files, personWith({{SurName, "Ng"}}, oneBlock));
+    const PafSet read = readPafSet(notes.dir.path());
+    EXPECT_EQ(testing::pafInt16(read.individual(1), 91), 32767);
+    EXPECT_EQ(read.noteCount, 32767);
+}
+
+TEST(FilePerson, AMissingFileStopsTheFilingBeforeAnyWrite) {
+    NewSet set;
+    std::filesystem::remove(set.dir / "NOTES2.DAT");
+    const auto before = set.snapshot();
+    try {
+        filePerson(set.files, personWith({{SurName, "Smith"}}, {" note\0"s}));
+        FAIL() << "filed without NOTES2.DAT";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::FileNotFound);
+        EXPECT_NE(std::string(error.what()).find("NOTES2.DAT"), std::string::npos);
+    }
+    EXPECT_EQ(set.snapshot(), before);
+    EXPECT_FALSE(set.dir.exists("NOTES2.DAT"));
+
+    // Without notes the notes file is not needed.
+    filePerson(set.files, personWith({{SurName, "Smith"}}));
+    EXPECT_EQ(set.dir.read("INDIV2.DAT").substr(0, 2), " 1");
+}
+
+}  // namespace
+}  // namespace gleaner

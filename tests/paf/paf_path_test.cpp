@@ -1,0 +1,53 @@
+#include "paf/paf_path.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/temp_dir.hpp"
+
+namespace gleaner {
+namespace {
+
+TEST(NormalisePafPath, MendsTheTypedPathIntoADirectory) {
+    struct Case {
+        const char* typed;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"C", "C:\\"},
+        {"C:", "C:\\"},
+        {"C:\\", "C:\\"},
+        {"C:\\PAF", "C:\\PAF\\"},
+        {"C:PAF", "C:\\PAF\\"},
+        {"C:\\PAF\\", "C:\\PAF\\"},
+        // Without a drive the backslash is not put in after the second character.
+        {"PAFDATA", "PAFDATA\\"},
+        {"paf", "paf\\"},
+        {"/home/me/paf", "/home/me/paf\\"},
+        {"\\PAF", "\\PAF\\"},
+        // Leading blanks go first, so the rules see the path itself.
+        {"  C:PAF", "C:\\PAF\\"},
+        {"   C", "C:\\"},
+        {" paf", "paf\\"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(normalisePafPath(c.typed), c.path) << '"' << c.typed << '"';
+}
+
+TEST(PafFilesIn, NamesAllSixFilesInOneDirectory) {
+    testing::TempDir dir;
+    std::filesystem::create_directory(dir / "Paf");
+    dir.write("Paf/indiv2.dat", "x");
+    for (const char* typed : {"C:PAF", "  paf", "C:\\paf\\"}) {
+        SCOPED_TRACE(typed);
+        const PafFiles files = pafFilesIn(normalisePafPath(typed), dir.path());
+        EXPECT_EQ(files.individuals, dir / "Paf" / "indiv2.dat") << "existing names match in any case";
+        EXPECT_EQ(files.names, dir / "Paf" / "NAME2.DAT");
+        for (const PafFileKind& kind : kPafFileKinds) {
+            EXPECT_EQ(files.of(kind).parent_path(), dir / "Paf") << kind.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gleaner
