@@ -1,5 +1,6 @@
 #include "app/gedcom_setup.hpp"
 
+#include "app/prompt_text.hpp"
 #include "files/record_file.hpp"
 #include "gedcom/gedcom_append.hpp"
 #include "gedcom/gedcom_file.hpp"
@@ -15,16 +16,7 @@ std::string ask(App& app, std::string_view prompt) {
     Screen& s = app.console.screen();
     s.tabTo(10);
     s.printText(prompt);
-    s.setColours(kBright);
-    std::string answer = app.console.readLine();
-    s.setColours(kNormal);
-    return answer;
-}
-
-void printBright(Screen& s, std::string_view text) {
-    s.setColours(kBright);
-    s.printText(text);
-    s.setColours(kNormal);
+    return readBrightLine(app.console);
 }
 
 // The warning about an existing file and its choice; other keys are ignored.
@@ -43,12 +35,9 @@ Choice askAboutExistingFile(App& app) {
     s.printText(">ppend, or ");
     printBright(s, "R");
     s.printText(">e-enter ?");
-    for (;;) {
-        const Key key = app.console.waitKey();
-        if (key.isLetter('O')) return Choice::Overwrite;
-        if (key.isLetter('A')) return Choice::Append;
-        if (key.isLetter('R')) return Choice::ReEnter;
-    }
+    const Key key = waitForOneOf(app.console, "OAR");
+    if (key.isLetter('O')) return Choice::Overwrite;
+    return key.isLetter('A') ? Choice::Append : Choice::ReEnter;
 }
 
 // The header screen, then the header record over whatever the file held.

@@ -1,9 +1,9 @@
 #include "app/paf_setup.hpp"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
+#include "app/prompt_text.hpp"
 #include "paf/paf_error.hpp"
 #include "paf/paf_filing.hpp"
 #include "paf/paf_path.hpp"
@@ -13,17 +13,6 @@ namespace gleaner {
 
 namespace {
 
-// Prints the pieces in turn, normal and bright by turns, starting with normal.
-void printNormalThenBright(Screen& s, std::initializer_list<std::string_view> pieces) {
-    bool bright = false;
-    for (std::string_view piece : pieces) {
-        s.setColours(bright ? kBright : kNormal);
-        s.printText(piece);
-        bright = !bright;
-    }
-    s.setColours(kNormal);
-}
-
 PafFiles filesOf(const App& app) { return pafFilesIn(app.paf.path, app.startDirectory); }
 
 }  // namespace
@@ -31,7 +20,7 @@ PafFiles filesOf(const App& app) { return pafFilesIn(app.paf.path, app.startDire
 Step pafSetUp(App& app) {
     Screen& s = app.console.screen();
     for (int i = 0; i < 3; ++i) s.printText("", true);
-    printNormalThenBright(s, {"Enter ", "drive:\\path ", "of PAF Data files : "});
+    printAlternating(s, {"Enter ", "drive:\\path ", "of PAF Data files : "});
     const int row = s.cursorRow();
     const int column = s.cursorColumn();
 
@@ -39,9 +28,7 @@ Step pafSetUp(App& app) {
     // directory; a line of nothing but blanks is asked again like an empty one.
     std::string typed;
     for (;;) {
-        s.setColours(kBright);
-        typed = app.console.readLine();
-        s.setColours(kNormal);
+        typed = readBrightLine(app.console);
         typed.erase(0, std::min(typed.find_first_not_of(' '), typed.size()));
         if (!typed.empty()) break;
         s.moveCursor(row, column);
@@ -62,16 +49,12 @@ Step pafNotFound(App& app) {
     s.printText(app.paf.path, true);
     s.setColours(kNormal);
     s.printText("", true);
-    printNormalThenBright(s, {"Do you want <", "C", ">reate them, <", "R", ">e-enter, or <", "Q", ">uit :"});
-    for (;;) {
-        const Key key = app.console.waitKey();
-        if (key.isLetter('C')) {
-            createPafSet(atPlace(ErrorPlace::PafSetUp, [&] { return filesOf(app); }));
-            return Step{StepId::LoadAndShow};
-        }
-        if (key.isLetter('R')) return Step{StepId::PafSetUp};
-        if (key.isLetter('Q')) return Step{StepId::NormalExit};
-    }
+    printAlternating(s, {"Do you want <", "C", ">reate them, <", "R", ">e-enter, or <", "Q", ">uit :"});
+    const Key key = waitForOneOf(app.console, "CRQ");
+    if (key.isLetter('R')) return Step{StepId::PafSetUp};
+    if (key.isLetter('Q')) return Step{StepId::NormalExit};
+    createPafSet(atPlace(ErrorPlace::PafSetUp, [&] { return filesOf(app); }));
+    return Step{StepId::LoadAndShow};
 }
 
 Step filePafPerson(App& app) {

@@ -1,33 +1,9 @@
 #include "app/startup_screens.hpp"
 
+#include "app/prompt_text.hpp"
 #include "files/record_file.hpp"
 
 namespace gleaner {
-
-namespace {
-
-// Prints the pieces in turn, switching between normal and bright colours.
-void printAlternating(Screen& s, std::initializer_list<std::string_view> pieces, bool brightFirst) {
-    bool bright = brightFirst;
-    for (std::string_view piece : pieces) {
-        s.setColours(bright ? kBright : kNormal);
-        s.printText(piece);
-        bright = !bright;
-    }
-    s.setColours(kNormal);
-}
-
-Key waitForOneOf(Console& console, std::string_view letters) {
-    for (;;) {
-        const Key key = console.waitKey();
-        for (char c : letters) {
-            const bool letter = c >= 'A' && c <= 'Z';
-            if (letter ? key.isLetter(c) : key.is(c)) return key;
-        }
-    }
-}
-
-}  // namespace
 
 Step titleScreen(App& app) {
     Screen& s = app.console.screen();
@@ -60,10 +36,8 @@ Step inputFilePrompt(App& app) {
     app.window.keepPlace = false;
     s.printText("", true);
     s.printText("", true);
-    printAlternating(s, {"Enter ", "drive:\\path\\filename ", "of input text file : "}, false);
-    s.setColours(kBright);
-    std::string name = app.console.readLine();
-    s.setColours(kNormal);
+    printAlternating(s, {"Enter ", "drive:\\path\\filename ", "of input text file : "});
+    std::string name = readBrightLine(app.console);
     name.erase(0, name.find_first_not_of(' '));
     app.inputName = name;
 
@@ -82,7 +56,7 @@ Step textNotFoundPrompt(App& app) {
     s.printText(app.inputName, true);
     s.setColours(kNormal);
     s.printText("", true);
-    printAlternating(s, {"<", "R", ">e-enter or <", "Q", "uit :"}, false);
+    printAlternating(s, {"<", "R", ">e-enter or <", "Q", "uit :"});
     const Key key = waitForOneOf(app.console, "RQ");
     return Step{key.isLetter('R') ? StepId::InputPrompt : StepId::ShortExit};
 }

@@ -3,6 +3,7 @@
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
 #include "normalise/date_normaliser.hpp"
+#include "normalise/letter_case.hpp"
 #include "normalise/state_names.hpp"
 #include "text/screen_texts.hpp"
 
@@ -10,11 +11,6 @@ namespace gleaner {
 
 namespace {
 
-std::string upperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 void printKeyLine(Screen& s, std::string_view line) {
     s.setColours(kReverse);
@@ -132,7 +128,7 @@ void CaptureForm::storeIntoField(int field) {
     }
     s.moveCursor(at.row, at.column);
     s.setColours(kBright);
-    s.printText(field == SurName ? upperCase(buffer) : buffer);
+    s.printText(field == SurName ? asciiUpperCase(buffer) : buffer);
 }
 
 Step CaptureForm::storeCapture(bool fromSeeNotes, bool afterNoteDelete) {

@@ -2,6 +2,7 @@
 
 #include "gedcom/gedcom_line.hpp"
 #include "gedcom/gedcom_notes.hpp"
+#include "normalise/letter_case.hpp"
 #include "normalise/numbers.hpp"
 #include "paf/note_text.hpp"
 
@@ -9,11 +10,6 @@ namespace gleaner {
 
 namespace {
 
-std::string upperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 bool anyPlacePart(const Person& person, int firstPart) {
     for (int field = firstPart; field < firstPart + 4; ++field)
@@ -53,7 +49,7 @@ void appendNotes(std::string& out, const Person& person) {
 
 std::string gedcomNameText(const Person& person) {
     return person.value(Giv1) + ' ' + person.value(Giv2) + ' ' + person.value(Giv3) + '/' +
-           upperCase(person.value(SurName)) + '/';
+           asciiUpperCase(person.value(SurName)) + '/';
 }
 
 std::string gedcomPlaceText(std::string_view part1, std::string_view part2, std::string_view part3,

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstddef>
 
+#include "normalise/letter_case.hpp"
 #include "normalise/month_names.hpp"
 #include "normalise/numbers.hpp"
 
@@ -40,8 +41,6 @@ void replaceAll(std::string& text, char from, char to) {
     std::replace(text.begin(), text.end(), from, to);
 }
 
-char capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char small(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
@@ -213,7 +212,7 @@ void readYears(Working& w) {
     }
     if (w.day == 0) w.dayText.clear();
     if (w.monthText.size() > 1) {
-        std::transform(w.monthText.begin() + 1, w.monthText.end(), w.monthText.begin() + 1, small);
+        std::transform(w.monthText.begin() + 1, w.monthText.end(), w.monthText.begin() + 1, asciiLower);
     }
 }
 
@@ -241,7 +240,7 @@ NormalisedDate normaliseDate(std::string_view text) {
     std::erase(w.text, '.');
     takeQualifier(w);
     w.text = withoutLeadingBlanks(w.text);
-    std::transform(w.text.begin(), w.text.end(), w.text.begin(), capital);
+    std::transform(w.text.begin(), w.text.end(), w.text.begin(), asciiUpper);
 
     const bool named = findMonthName(w);
     if (!named && numberOf(w.text) == 0) return seeNotes();

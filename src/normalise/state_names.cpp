@@ -1,7 +1,8 @@
 #include "normalise/state_names.hpp"
 
-#include <algorithm>
 #include <array>
+
+#include "normalise/letter_case.hpp"
 
 namespace gleaner {
 
@@ -30,20 +31,12 @@ constexpr std::array<StateRow, 54> kStates{{
     {"WV", "WEST VIRGINIA"}, {"WI", "WISCONSIN"}, {"WY", "WYOMING"},
 }};
 
-std::string capitals(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-    return result;
-}
-
 }  // namespace
 
 std::string abbreviateState(std::string_view text) {
     // Every name holds the empty text; an empty state stays empty.
     if (text.empty()) return std::string();
-    const std::string upper = capitals(text);
+    const std::string upper = asciiUpperCase(text);
     for (const StateRow& row : kStates) {
         if (upper == row.abbreviation) return std::string(row.abbreviation);
     }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "files/host_fd.hpp"
+#include "normalise/letter_case.hpp"
 #include "paf/paf_error.hpp"
 #include "paf/paf_header.hpp"
 
@@ -26,7 +27,7 @@ struct ReadOnlyFd {
     int fd;
 };
 
-unsigned char upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
+unsigned char upper(unsigned char c) { return static_cast<unsigned char>(asciiUpper(static_cast<char>(c))); }
 
 // The first eight bytes of the text in upper case, NUL-padded, as a big-endian number.
 std::uint64_t prefixOf(std::string_view text) {
