@@ -21,6 +21,14 @@ void printRow12(Screen& s, std::string_view text) {
 
 }  // namespace
 
+std::string filingFailureText(std::string_view message) {
+    constexpr std::string_view kLead = "Not filed: ";
+    constexpr std::size_t kRoom = 79 - kLead.size();
+    // The host's reason comes last, so a long message loses the front of its file name.
+    if (message.size() <= kRoom) return std::string(kLead) + std::string(message);
+    return std::string(kLead) + "..." + std::string(message.substr(message.size() - (kRoom - 3)));
+}
+
 Step fileIndividual(App& app) {
     CaptureForm form{app.console, app.work, app.window, app.form, app.workPath};
     if (app.form.person.value(SEX).empty()) form.askSex();
@@ -29,7 +37,7 @@ Step fileIndividual(App& app) {
 
 Step filingFailed(App& app) {
     Screen& s = app.console.screen();
-    printRow12(s, "Not filed: " + app.filingMessage);
+    printRow12(s, filingFailureText(app.filingMessage));
     s.moveCursor(12, 79, false);
     app.console.waitKey();
     app.filingMessage.clear();

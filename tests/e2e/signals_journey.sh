@@ -1,6 +1,7 @@
 #!/bin/sh
-# Binary text reaches the screen only as glyphs; SIGTERM and SIGHUP leave like Esc, and a
-# crash puts the terminal back.
+# Binary text reaches the screen only as glyphs; a terminal too small gets a notice and the
+# screen comes back when it is large enough; SIGTERM and SIGHUP leave like Esc, and a crash puts
+# the terminal back.
 . "$(dirname "$0")/lib/journey.sh"
 
 # An escape sequence that would clear the screen, NUL and control bytes, high bytes.
@@ -13,6 +14,13 @@ for signal in TERM HUP; do
     start_with_new_paf_set odd.txt
     row 13 | grep -qF 'abc←[2Jdef ☺ ÇΘ end' || fail "glyphs of the odd bytes"
     row 1 | grep -qF 'SurName' || fail "the form was cleared by the text"
+    if [ "$signal" = TERM ]; then
+        tmux resize-window -t "$SESSION" -x 60 -y 20
+        wait_for "needs a terminal of at least 80 columns and 25 rows"
+        tmux resize-window -t "$SESSION" -x 80 -y 25
+        wait_for "<ESC> to DOS"
+        row 13 | grep -qF 'abc←[2Jdef' || fail "the text after the resize"
+    fi
     kill -"$signal" "$(program_pid)"
     expect_status 0
     expect_terminal_restored
