@@ -78,33 +78,48 @@ bool TextReader::fill() {
     return end_ > 0;
 }
 
-bool TextReader::nextLine(std::string& line, std::size_t keep) {
-    line.clear();
+bool TextReader::nextLine(std::string_view& line, std::size_t keep) {
+    // The line is handed out as a view into the buffer when it lies there whole; a line that
+    // runs on into the next buffer, or whose CR must be checked for a following LF there, is
+    // gathered in spill_ first.
+    spill_.clear();
+    bool spilled = false;
     bool started = false;  // a byte of this line, or its line end, has been seen
+    auto gather = [&](const char* begin, std::size_t length) {
+        if (spill_.size() < keep) spill_.append(begin, std::min(length, keep - spill_.size()));
+        spilled = true;
+    };
     for (;;) {
-        if (pos_ == end_ && !fill()) return started;
-
+        if (pos_ == end_ && !fill()) {
+            line = spilled ? std::string_view(spill_) : std::string_view();
+            return started;
+        }
         const char* begin = buffer_.data() + pos_;
         const char* stop = buffer_.data() + end_;
         const char* found = findLineEnd(begin, stop);
         const auto length = static_cast<std::size_t>(found - begin);
-        if (line.size() < keep) line.append(begin, std::min(length, keep - line.size()));
         started = started || length > 0;
         pos_ += length;
-        if (found == stop) continue;
+        if (found == stop) {
+            gather(begin, length);
+            continue;
+        }
 
-        if (*found == kEndOfText) {
+        const char ending = *found;
+        ++pos_;
+        // A CR LF pair is one line end, even when the LF starts the next buffer; that fill
+        // overwrites this buffer, so the line is kept aside first.
+        const bool crAtBufferEnd = ending == '\r' && pos_ == end_;
+        if (spilled || crAtBufferEnd) gather(begin, length);
+        if (crAtBufferEnd) fill();
+        line = spilled ? std::string_view(spill_) : std::string_view(begin, std::min(length, keep));
+        if (ending == kEndOfText) {
             // Nothing after it belongs to the text.
             eof_ = true;
             pos_ = end_;
             return started;
         }
-        ++pos_;
-        if (*found == '\r') {
-            // A CR LF pair is one line end, even when the LF starts the next buffer.
-            if (pos_ == end_) fill();
-            if (pos_ < end_ && buffer_[pos_] == '\n') ++pos_;
-        }
+        if (ending == '\r' && pos_ < end_ && buffer_[pos_] == '\n') ++pos_;
         return true;
     }
 }

@@ -18,9 +18,10 @@ public:
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
-    // Reads the next line without its line end into `line`, keeping at most `keep` bytes and
-    // skipping the rest of the line (memory stays bounded). False at the end of the text.
-    bool nextLine(std::string& line, std::size_t keep = std::string::npos);
+    // The next line without its line end, at most `keep` bytes of it; the rest of the line is
+    // skipped (memory stays bounded). The view holds until the next call. False at the end of
+    // the text.
+    bool nextLine(std::string_view& line, std::size_t keep = std::string::npos);
     void close();
 
 private:
@@ -28,6 +29,7 @@ private:
     int fd_ = -1;
     std::filesystem::path path_;
     std::vector<char> buffer_;
+    std::string spill_;  // a line that does not lie whole in the buffer
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;

@@ -1,8 +1,8 @@
 #include "text/work_file.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
 #include "console/screen.hpp"
 #include "files/text_file.hpp"
@@ -25,9 +25,11 @@ class RecordBlock {
 public:
     explicit RecordBlock(TextWriter& out) : out_(out), block_(kRecords * kWorkRecordLength, ' ') {}
 
-    // One record: the 78 bytes from `record` on.
-    void add(const char* record) {
-        std::memcpy(block_.data() + used_ * kWorkRecordLength, record, kWorkRecordLength);
+    // One record: the text, at most 78 bytes of it, padded with blanks.
+    void add(std::string_view text) {
+        char* record = block_.data() + used_ * kWorkRecordLength;
+        std::memcpy(record, kBlankRecord.data(), kWorkRecordLength);
+        std::memcpy(record, text.data(), std::min(text.size(), kWorkRecordLength));
         if (++used_ == kRecords) flush();
     }
     void flush() {
@@ -44,13 +46,6 @@ private:
     std::size_t used_ = 0;
 };
 
-// The text padded with blanks to a whole record.
-std::string paddedRecord(std::string_view text) {
-    std::string record(text);
-    record.resize(kWorkRecordLength, ' ');
-    return record;
-}
-
 }  // namespace
 
 void loadWorkFile(const std::filesystem::path& input, const std::filesystem::path& workFile,
@@ -66,21 +61,14 @@ void loadWorkFile(const std::filesystem::path& input, const std::filesystem::pat
     screen.printText("Loading Text File ", true);
 
     RecordBlock records(out);
-    records.add(paddedRecord(kTopMarker).data());
-    std::string line;
-    std::vector<char> padded(kLongestLine);
+    records.add(kTopMarker);
+    std::string_view line;
     while (in.nextLine(line, kLongestLine)) {
-        // The line padded with blanks to two whole records; the second is kept only when the
-        // line reaches into it. Two whole records of blanks with the line copied over them
-        // cost far less for a short line than a fill of varying length.
-        if (line.size() > kLongestLine) line.resize(kLongestLine);
-        std::memcpy(padded.data(), kBlankRecord.data(), kWorkRecordLength);
-        std::memcpy(padded.data() + kWorkRecordLength, kBlankRecord.data(), kWorkRecordLength);
-        std::memcpy(padded.data(), line.data(), line.size());
-        records.add(padded.data());
-        if (line.size() > kWorkRecordLength) records.add(padded.data() + kWorkRecordLength);
+        // A line longer than one record goes on in a second; the rest of it is dropped.
+        records.add(line);
+        if (line.size() > kWorkRecordLength) records.add(line.substr(kWorkRecordLength));
     }
-    records.add(paddedRecord(kEndMarker).data());
+    records.add(kEndMarker);
     records.flush();
     in.close();
     out.close();

@@ -17,8 +17,8 @@ std::vector<std::string> linesOf(const std::filesystem::path& path,
                                  std::size_t keep = std::string::npos) {
     TextReader reader(path);
     std::vector<std::string> lines;
-    std::string line;
-    while (reader.nextLine(line, keep)) lines.push_back(line);
+    std::string_view line;
+    while (reader.nextLine(line, keep)) lines.emplace_back(line);
     EXPECT_FALSE(reader.nextLine(line, keep));  // the end stays the end
     reader.close();
     return lines;
@@ -49,6 +49,8 @@ TEST(TextReaderTest, SplitsLinesAtEveryKindOfLineEnd) {
         {"CR at buffer end, then text", a + "\rb", {a, "b"}},
         {"CR as the last byte of a full buffer", a + "\r", {a}},
         {"LF starts the next buffer", a + "b\nc", {a + "b", "c"}},
+        {"a line over a whole buffer, its CR at the next one's end",
+         "x\n" + std::string(2 * kBuffer - 3, 'c') + "\r\nd", {"x", std::string(2 * kBuffer - 3, 'c'), "d"}},
     };
     for (const Case& c : cases) {
         testing::TempDir dir;
@@ -63,12 +65,11 @@ TEST(TextReaderTest, KeepsOnlyThePrefixOfALongLineWithoutStoringTheRest) {
     testing::writeBytes(dir / "IN.TXT", "short\r\n" + longLine + "\r\nafter\r\n");
 
     TextReader reader(dir / "IN.TXT");
-    std::string line;
+    std::string_view line;
     ASSERT_TRUE(reader.nextLine(line, 156));
     EXPECT_EQ(line, "short");
     ASSERT_TRUE(reader.nextLine(line, 156));
     EXPECT_EQ(line, std::string(156, 'x'));
-    EXPECT_LT(line.capacity(), std::size_t{1} << 20);
     ASSERT_TRUE(reader.nextLine(line, 156));
     EXPECT_EQ(line, "after");
     EXPECT_FALSE(reader.nextLine(line, 156));
