@@ -160,9 +160,11 @@ TerminalConsole::TerminalConsole() {
 
     // Our own resize handler goes in first, so ncurses leaves SIGWINCH to us.
     install(SIGWINCH, onResize, SA_RESTART);
-    if (initscr() == nullptr) {
+    // newterm, unlike initscr, reports an unknown terminal type instead of ending the program.
+    terminal_ = newterm(nullptr, stdout, stdin);
+    if (terminal_ == nullptr) {
         shutDown();
-        throw std::runtime_error("cannot start the terminal");
+        throw std::runtime_error("cannot use this terminal (is TERM set?)");
     }
     active_ = true;
     raw();
@@ -193,6 +195,8 @@ void TerminalConsole::shutDown() {
     if (active_) {
         curs_set(1);
         endwin();
+        delscreen(terminal_);
+        terminal_ = nullptr;
         active_ = false;
     }
     for (int signal : kStopSignals) restoreDefault(signal);

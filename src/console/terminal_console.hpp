@@ -10,6 +10,8 @@
 
 #include "console/console.hpp"
 
+struct screen;  // the ncurses terminal screen (SCREEN)
+
 namespace gleaner {
 
 // The PC key for an ncurses key: code is what wget_wch delivered, isKeyCode says whether it
@@ -47,6 +49,7 @@ private:
     bool waitForInput();
     bool fits() const;
 
+    ::screen* terminal_ = nullptr;  // the ncurses screen of this terminal
     bool active_ = false;
     bool unicode_ = false;    // the locale is UTF-8: glyphs as Unicode, else ASCII look-alikes
     bool fullRedraw_ = true;  // the terminal no longer shows what shown_ says
