@@ -25,22 +25,27 @@ std::vector<GedcomNoteLine> gedcomNoteLines(const NoteChunks& chunks) {
     // Marks, link room, blanks and other control bytes before the first word are dropped.
     std::size_t at = 0;
     while (at < text.size() && static_cast<unsigned char>(text[at]) <= 32) ++at;
+    if (at == text.size()) return lines;
 
-    bool opensNote = true;
-    while (at < text.size()) {
-        if (isMark(text[at])) {
-            opensNote = false;
-            for (; at < text.size() && isMark(text[at]); ++at)
-                if (text[at] == kNoteStartMark) opensNote = true;
+    // Each stored piece is an opening mark (none for the first piece, or for one stored with
+    // L at the start of a later note line), its text and a closing line end mark. `open`: the
+    // last line may still take text, and a line end mark closes it.
+    lines.push_back({true, {}});
+    bool open = true;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (isMark(c)) {
+            if (c == kLineEndMark && open) {
+                open = false;
+            } else {
+                lines.push_back({c == kNoteStartMark, {}});
+                open = true;
+            }
             continue;
         }
-        const std::size_t end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at),
-                                             text.end(), isMark) - text.begin();
-        for (std::size_t piece = at; piece < end; piece += kMaxNoteLineText) {
-            lines.push_back({opensNote, text.substr(piece, std::min(kMaxNoteLineText, end - piece))});
-            opensNote = false;
-        }
-        at = end;
+        if (!open || lines.back().text.size() == kMaxNoteLineText) lines.push_back({false, {}});
+        open = true;
+        lines.back().text += c;
     }
     return lines;
 }

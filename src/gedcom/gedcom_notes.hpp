@@ -18,9 +18,10 @@ struct GedcomNoteLine {
 inline constexpr std::size_t kMaxNoteLineText = 248;
 
 // The lines of the note text. A note start mark opens a new note, a line end mark (or a
-// wrapping break) continues it on a new line; the first line always opens a note. Marks that
-// follow each other make one separator, so no line is empty and no mark is ever written; a
-// text longer than kMaxNoteLineText goes on over further continuation lines.
+// wrapping break) continues it on a new line, a line end mark right after text ends that
+// text's line; the first line always opens a note. Text after an ended line with no mark
+// before it continues the note on a new line. An empty piece gives an empty line; no mark is
+// ever written; a text longer than kMaxNoteLineText goes on over further continuation lines.
 std::vector<GedcomNoteLine> gedcomNoteLines(const NoteChunks& chunks);
 
 }  // namespace gleaner

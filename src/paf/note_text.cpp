@@ -17,6 +17,8 @@ bool isMark(char c) { return c == kLineEndMark || c == kNoteStartMark; }
 // line that reaches that width. `column` comes in as the count of characters already on the
 // current line and goes out as the count at the end of the part. A line without a blank
 // ends the wrapping of this part: the rest stays as it is (the count still follows it).
+// A line is looked at when its count becomes 77; a second part that starts on a line already
+// past 77 (left unbroken at the end of the first part) is first wrapped after its next mark.
 void wrapPart(std::string& part, int& column) {
     std::size_t lineStart = 0;  // first position of the current line inside this part
     bool wrapping = true;
@@ -27,7 +29,7 @@ void wrapPart(std::string& part, int& column) {
             continue;
         }
         ++column;
-        if (!wrapping || column < kLineWidth) continue;
+        if (!wrapping || column != kLineWidth) continue;
         std::size_t blank = i + 1;
         while (blank > lineStart && part[blank - 1] != ' ') --blank;
         if (blank == lineStart) {

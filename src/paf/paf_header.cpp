@@ -28,8 +28,11 @@ std::string headerText(std::int64_t count) {
 }
 
 std::string withCount(std::string record, std::int64_t count) {
-    const std::string text = " " + std::to_string(count);
-    record.replace(0, text.size(), text);
+    // The whole count field is written, so that no digit of the old count, wherever in the
+    // field another program put it, is left to join the new one.
+    std::string field = " " + std::to_string(count);
+    field.resize(kCountFieldLength, ' ');
+    record.replace(0, field.size(), field);
     return record;
 }
 

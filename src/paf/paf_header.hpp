@@ -11,6 +11,8 @@
 namespace gleaner {
 
 inline constexpr std::size_t kHeaderTextLength = 21;
+// Bytes 1-10: the record count.
+inline constexpr std::size_t kCountFieldLength = 10;
 // The highest number any 16-bit node or block number can take.
 inline constexpr int kMaxSixteenBit = 32767;
 
@@ -21,8 +23,8 @@ std::optional<std::int64_t> headerCount(std::string_view record, std::size_t fir
 // The 21-byte header text of a new record 1: the count from byte 2, "0" at byte 12.
 std::string headerText(std::int64_t count);
 
-// Record 1 with the count written as a blank and its digits over the first bytes, the rest
-// of the record as it was.
+// Record 1 with the count field (bytes 1-10) written anew: a blank, the digits, blanks; the
+// rest of the record as it was.
 std::string withCount(std::string record, std::int64_t count);
 
 // Two-byte signed little-endian integer at a position counted from 1.

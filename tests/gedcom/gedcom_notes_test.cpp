@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,12 @@
 #include "form/capture_form.hpp"
 
 namespace gleaner {
+
+// Readable failures: the kind of line and its text.
+void PrintTo(const GedcomNoteLine& line, std::ostream* out) {
+    *out << (line.opensNote ? "NOTE \"" : "CONT \"") << line.text << '"';
+}
+
 namespace {
 
 using namespace std::string_literals;
@@ -75,8 +82,30 @@ TEST(GedcomNotes, NoTextIsDroppedAndNoMarkIsWritten) {
         // line 2 fall inside the taken line.
         {"cut line, then N", {" " + std::string(77, 'a'), "\x01" "b\0"s}, {note(std::string(77, 'a')), note("b")}},
         {"cut line, then C", {" " + std::string(77, 'a'), "\0b\0"s}, {note(std::string(77, 'a')), cont("b")}},
-        {"marks in a row", {" a\0\0\0\0b\0\0\0"s}, {note("a"), cont("b")}},
-        {"mark run with a note start", {" a\0\0\x01\0b\0"s}, {note("a"), note("b")}},
+        {"cut line, then L: nothing parts the texts", {" " + std::string(77, 'a'), "b\0"s},
+         {note(std::string(77, 'a') + "b")}},
+        {"cut lines, then N on a cut line", {" " + std::string(77, 'a'), "\x01" + std::string(77, 'b')},
+         {note(std::string(77, 'a')), note(std::string(77, 'b'))}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(linesOf(c.contents), c.lines) << c.what;
+}
+
+// A piece stored with an empty capture buffer is an empty line of the note, whichever way it
+// was stored and wherever it stands.
+TEST(GedcomNotes, EmptyPiecesGiveEmptyLines) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> contents;
+        std::vector<GedcomNoteLine> lines;
+    };
+    const Case cases[] = {
+        {"L into a later note line, at the end", {" a\0"s, "\0"s}, {note("a"), cont("")}},
+        {"C at the end", {" a\0\0\0"s}, {note("a"), cont("")}},
+        {"N at the end", {" a\0\x01\0"s}, {note("a"), note("")}},
+        {"C, between two pieces", {" a\0\0\0\0b\0"s}, {note("a"), cont(""), cont("b")}},
+        {"L into a later note line, then C", {" a\0"s, "\0"s, "\0b\0"s}, {note("a"), cont(""), cont("b")}},
+        {"N, then C", {" a\0\x01\0\0b\0"s}, {note("a"), note(""), cont("b")}},
+        {"C twice, then N", {" a\0\0\0\0\0\x01" "b\0"s}, {note("a"), cont(""), cont(""), note("b")}},
     };
     for (const Case& c : cases) EXPECT_EQ(linesOf(c.contents), c.lines) << c.what;
 }
@@ -119,8 +148,7 @@ PlainReading plainReading(NoteChunks chunks) {
         for (char c : rest)
             if (static_cast<unsigned char>(c) < 32) result.faulty = true;
         if (rest.size() > kMaxNoteLineText) result.faulty = true;
-        if (rest.empty()) return;  // a line of its mark alone: left out
-        result.lines.push_back({line[0] == '\x01', rest});
+        result.lines.push_back({line[0] == '\x01', rest});  // a mark alone: an empty line
     };
 
     std::string pending = chunks[0] + chunks[1];
@@ -234,7 +262,6 @@ TEST(GedcomNotes, FormNotesAgreeWithThePlainReadingWhereItIsSound) {
         std::string carried;
         for (const GedcomNoteLine& line : lines) {
             carried += line.text;
-            EXPECT_FALSE(line.text.empty());
             EXPECT_LE(line.text.size(), kMaxNoteLineText);
             EXPECT_EQ(line.text.find_first_of("\0\x01"s), std::string::npos);
         }

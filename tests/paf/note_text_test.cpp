@@ -113,6 +113,19 @@ TEST(PrepareNoteText, SecondPartWithoutBlankInItsLineIsLeftAsItIs) {
     EXPECT_EQ(chunks[1], second);
 }
 
+TEST(PrepareNoteText, SecondPartAfterAnUnbrokenLineIsWrappedFromItsFirstMarkOn) {
+    // Note line 3 holds a 77-character word cut short with its line end mark, so the first
+    // part ends on a full line that was not broken; note line 4 goes on that line with a few
+    // words and then a line of its own. The count passes 77 without reaching it again on the
+    // long line, so that line stays as it is, and the line after the mark is wrapped.
+    const std::string longWord = "\0"s + std::string(77, 'x');
+    const std::string next = prose(100);
+    const std::size_t lastBlank = next.rfind(' ', 76);
+    NoteChunks chunks = prepareNoteText(withNotes({" start\0"s, "", longWord, "more words\0"s + next + "\0"s}));
+    EXPECT_EQ(chunks[0], "\0\0 start\0"s + longWord);
+    EXPECT_EQ(chunks[1], "more words\0"s + next.substr(0, lastBlank + 1) + kBreak + next.substr(lastBlank + 1) + "\0"s);
+}
+
 std::string lines(char letter, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += std::string(50, letter) + "\0"s;
