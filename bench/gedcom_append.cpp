@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gedcom/gedcom_append.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -23,13 +24,11 @@ constexpr std::size_t kFileSize = 100u << 20;
 
 // A scratch directory with the GEDCOM file, made once and removed at the end.
 struct BigFile {
-    fs::path directory;
+    gleaner::testing::TempDir scratch;
+    fs::path directory = scratch.path();
     fs::path file;       // CR LF lines and a trailer
     fs::path lfMaster;   // the same records with LF line ends, copied afresh for each rebuild
     BigFile() {
-        std::string pattern = (fs::temp_directory_path() / "gleaner-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        directory = pattern;
         file = directory / "BIG.GED";
         std::ofstream out(file, std::ios::binary);
         out << "0 HEAD\r\n1 SOUR Parish register\r\n1 DEST PAF\r\n1 FILE BIG.GED\r\n1 DATE 03-07-1993\r\n";
@@ -52,10 +51,6 @@ struct BigFile {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             lf << line << '\n';
         }
-    }
-    ~BigFile() {
-        std::error_code ec;
-        fs::remove_all(directory, ec);
     }
 };
 

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/app.hpp"
+#include "support/temp_dir.hpp"
 #include "console/scripted_console.hpp"
 #include "text/work_file.hpp"
 
@@ -41,26 +42,6 @@ constexpr std::size_t kCopyBuffer = 64 * 1024;
 [[noreturn]] void failed(const char* what, const fs::path& path) {
     throw std::system_error(errno, std::generic_category(), std::string(what) + " " + path.string());
 }
-
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = (fs::path(base && *base ? base : "/tmp") / "gleaner-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) failed("mkdtemp", pattern);
-        path_ = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 void writeAll(int fd, const char* data, std::size_t size, const fs::path& path) {
     while (size > 0) {
@@ -263,7 +244,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    ScratchDirectory scratch;
+    gleaner::testing::TempDir scratch;
     Setup setup{scratch.path() / "BIG.TXT", scratch.path(), 0};
     generateText(setup.text, megabytes * 1024 * 1024);
     setup.bytes = fs::file_size(setup.text);

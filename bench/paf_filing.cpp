@@ -13,6 +13,7 @@
 
 #include "paf/paf_filing.hpp"
 #include "paf/paf_set.hpp"
+#include "support/temp_dir.hpp"
 
 namespace gleaner {
 namespace {
@@ -82,22 +83,16 @@ Person fullPerson() {
 }
 
 struct BenchSet {
-    std::filesystem::path dir;
+    gleaner::testing::TempDir scratch;
+    std::filesystem::path dir = scratch.path();
     PafFiles files;
     std::vector<std::pair<std::filesystem::path, std::string>> start;
 
     explicit BenchSet(bool balanced) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gleaner-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        dir = pattern;
         files = pafFilesIn("C:\\", dir);
         createPafSet(files);
         writeAll(files.names, nameFile(balanced));
         for (const auto& path : {files.individuals, files.names, files.notes}) start.emplace_back(path, readAll(path));
-    }
-    ~BenchSet() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
     void reset() const {
         for (const auto& [path, bytes] : start) writeAll(path, bytes);

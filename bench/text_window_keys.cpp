@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "app/app.hpp"
+#include "support/temp_dir.hpp"
 #include "console/scripted_console.hpp"
 #include "text/text_window.hpp"
 
@@ -26,28 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLines = 200'000;
-
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = (fs::path(base && *base ? base : "/tmp") / "gleaner-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
-        }
-        path_ = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The program from load and show to the text window's key loop, over a generated text.
 class LoadedProgram {
@@ -90,7 +69,7 @@ private:
         while (step_.id != gleaner::StepId::TextKeyLoop) step_ = gleaner::runStep(app_, step_);
     }
 
-    ScratchDirectory scratch_;
+    gleaner::testing::TempDir scratch_;
     gleaner::ScriptedConsole console_;
     gleaner::App app_{console_, scratch_.path()};
     gleaner::Step step_{gleaner::StepId::TitleScreen};
