@@ -88,7 +88,9 @@ void pageDown(benchmark::State& state) {
 }
 BENCHMARK(pageDown);
 
-void pageUp(benchmark::State& state) {
+// Presses the key on the top row from the last page back towards the first, starting over at
+// the last page when the first is reached.
+void backFromTheLastPage(benchmark::State& state, gleaner::Key key) {
     LoadedProgram program;
     const std::int64_t lastPage = program.records() - gleaner::kPageLength;
     program.showPageAt(lastPage, gleaner::kTextFirstRow);
@@ -98,9 +100,11 @@ void pageUp(benchmark::State& state) {
             program.showPageAt(lastPage, gleaner::kTextFirstRow);
             state.ResumeTiming();
         }
-        program.press(gleaner::kPgUp);
+        program.press(key);
     }
 }
+
+void pageUp(benchmark::State& state) { backFromTheLastPage(state, gleaner::kPgUp); }
 BENCHMARK(pageUp);
 
 void downScrollsOneLine(benchmark::State& state) {
@@ -117,19 +121,7 @@ void downScrollsOneLine(benchmark::State& state) {
 }
 BENCHMARK(downScrollsOneLine);
 
-void upScrollsOneLine(benchmark::State& state) {
-    LoadedProgram program;
-    const std::int64_t lastPage = program.records() - gleaner::kPageLength;
-    program.showPageAt(lastPage, gleaner::kTextFirstRow);
-    for (auto _ : state) {
-        if (program.window().nextRecord == gleaner::kPageLength + 1) {
-            state.PauseTiming();
-            program.showPageAt(lastPage, gleaner::kTextFirstRow);
-            state.ResumeTiming();
-        }
-        program.press(gleaner::kUp);
-    }
-}
+void upScrollsOneLine(benchmark::State& state) { backFromTheLastPage(state, gleaner::kUp); }
 BENCHMARK(upScrollsOneLine);
 
 void rightWithinThePage(benchmark::State& state) {

@@ -50,8 +50,8 @@ Step runStep(App& app, Step step) {
     return Step{StepId::End};
 }
 
-int runProgram(App& app) {
-    Step step{StepId::TitleScreen};
+int runProgram(App& app, Step start) {
+    Step step = start;
     while (step.id != StepId::End) {
         try {
             step = runStep(app, step);

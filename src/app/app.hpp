@@ -50,8 +50,9 @@ struct App {
     TextWindow textWindow() { return TextWindow{console, work, window}; }
 };
 
-// Runs the program from the title screen to its end; returns the exit status.
-int runProgram(App& app);
+// Runs the program from the title screen (or from `start`, for tests that begin mid-way) to
+// its end; returns the exit status.
+int runProgram(App& app, Step start = Step{StepId::TitleScreen});
 // Runs one step and returns the next (exposed for tests that start mid-way).
 Step runStep(App& app, Step step);
 // What the program says on standard error about the error that ended it.

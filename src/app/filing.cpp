@@ -9,14 +9,12 @@ namespace gleaner {
 
 namespace {
 
-void printRow12(Screen& s, std::string_view text) {
+// The message over the whole key line, so nothing of the line before it shows.
+void printMessageLine(Screen& s, std::string_view text) {
     s.setScrollWindow(1, 25);
-    s.setColours(kReverse);
-    s.moveCursor(12, 1);
     std::string line(text.substr(0, 79));
     line.resize(79, ' ');
-    s.printText(line);
-    s.setColours(kNormal);
+    printKeyLine(s, line);
 }
 
 }  // namespace
@@ -37,7 +35,7 @@ Step fileIndividual(App& app) {
 
 Step filingFailed(App& app) {
     Screen& s = app.console.screen();
-    printRow12(s, filingFailureText(app.filingMessage));
+    printMessageLine(s, filingFailureText(app.filingMessage));
     s.moveCursor(12, 79, false);
     app.console.waitKey();
     app.filingMessage.clear();
@@ -50,7 +48,7 @@ Step filingFailed(App& app) {
         s.moveCursor(at.row, at.column);
         s.printText(sex);
     }
-    printRow12(s, kTextKeyLine);
+    printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, 25);
     s.moveCursor(app.window.row, app.window.column, true);
     return Step{StepId::TextKeyLoop};

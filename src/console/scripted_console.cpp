@@ -10,7 +10,6 @@ Key ScriptedConsole::waitKey() {
     if (keys_.empty()) throw ScriptEnded();
     const Key key = keys_.front();
     keys_.pop_front();
-    ++keysRead_;
     if (key == kStopMarker) throw StopRequested();
     return key;
 }

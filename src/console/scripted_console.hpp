@@ -32,13 +32,11 @@ public:
 
     int beeps() const { return beeps_; }
     std::size_t keysLeft() const { return keys_.size(); }
-    std::size_t keysRead() const { return keysRead_; }
 
 private:
     static constexpr Key kStopMarker{0, 0xFF};
     std::deque<Key> keys_;
     int beeps_ = 0;
-    std::size_t keysRead_ = 0;
 };
 
 }  // namespace gleaner

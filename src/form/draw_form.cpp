@@ -17,10 +17,7 @@ Step CaptureForm::drawForm() {
         form.entryOf(field) = ScreenPosition{s.cursorRow(), s.cursorColumn()};
     }
     for (int k = 1; k <= kNoteLines; ++k) form.entryOf(NoteLine1 + k - 1) = ScreenPosition{6 + k, 1};
-    s.setColours(kReverse);
-    s.moveCursor(12, 1);
-    s.printText(kTextKeyLine, true);
-    s.setColours(kNormal);
+    printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, 25);
     if (window.keepPlace) {
         window.keepPlace = false;

@@ -9,24 +9,11 @@
 
 namespace gleaner {
 
-namespace {
-
-
-void printKeyLine(Screen& s, std::string_view line) {
-    s.setColours(kReverse);
-    s.moveCursor(12, 1);
-    s.printText(line, true);
-}
-
-}  // namespace
-
 Step CaptureForm::editForm() {
     Screen& s = screen();
     s.setScrollWindow(1, 13);
-    s.setColours(kReverse);
-    s.moveCursor(12, 1);
     console.beep();
-    s.printText(kFormKeyLine, true);
+    printKeyLine(s, kFormKeyLine);
     s.setColours(kBright);
     form.currentField = SurName;
 
@@ -152,11 +139,8 @@ Step CaptureForm::storeCapture(bool fromSeeNotes, bool afterNoteDelete) {
 Step CaptureForm::returnToTextWindow(int field, bool fromSeeNotes) {
     Screen& s = screen();
     if (fromSeeNotes) form.echo.clear();
-    s.setColours(kReverse);
-    s.moveCursor(12, 1);
     console.beep();
-    s.printText(kTextKeyLine, true);
-    s.setColours(kNormal);
+    printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, 25);
     s.moveCursor(window.row, window.column, true);
 
@@ -182,7 +166,6 @@ void CaptureForm::askSex() {
     s.setScrollWindow(1, 13);
     console.beep();
     printKeyLine(s, kSexPromptLine);
-    s.setColours(kNormal);
     for (;;) {
         const Key key = console.waitKey();
         if (key.isLetter('F') || key.isLetter('M')) {

@@ -47,9 +47,7 @@ void CaptureForm::storeNoteLine(int k) {
         const std::string separator = line.content.empty() ? "" : " ";
         s.moveCursor(12, 1, false);
         console.beep();
-        s.setColours(kReverse);
-        s.printText(kNotePromptLine, true);
-        s.setColours(kNormal);
+        printKeyLine(s, kNotePromptLine);
         for (bool answered = false; !answered;) {
             const Key key = console.waitKey();
             answered = true;

@@ -2,6 +2,8 @@
 // The fixed texts of row 12, each 79 characters, printed in reverse from column 1.
 #include <string_view>
 
+#include "console/screen.hpp"
+
 namespace gleaner {
 
 // Left, up, down and right arrows of the PC character set.
@@ -18,5 +20,14 @@ inline constexpr std::string_view kNotePromptLine =
 
 static_assert(kTextKeyLine.size() == 79 && kFormKeyLine.size() == 79 &&
               kSexPromptLine.size() == 79 && kNotePromptLine.size() == 79);
+
+// Prints a text on row 12 from column 1 in reverse colours with a line end, then sets normal
+// colours.
+inline void printKeyLine(Screen& s, std::string_view line) {
+    s.setColours(kReverse);
+    s.moveCursor(12, 1);
+    s.printText(line, true);
+    s.setColours(kNormal);
+}
 
 }  // namespace gleaner

@@ -142,19 +142,13 @@ void TextWindow::showHelp() {
     s.setScrollWindow(12, 25);
     s.clearWindow();
     console.beep();
-    s.moveCursor(12, 1);
-    s.setColours(kReverse);
-    s.printText(kHelpHeading, true);
-    s.setColours(kNormal);
+    printKeyLine(s, kHelpHeading);
     for (std::string_view line : kHelpLines) s.printText(line, true);
     for (;;) {
         const Key key = console.waitKey();
         if (key == kEnter || key == kEsc) break;
     }
-    s.moveCursor(12, 1);
-    s.setColours(kReverse);
-    s.printText(kTextKeyLine, true);
-    s.setColours(kNormal);
+    printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, 25);
     s.clearWindow();
     state.nextRecord -= kPageLength;

@@ -77,10 +77,9 @@ void loadWorkFile(const std::filesystem::path& input, const std::filesystem::pat
 void WorkFile::openWorkFile(const std::filesystem::path& workFile) {
     file_.close();
     file_ = RecordFile(workFile, kWorkRecordLength, RecordFile::Mode::ReadOnly);
+    records_ = file_.records();
     atEnd_ = false;
 }
-
-std::int64_t WorkFile::workFileRecords() const { return file_.records(); }
 
 std::string WorkFile::fetchRecord(std::int64_t r) {
     if (r > workFileRecords()) {

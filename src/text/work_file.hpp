@@ -23,8 +23,8 @@ class WorkFile {
 public:
     // Closes the work file if it is open, then opens it for reading; the end flag is clear.
     void openWorkFile(const std::filesystem::path& workFile);
-    // Number of records, from the current file length.
-    std::int64_t workFileRecords() const;
+    // Number of records, measured when the file was opened: nothing writes it while it is open.
+    std::int64_t workFileRecords() const { return records_; }
     // Record r (r >= 1); past the last record 78 NUL bytes, and the end flag is set.
     std::string fetchRecord(std::int64_t r);
     bool atEnd() const { return atEnd_; }
@@ -33,6 +33,7 @@ public:
 
 private:
     RecordFile file_;
+    std::int64_t records_ = 0;
     bool atEnd_ = false;
 };
 

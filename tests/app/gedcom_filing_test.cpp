@@ -37,15 +37,7 @@ struct FilingRun : ProgramRun {
     // Goes on at that step after the keys ran out, as the program's loop does.
     void resume(Step step) {
         try {
-            while (step.id != StepId::End) {
-                try {
-                    step = runStep(app, step);
-                } catch (const FileError& error) {
-                    step = routeError(app, error);
-                } catch (const StopRequested&) {
-                    step = Step{StepId::TextWindowExit};
-                }
-            }
+            runProgram(app, step);
             ended = true;
         } catch (const ScriptEnded&) {
         }
