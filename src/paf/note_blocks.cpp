@@ -44,7 +44,7 @@ NoteBlocks planNoteBlocks(const std::filesystem::path& notesFile, const Person& 
         blocks.records.push_back({2 * first + 3, recordOf(chunks[2])});
         blocks.records.push_back({2 * first + 4, recordOf(chunks[3])});
     }
-    blocks.header = {1, withCount(stored.header, last)};
+    blocks.header = {1, withCount(stored.header, last, kBlockCount.last)};
     return blocks;
 }
 

@@ -54,7 +54,7 @@ FilingPlan planFiling(const PafFiles& files, const Person& person) {
     }
 
     plan.stages[0].push_back({kIndividualFile, {plan.individual + 1, record}});
-    plan.stages[2].push_back({kIndividualFile, {1, withCount(individuals.header, plan.individual)}});
+    plan.stages[2].push_back({kIndividualFile, {1, withCount(individuals.header, plan.individual, kIndividualCount.last)}});
     return plan;
 }
 

@@ -1,5 +1,6 @@
 #include "paf/paf_header.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace gleaner {
@@ -9,7 +10,7 @@ std::optional<std::int64_t> headerCount(std::string_view record, std::size_t fir
     bool anyDigit = false;
     for (std::size_t position = first; position <= last && position <= record.size(); ++position) {
         const char c = record[position - 1];
-        if (c == ' ') continue;
+        if (c == ' ' || c == '\0') continue;  // a NUL reads as a blank
         if (c < '0' || c > '9') return std::nullopt;
         if (value > (std::numeric_limits<std::int64_t>::max() - 9) / 10) return std::nullopt;
         value = value * 10 + (c - '0');
@@ -27,11 +28,11 @@ std::string headerText(std::int64_t count) {
     return text;
 }
 
-std::string withCount(std::string record, std::int64_t count) {
-    // The whole count field is written, so that no digit of the old count, wherever in the
-    // field another program put it, is left to join the new one.
+std::string withCount(std::string record, std::int64_t count, std::size_t last) {
+    // Every byte the count is read from is written, so that no digit of the old count,
+    // wherever in the field another program put it, is left to join the new one.
     std::string field = " " + std::to_string(count);
-    field.resize(kCountFieldLength, ' ');
+    field.resize(std::max(last, field.size()), ' ');
     record.replace(0, field.size(), field);
     return record;
 }

@@ -11,21 +11,19 @@
 namespace gleaner {
 
 inline constexpr std::size_t kHeaderTextLength = 21;
-// Bytes 1-10: the record count.
-inline constexpr std::size_t kCountFieldLength = 10;
 // The highest number any 16-bit node or block number can take.
 inline constexpr int kMaxSixteenBit = 32767;
 
-// The decimal number in bytes first..last (from 1) of the record, blanks ignored; nothing
+// The decimal number in bytes first..last (from 1) of the record, blanks and NULs ignored; nothing
 // when those bytes hold anything but digits and blanks, or no digit at all.
 std::optional<std::int64_t> headerCount(std::string_view record, std::size_t first, std::size_t last);
 
 // The 21-byte header text of a new record 1: the count from byte 2, "0" at byte 12.
 std::string headerText(std::int64_t count);
 
-// Record 1 with the count field (bytes 1-10) written anew: a blank, the digits, blanks; the
-// rest of the record as it was.
-std::string withCount(std::string record, std::int64_t count);
+// Record 1 with the count field (bytes 1 to `last`, the last byte the count is read from)
+// written anew: a blank, the digits, blanks; the rest of the record as it was.
+std::string withCount(std::string record, std::int64_t count, std::size_t last);
 
 // Two-byte signed little-endian integer at a position counted from 1.
 int int16At(std::string_view record, std::size_t position);

@@ -197,6 +197,24 @@ TEST(FilePerson, NotesGoIntoBlocksAfterTheCount) {
     }
 }
 
+// Counts that another program wrote in a layout of its own: right-aligned in NOTES2.DAT's bytes
+// 2-11, followed by NULs in INDIV2.DAT. They read as they are and are written back whole.
+TEST(FilePerson, CountsInAnotherLayoutReadAndAreReplacedWhole) {
+    NewSet set;
+    filePerson(set.files, personWith({{SurName, "Smith"}}, {" first\0"s}));  // 1 person, 2 blocks
+    set.patch("NOTES2.DAT", 1, "          2");
+    set.patch("INDIV2.DAT", 1, " 1" + std::string(8, '\0'));
+    for (int filing = 2; filing <= 3; ++filing) {
+        SCOPED_TRACE(filing);
+        filePerson(set.files, personWith({{SurName, "Jones"}}, {" more\0"s}));
+        const PafSet read = readPafSet(set.dir.path());
+        EXPECT_EQ(read.individualCount, filing);
+        EXPECT_EQ(read.noteCount, filing + 1);
+        EXPECT_EQ(read.individuals.substr(0, 10), " " + std::to_string(filing) + std::string(8, ' '));
+        EXPECT_EQ(read.notes.substr(0, 11), " " + std::to_string(filing + 1) + std::string(9, ' '));
+    }
+}
+
 void copySet(const std::filesystem::path& from, const std::filesystem::path& to) {
     for (const char* name : kSetFiles) std::filesystem::copy_file(from / name, to / name);
 }
