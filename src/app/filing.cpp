@@ -8,15 +8,8 @@
 namespace gleaner {
 
 namespace {
-
-// The message over the whole key line, so nothing of the line before it shows.
-void printMessageLine(Screen& s, std::string_view text) {
-    s.setScrollWindow(1, 25);
-    std::string line(text.substr(0, 79));
-    line.resize(79, ' ');
-    printKeyLine(s, line);
-}
-
+// Row 12 after F on a form without a name: nothing is written.
+constexpr std::string_view kNothingToFile = "  Nothing to file: the form holds no name";
 }  // namespace
 
 std::string filingFailureText(std::string_view message) {
@@ -28,13 +21,20 @@ std::string filingFailureText(std::string_view message) {
 }
 
 Step fileIndividual(App& app) {
+    const Person& person = app.form.person;
+    if (person.value(SurName).empty() && person.value(Giv1).empty() && person.value(Giv2).empty() &&
+        person.value(Giv3).empty()) {
+        app.textWindow().showMessage(kNothingToFile);
+        return Step{StepId::TextKeyLoop};
+    }
     CaptureForm form{app.console, app.work, app.window, app.form, app.workPath};
-    if (app.form.person.value(SEX).empty()) form.askSex();
+    if (person.value(SEX).empty()) form.askSex();
     return app.gedcomOutput ? fileGedcomPerson(app) : filePafPerson(app);
 }
 
 Step filingFailed(App& app) {
     Screen& s = app.console.screen();
+    s.setScrollWindow(1, 25);
     printMessageLine(s, filingFailureText(app.filingMessage));
     s.moveCursor(12, 79, false);
     app.console.waitKey();

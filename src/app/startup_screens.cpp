@@ -32,7 +32,7 @@ Step inputFilePrompt(App& app) {
     Screen& s = app.console.screen();
     s.clearWindow();
     app.form.person.clear();
-    app.window.capture.clear();
+    app.window.mark.capture.clear();
     app.window.keepPlace = false;
     s.printText("", true);
     s.printText("", true);

@@ -32,7 +32,11 @@ std::string Console::readLine(std::size_t maxLength) {
             s.moveCursor(row, column);
             continue;
         }
-        if (key.isExtended() || key.ch < 32 || line.size() >= std::min(maxLength, kMaxLine)) continue;
+        if (key.isExtended() || key.ch < 32) continue;
+        if (line.size() >= std::min(maxLength, kMaxLine)) {
+            beep();  // the character would not be kept
+            continue;
+        }
         line.push_back(static_cast<char>(key.ch));
         s.printText(std::string(1, static_cast<char>(key.ch)));
     }

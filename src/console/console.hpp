@@ -29,7 +29,8 @@ public:
 
     // Reads a line typed at the cursor, echoed in the current colours; Backspace takes back
     // the last character. Enter ends it and moves to column 1 of the next row. At most
-    // maxLength characters are taken (and never more than kMaxLine).
+    // maxLength characters are taken (and never more than kMaxLine); a further one rings the
+    // bell and is not taken.
     std::string readLine(std::size_t maxLength = kMaxLine);
 
     // Longest line readLine accepts; further characters are ignored.

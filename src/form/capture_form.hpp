@@ -40,10 +40,11 @@ private:
     TextWindow textWindow() { return TextWindow{console, work, window}; }
     Screen& screen() { return console.screen(); }
     // Stores the capture buffer into the current field and returns to the text window;
-    // `fromSeeNotes` for the T key, `afterNoteDelete` to run only the final steps.
-    Step storeCapture(bool fromSeeNotes = false, bool afterNoteDelete = false);
+    // `afterNoteDelete` to run only the final steps.
+    Step storeCapture(bool afterNoteDelete = false);
     void storeIntoField(int field);
-    Step returnToTextWindow(int field, bool fromSeeNotes);
+    // `cutTo`: the kept value when the stored one was cut, said on row 12.
+    Step returnToTextWindow(const std::string& cutTo);
     void typeField(int field);
     void showFormHelp();
 };

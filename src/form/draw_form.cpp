@@ -35,8 +35,7 @@ Step CaptureForm::clearForm() {
     s.setScrollWindow(1, 13);
     s.clearWindow();
     form.person.clear();
-    window.capture.clear();
-    form.echo.clear();
+    window.mark.clear();
     window.keepPlace = true;
     return drawForm();
 }

@@ -32,7 +32,7 @@ Step CaptureForm::editForm() {
             } else if (key == kLeft) {
                 --field;
             } else if ((key.isLetter('F') || key.isLetter('M')) && field == SEX) {
-                window.capture = key.isLetter('F') ? "F" : "M";
+                window.mark.capture = key.isLetter('F') ? "F" : "M";
                 return storeCapture();
             } else if (key == kIns) {
                 if (noteField)
@@ -42,15 +42,15 @@ Step CaptureForm::editForm() {
                 return storeCapture();
             } else if (key == kDel && noteField) {
                 deleteNoteLine(field - NoteLine1 + 1);
-                return storeCapture(false, true);
+                return storeCapture(true);
             } else if (key == kEnter) {
                 return storeCapture();
             } else if (key == kDel) {
-                window.capture.clear();
+                window.mark.capture.clear();
                 return storeCapture();
-            } else if (key.isLetter('T') && window.capture.empty() && isDateField(field)) {
-                window.capture = "NNNN";
-                return storeCapture(true);
+            } else if (key.isLetter('T') && window.mark.capture.empty() && isDateField(field)) {
+                window.mark.capture = "NNNN";
+                return storeCapture();
             } else if (key == kDown) {
                 field = fieldBelow(field);
             } else if (key == kUp) {
@@ -83,14 +83,13 @@ void CaptureForm::typeField(int field) {
     s.moveCursor(at.row, at.column);
     s.printText(std::string(isDateField(field) ? kDateValueWidth : kValueWidth, ' '));
     s.moveCursor(at.row, at.column);
-    window.capture = console.readLine(typingRoom(at.row, at.column));
-    if (window.capture.size() > kFieldCapacity) window.capture.resize(kFieldCapacity);
-    form.typedEntry = true;
+    // Typing stops at what the field keeps.
+    window.mark.capture = console.readLine(kFieldCapacity);
     s.moveCursor(at.row, at.column);
 }
 
 void CaptureForm::storeIntoField(int field) {
-    std::string& buffer = window.capture;
+    std::string& buffer = window.mark.capture;
     std::string& value = form.person.value(field);
     if (isDateField(field)) {
         if (buffer.empty()) {
@@ -115,48 +114,47 @@ void CaptureForm::storeIntoField(int field) {
     }
     s.moveCursor(at.row, at.column);
     s.setColours(kBright);
-    s.printText(field == SurName ? asciiUpperCase(buffer) : buffer);
+    // A date longer than its value area is shown cut at the area's end; the field keeps it all.
+    const std::string_view shown = std::string_view(buffer).substr(0, isDateField(field) ? kDateValueWidth : kValueWidth);
+    s.printText(field == SurName ? asciiUpperCase(shown) : std::string(shown));
 }
 
-Step CaptureForm::storeCapture(bool fromSeeNotes, bool afterNoteDelete) {
+Step CaptureForm::storeCapture(bool afterNoteDelete) {
     const int field = form.currentField;
+    std::string cutTo;  // the kept value, when a longer one was cut
     if (!afterNoteDelete) {
-        form.echo = window.capture;
-        std::string& buffer = window.capture;
+        std::string& buffer = window.mark.capture;
         if (!isDateField(field)) {
             const std::size_t capacity = isNoteField(field) ? kNotePieceCapacity : kFieldCapacity;
-            if (buffer.size() > capacity) buffer.resize(capacity);
+            if (buffer.size() > capacity) {
+                buffer.resize(capacity);
+                if (!isNoteField(field)) cutTo = buffer;
+            }
         }
         if (isNoteField(field))
             storeNoteLine(field - NoteLine1 + 1);
         else
             storeIntoField(field);
-        window.capture.clear();
+        window.mark.capture.clear();
     }
-    return returnToTextWindow(field, fromSeeNotes);
+    return returnToTextWindow(cutTo);
 }
 
-Step CaptureForm::returnToTextWindow(int field, bool fromSeeNotes) {
+Step CaptureForm::returnToTextWindow(const std::string& cutTo) {
     Screen& s = screen();
-    if (fromSeeNotes) form.echo.clear();
     console.beep();
-    printKeyLine(s, kTextKeyLine);
-    s.setScrollWindow(kTextFirstRow, 25);
-    s.moveCursor(window.row, window.column, true);
-
-    if (field == SEX && (form.echo == "F" || form.echo == "M")) form.echo.clear();
-    if (form.typedEntry) {
-        form.echo.clear();
-        form.typedEntry = false;
+    if (cutTo.empty()) {
+        printKeyLine(s, kTextKeyLine);
+    } else {
+        console.beep();
+        printMessageLine(s, "  Cut to " + std::to_string(kFieldCapacity) + " characters: " + cutTo);
+        window.keyLineMessage = true;
     }
-    // Repaint the marked block, which ends at the text cursor, in normal colours.
-    const int length = static_cast<int>(form.echo.size());
-    window.column = std::clamp(window.column - length + 1, 1, kScreenColumns);
-    s.moveCursor(window.row, window.column, true);
-    const std::size_t room = static_cast<std::size_t>(kScreenColumns - window.column + 1);
-    s.printText(std::string_view(form.echo).substr(0, room));
-    form.echo.clear();
-    window.column = s.cursorColumn();
+    s.setScrollWindow(kTextFirstRow, 25);
+    // The marked block, which ends at the text cursor, is shown in normal colours again and
+    // the cursor goes on right after it.
+    window.mark.repaintBlock(s);
+    window.column = std::min(window.column + 1, kScreenColumns);
     s.moveCursor(window.row, window.column, true);
     return Step{StepId::TextKeyLoop};
 }

@@ -29,12 +29,4 @@ inline constexpr int kDateValueWidth = 20;
 inline constexpr std::size_t kNotePieceCapacity = 78;
 inline constexpr std::size_t kFullNoteLine = 72;
 
-// Room for typed text starting at (row, column), column 81 meaning the start of the next row:
-// the cells up to the end of row 12, so that the echo never reaches the text window's first
-// row nor scrolls the form.
-inline constexpr std::size_t typingRoom(int row, int column) {
-    const int cells = (12 - row) * 80 + (81 - column);
-    return cells > 0 ? static_cast<std::size_t>(cells) : 0;
-}
-
 }  // namespace gleaner

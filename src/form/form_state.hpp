@@ -1,6 +1,6 @@
 #pragma once
-// What the capture form keeps besides the person: the field under the form cursor, the text
-// to repaint after a store, the typed-entry flag and the entry positions drawForm recorded.
+// What the capture form keeps besides the person: the field under the form cursor and the
+// entry positions drawForm recorded.
 #include <array>
 #include <string>
 
@@ -16,8 +16,6 @@ struct ScreenPosition {
 struct FormState {
     Person person;
     int currentField = SurName;
-    std::string echo;        // the captured text to repaint in the text window after a store
-    bool typedEntry = false; // the value being stored was typed, not marked
     std::array<ScreenPosition, kFieldCount> entry{};  // entry position of fields 1-23
 
     ScreenPosition& entryOf(int field) { return entry.at(static_cast<std::size_t>(field - 1)); }

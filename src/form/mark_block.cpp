@@ -4,30 +4,24 @@ namespace gleaner {
 
 Step CaptureForm::markBlock(Key lastKey) {
     Screen& s = screen();
-    const int row = window.row;
-    const int column = window.column;
-    s.moveCursor(row, column, false);
-    const auto cellChar = static_cast<char>(s.readCell(row, column));
-    if (lastKey != kLeft) window.capture.push_back(cellChar);
-    s.printText(std::string(1, cellChar));  // highlighted in the current (reverse) colours
-    s.moveCursor(row, column, false);
+    Marking& mark = window.mark;
+    // Left has already taken its cell back; the cursor is on the block's new last cell.
+    if (lastKey != kLeft) mark.addCell(s, window.row, window.column);
+    s.moveCursor(window.row, window.column, false);
 
     for (;;) {
         const Key key = console.waitKey();
         if (key == kLeft) {
-            s.setColours(kNormal);
-            s.printText(std::string(1, cellChar));
-            s.setColours(kReverse);
-            if (!window.capture.empty()) window.capture.pop_back();
-            if (window.capture.empty()) {
-                window.marking = false;
+            if (!mark.takeBackCell(s) && !mark.capture.empty()) mark.capture.pop_back();
+            if (mark.capture.empty()) {
+                mark.active = false;  // the block is cancelled
                 s.setColours(kNormal);
             }
             return textWindow().handleCursorKey(key);
         }
         // Only Right (short of column 80) and E move on; every other key is ignored, so the
         // buffer always holds exactly the highlighted characters.
-        if ((key == kRight && column < kScreenColumns) || key.isLetter('E'))
+        if ((key == kRight && window.column < kScreenColumns) || key.isLetter('E'))
             return textWindow().handleCursorKey(key);
     }
 }

@@ -37,7 +37,7 @@ std::string wrapNoteLine(std::string text) {
 
 void CaptureForm::storeNoteLine(int k) {
     NoteLine& line = form.person.note(k);
-    std::string& buffer = window.capture;
+    std::string& buffer = window.mark.capture;
     Screen& s = screen();
 
     if (k == 1 && line.content.empty()) {
@@ -82,7 +82,10 @@ void CaptureForm::storeNoteLine(int k) {
     line.content = wrapNoteLine(std::move(line.content));
     line.display = wrapNoteLine(std::move(line.display));
     s.setColours(kBright);
-    s.printText(shown(line.display + " "));
+    // The rest of the row is blanked too, so no echo of typed text stays beside the line.
+    std::string row = shown(line.display + " ");
+    row.resize(std::max(row.size(), kNoteWidth), ' ');
+    s.printText(row);
     s.setColours(kNormal);
     buffer.clear();
     if (k <= 4 && line.content.size() > kFullNoteLine && line.content.back() == ' ')
@@ -95,7 +98,7 @@ void CaptureForm::deleteNoteLine(int k) {
     Screen& s = screen();
     s.moveCursor(at.row, at.column);
     s.printText(std::string(kNoteWidth, ' '));
-    window.capture.clear();
+    window.mark.capture.clear();
 }
 
 void CaptureForm::typeNoteText(int k) {
@@ -104,16 +107,10 @@ void CaptureForm::typeNoteText(int k) {
     const int starColumn = std::min(1 + static_cast<int>(length), 80);
     s.moveCursor(6 + k, starColumn);
     s.printText("*");
-    std::string typed = console.readLine(typingRoom(6 + k, starColumn + 1));
-    if (typed.size() >= kNoteWidth) typed.resize(kNoteWidth);
-    if (typed.size() + length >= kNoteWidth) {
-        const std::size_t keep = length < kNoteWidth - 1 ? kNoteWidth - 1 - length : 0;
-        typed.resize(std::min(typed.size(), keep));
-        while (!typed.empty() && typed.back() != ' ') typed.pop_back();
-        if (!typed.empty()) typed.pop_back();
-    }
-    window.capture = typed;
-    form.typedEntry = true;
+    // Typing stops where a store would begin to cut: the typed piece and the two marks it
+    // brings must fit in the line beside what it holds, so all that is shown is kept.
+    const std::size_t room = length + 2 < kNoteWidth ? kNoteWidth - 2 - length : 0;
+    window.mark.capture = console.readLine(room);
     const ScreenPosition at = form.entryOf(NoteLine1 + k - 1);
     s.moveCursor(at.row, at.column);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The fixed texts of row 12, each 79 characters, printed in reverse from column 1.
+#include <string>
 #include <string_view>
 
 #include "console/screen.hpp"
@@ -28,6 +29,14 @@ inline void printKeyLine(Screen& s, std::string_view line) {
     s.moveCursor(12, 1);
     s.printText(line, true);
     s.setColours(kNormal);
+}
+
+// A message over the whole of row 12 in the key line's colours: the text, cut or padded to 79
+// characters, so that nothing of the line before it shows.
+inline void printMessageLine(Screen& s, std::string_view text) {
+    std::string line(text.substr(0, 79));
+    line.resize(79, ' ');
+    printKeyLine(s, line);
 }
 
 }  // namespace gleaner

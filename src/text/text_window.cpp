@@ -21,27 +21,38 @@ std::int64_t records(const WorkFile& work) {
 
 Step TextWindow::fillTextWindow() {
     Screen& s = console.screen();
-    for (int i = 0; i < kPageLength; ++i) {
+    int drawn = 0;
+    for (; drawn < kPageLength; ++drawn) {
         if (state.nextRecord < 1) state.nextRecord = 1;
         if (state.nextRecord >= records(work)) break;
         s.printText(fetch(work, state.nextRecord), true);
         ++state.nextRecord;
     }
+    // Rows without a record are blanked, whatever an earlier page left on them.
+    for (int row = kTextFirstRow + drawn; row <= kTextLastRow; ++row) {
+        s.moveCursor(row, 1);
+        s.printText(std::string(kScreenColumns, ' '));
+    }
     state.row = kTextFirstRow;
     state.column = 1;
     s.moveCursor(state.row, state.column, true);
-    state.capture.clear();
+    state.mark.clear();
     return Step{StepId::TextKeyLoop};
 }
 
 Step TextWindow::textKeyLoop() {
-    state.marking = false;
+    state.mark.active = false;
     const Key key = console.waitKey();
+    if (state.keyLineMessage) {
+        state.keyLineMessage = false;
+        printKeyLine(console.screen(), kTextKeyLine);
+        console.screen().moveCursor(state.row, state.column, true);
+    }
     if (key == kDel) return Step{StepId::ClearForm};
     if (key.isLetter('F')) return Step{StepId::FileIndividual};
     if (key == kEsc) return Step{StepId::TextWindowExit};
     if (key.isLetter('B')) {
-        state.marking = true;
+        state.mark.active = true;
         console.screen().setColours(kReverse);
         return Step{StepId::MarkBlock, key};
     }
@@ -51,21 +62,23 @@ Step TextWindow::textKeyLoop() {
 Step TextWindow::handleCursorKey(Key key) {
     Screen& s = console.screen();
     if (key.isLetter('E')) {
-        state.marking = false;
+        // Cells past the end of the text add no trailing blanks to what is stored.
+        if (state.mark.active) state.mark.dropBeyondTextTail();
+        state.mark.active = false;
         s.setColours(kBright);
         return Step{StepId::EditForm};
     }
     if (key == kRight) ++state.column;
     if (key == kLeft) --state.column;
-    if (state.column == 0 && state.marking) {
+    if (state.column == 0 && state.mark.active) {
         // Left past column 1 abandons the block.
         s.setColours(kNormal);
         state.column = 1;
         s.moveCursor(state.row, 1);
-        s.printText(state.capture.substr(0, 1), true);
-        state.marking = false;
+        s.printText(state.mark.capture.substr(0, 1), true);
+        state.mark.active = false;
     }
-    if (!state.marking) {
+    if (!state.mark.active) {
         if (key == kPgUp && state.nextRecord != kPageLength + 1) {
             state.nextRecord -= 2 * kPageLength;
             if (state.nextRecord < 1) state.nextRecord = 1;
@@ -113,8 +126,15 @@ Step TextWindow::handleCursorKey(Key key) {
     }
     if (state.column > 80) state.column = 80;
     s.moveCursor(state.row, state.column, true);
-    if (state.marking) return Step{StepId::MarkBlock, key};
+    if (state.mark.active) return Step{StepId::MarkBlock, key};
     return Step{StepId::TextKeyLoop};
+}
+
+void TextWindow::showMessage(std::string_view text) {
+    Screen& s = console.screen();
+    printMessageLine(s, text);
+    state.keyLineMessage = true;
+    s.moveCursor(state.row, state.column, true);
 }
 
 void TextWindow::homeScan() {

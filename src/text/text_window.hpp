@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.hpp"
+#include "text/marking.hpp"
 #include "text/step.hpp"
 #include "text/work_file.hpp"
 
@@ -18,9 +19,9 @@ struct TextWindowState {
     int row = kTextFirstRow;       // the text cursor
     int column = 1;
     std::int64_t nextRecord = 2;   // the record after the last one drawn
-    bool marking = false;          // a block is being marked
     bool keepPlace = false;        // the next drawing of the form shows the same page
-    std::string capture;           // the capture buffer
+    bool keyLineMessage = false;   // row 12 shows a message until the next key
+    Marking mark;                  // the block being marked and the capture buffer
 };
 
 struct TextWindow {
@@ -36,6 +37,9 @@ struct TextWindow {
     Step handleCursorKey(Key key);
     // The help screen over rows 12-25; the page is drawn again afterwards.
     void showHelp();
+    // Shows a message on row 12 in place of the text key line until the next key; the cursor
+    // goes back to the text cursor.
+    void showMessage(std::string_view text);
 
 private:
     void homeScan();

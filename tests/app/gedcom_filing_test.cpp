@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "normalise/date_normaliser.hpp"
 #include "support/program_run.hpp"
 #include "text/screen_texts.hpp"
 
@@ -91,6 +92,29 @@ TEST(GedcomFiling, AStopInTheTextWindowWritesTheTrailer) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.dir.read("OUT.GED"), kHeader + "0 @I1@ INDI\r\n1 NAME   /DOE/\r\n1 SEX M\r\n0 TRLR\r\n");
     EXPECT_FALSE(run.dir.exists("TXTIN"));
+}
+
+// A form without any name files nobody: row 12 says so until the next key, which still counts.
+TEST(GedcomFiling, AFormWithoutANameIsNotFiled) {
+    FilingRun run;
+    run.typeInto(DOB, "12 May 1870");
+    run.console.press(charKey('F'));
+    run.run();
+    ASSERT_FALSE(run.ended);
+    EXPECT_EQ(trimmed(run.row(12)), "  Nothing to file: the form holds no name");
+    EXPECT_EQ(run.screen().cell(12, 1).colours, kReverse);
+    EXPECT_EQ(run.screen().cell(12, 79).colours, kReverse);
+    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader);
+    EXPECT_EQ(run.app.form.person.value(DOB), normaliseDate("12 May 1870").text);
+
+    run.console.press(kDown);
+    run.resume(Step{StepId::TextKeyLoop});
+    EXPECT_EQ(run.row(12).substr(0, 79), std::string(kTextKeyLine));
+    EXPECT_EQ(run.app.window.row, 14);
+    run.console.press(kEsc);
+    run.resume(Step{StepId::TextKeyLoop});
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader + "0 TRLR\r\n");
 }
 
 TEST(GedcomFiling, AStopAtTheSexPromptWritesTheTrailerAndFilesNobody) {

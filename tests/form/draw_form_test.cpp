@@ -58,7 +58,7 @@ TEST(DrawForm, WorkingScreenAfterStartUp) {
     EXPECT_EQ(s.windowLast(), 25);
     EXPECT_EQ(s.colours(), kNormal);
     EXPECT_EQ(run.app.window.nextRecord, 14);
-    EXPECT_FALSE(run.app.window.marking);
+    EXPECT_FALSE(run.app.window.mark.active);
     EXPECT_EQ(run.step.id, StepId::TextKeyLoop);
     EXPECT_EQ(run.console.beeps(), 0);
 }
@@ -92,8 +92,21 @@ TEST(DrawForm, DelInTheTextWindowEmptiesTheFormAndShowsTheSamePage) {
         EXPECT_EQ(run.person().note(k).content, "");
         EXPECT_EQ(run.person().note(k).display, "");
     }
-    EXPECT_EQ(run.app.window.capture, "");
-    EXPECT_EQ(run.app.form.echo, "");
+    EXPECT_EQ(run.app.window.mark.capture, "");
+}
+
+// A fill that draws fewer than twelve records blanks the rows below them, whatever the page
+// before left there.
+TEST(DrawForm, ARedrawnShortLastPageLeavesNothingOfTheOldPageBelow) {
+    FormRun run;  // fourteen lines
+    run.goTo(24, 1);
+    run.key(kDown, 3);  // the last two lines, then the end marker
+    run.run();
+    ASSERT_NE(run.row(24).find("** END OF FILE **"), std::string::npos);
+    run.key(kDel);
+    run.run();
+    EXPECT_EQ(run.row(23), testing::kSampleLines[13] + std::string(80 - testing::kSampleLines[13].size(), ' '));
+    EXPECT_EQ(run.row(24), std::string(80, ' '));
 }
 
 }  // namespace

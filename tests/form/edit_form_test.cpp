@@ -11,6 +11,11 @@ namespace {
 using testing::FormRun;
 using testing::joinLines;
 
+std::string padded(std::string text, std::size_t width = 79) {
+    text.resize(width, ' ');
+    return text;
+}
+
 struct Position {
     int row;
     int column;
@@ -30,10 +35,8 @@ void expectBackInTheTextWindow(const FormRun& run) {
     EXPECT_EQ(run.screen().cursorRow(), run.app.window.row);
     EXPECT_EQ(run.screen().cursorColumn(), run.app.window.column);
     EXPECT_TRUE(run.screen().cursorShown());
-    EXPECT_EQ(run.app.window.capture, "");
-    EXPECT_EQ(run.app.form.echo, "");
-    EXPECT_FALSE(run.app.form.typedEntry);
-    EXPECT_FALSE(run.app.window.marking);
+    EXPECT_EQ(run.app.window.mark.capture, "");
+    EXPECT_FALSE(run.app.window.mark.active);
 }
 
 TEST(EditForm, EnteringTheFormGivesItTheKeyboard) {
@@ -67,8 +70,21 @@ TEST(EditForm, LongBlockIsCutToSeventeenAndRepaintedWhole) {
     EXPECT_TRUE(run.allColoured(14, 1, 80, kNormal));
     EXPECT_EQ(run.app.window.row, 14);
     EXPECT_EQ(run.app.window.column, start + 25);
-    EXPECT_EQ(run.console.beeps(), 2);  // into the form and back
+    // The cut rings the bell once more and row 12 says what was kept, until the next key.
+    EXPECT_EQ(run.console.beeps(), 3);
+    EXPECT_EQ(run.row(12).substr(0, 79), padded("  Cut to 17 characters: Johann Friedrich "));
+    EXPECT_TRUE(run.allColoured(12, 1, 79, kReverse));
+    EXPECT_EQ(run.step.id, StepId::TextKeyLoop);
+    run.key(kDown);
+    run.run();
+    EXPECT_EQ(run.app.window.row, 15);  // the key still counts
     expectBackInTheTextWindow(run);
+
+    // A value that fits says nothing.
+    FormRun fits;
+    fits.store(14, start, 17, Giv1);
+    EXPECT_EQ(fits.console.beeps(), 2);
+    expectBackInTheTextWindow(fits);
 }
 
 TEST(EditForm, SurNameIsShownInCapitalsButKeptAsCaptured) {
@@ -159,7 +175,7 @@ TEST(EditForm, EnterWithAnEmptyBufferEmptiesTheField) {
     }
 }
 
-TEST(EditForm, DelEmptiesAFieldAndLeavesTheBlockMarked) {
+TEST(EditForm, DelEmptiesAFieldAndRepaintsTheBlock) {
     for (const int field : {SurName, DOB, POB3}) {
         SCOPED_TRACE(field);
         FormRun run;
@@ -179,7 +195,7 @@ TEST(EditForm, DelEmptiesAFieldAndLeavesTheBlockMarked) {
         EXPECT_EQ(run.person().value(field), "");
         const Position entry = field == SurName ? Position{1, 11} : field == DOB ? Position{3, 9} : Position{4, 9};
         EXPECT_EQ(run.cells(entry.row, entry.column, 17), std::string(17, ' '));
-        EXPECT_TRUE(run.allColoured(14, start, start + 5, kReverse));
+        EXPECT_TRUE(run.allColoured(14, 1, 80, kNormal));
         EXPECT_EQ(run.cells(14, start, 6), "Johann");
         EXPECT_EQ(run.app.window.column, start + 6);
         expectBackInTheTextWindow(run);
@@ -212,10 +228,10 @@ TEST(EditForm, TStoresSeeNotesIntoAnEmptyDateField) {
     marked.run();
     EXPECT_EQ(marked.step.id, StepId::EditForm);
     EXPECT_EQ(marked.person().value(DCHR), "");
-    EXPECT_EQ(marked.app.window.capture, "12 May");
+    EXPECT_EQ(marked.app.window.mark.capture, "12 May");
 }
 
-TEST(EditForm, InsTypesAValueWithoutRepaintingTheBlock) {
+TEST(EditForm, InsTypesAValueAndRepaintsTheBlock) {
     FormRun run;
     const int start = run.columnOf(14, "Johann");
     run.markAndEnter(14, start, 6);
@@ -226,7 +242,7 @@ TEST(EditForm, InsTypesAValueWithoutRepaintingTheBlock) {
     EXPECT_EQ(run.person().value(SurName), "smith");
     EXPECT_EQ(run.cells(1, 11, 17), "SMITH            ");
     EXPECT_TRUE(run.allColoured(1, 11, 15, kBright));
-    EXPECT_TRUE(run.allColoured(14, start, start + 5, kReverse));  // the block is left as it was
+    EXPECT_TRUE(run.allColoured(14, 1, 80, kNormal));
     EXPECT_EQ(run.app.window.column, start + 5 + 1);
     expectBackInTheTextWindow(run);
 
@@ -240,18 +256,26 @@ TEST(EditForm, InsTypesAValueWithoutRepaintingTheBlock) {
     EXPECT_EQ(date.person().value(DOB), normaliseDate("12 May 1870").text);
 }
 
-TEST(EditForm, TypedValuesKeepSeventeenCharacters) {
+// Typing stops at what the field keeps: each further character rings the bell and is not
+// shown, so no label is overwritten.
+TEST(EditForm, TypingStopsAtSeventeenCharacters) {
+    FormRun during;
+    during.keys({charKey('e'), kRight, kIns});
+    during.type("abcdefghijklmnopqrstuvwxy");  // 25 into Giv1
+    during.run();
+    EXPECT_EQ(during.cells(1, 36, 18), "abcdefghijklmnopq ");
+    EXPECT_EQ(during.cells(1, 54, 6), "Giv2: ");
+    EXPECT_EQ(during.console.beeps(), 1 + 8);
+
     FormRun run;
     run.keys({charKey('e'), kRight, kRight, kIns});
     run.type("abcdefghijklmnopqrst");
     run.key(kEnter);
     run.run();
     EXPECT_EQ(run.person().value(Giv2), "abcdefghijklmnopq");
-    EXPECT_EQ(run.cells(1, 60, 17), "abcdefghijklmnopq");
-    EXPECT_TRUE(run.allColoured(1, 60, 79, kBright));
-    // Only the value area is drawn again: the typed rest stays on screen.
-    EXPECT_EQ(run.cells(1, 77, 3), "rst");
+    EXPECT_EQ(run.cells(1, 60, 21), "abcdefghijklmnopq    ");
     EXPECT_EQ(run.cells(2, 1, 8), "  Giv3: ");
+    EXPECT_EQ(run.console.beeps(), 1 + 3 + 1);
     expectBackInTheTextWindow(run);
 
     // A date field's value area is 20 columns: all of the typed text is overwritten.
@@ -259,13 +283,25 @@ TEST(EditForm, TypedValuesKeepSeventeenCharacters) {
     date.key(charKey('e'));
     date.toField(DCHR);
     date.key(kIns);
-    date.type("12 May 1870 xxxxxxxx");
+    date.type("12 May 1870 xxxxx");
     date.key(kEnter);
     date.run();
     const std::string normalised = normaliseDate("12 May 1870 xxxxx").text;
     ASSERT_LE(normalised.size(), 20u);
     EXPECT_EQ(date.person().value(DCHR), normalised);
     EXPECT_EQ(date.cells(4, 60, 20), normalised + std::string(20 - normalised.size(), ' '));
+}
+
+// A date whose text is longer than its 20 columns is shown cut there; the field keeps it all.
+TEST(EditForm, ALongDateIsShownCutAtItsValueArea) {
+    const std::string marked = "abt 12 Dec 1850/1851999999";
+    FormRun run(joinLines({marked, "second"}));
+    run.store(13, 1, static_cast<int>(marked.size()), DCHR);
+    const std::string date = run.person().value(DCHR);
+    ASSERT_GT(date.size(), 20u);
+    EXPECT_EQ(date, normaliseDate(marked).text);
+    EXPECT_EQ(run.cells(4, 60, 20), date.substr(0, 20));
+    EXPECT_EQ(run.cells(5, 1, 8), "  DOD : ");
 }
 
 TEST(EditForm, FAndMOnSex) {
@@ -279,7 +315,7 @@ TEST(EditForm, FAndMOnSex) {
         run.run();
         EXPECT_EQ(run.person().value(SEX), value);
         EXPECT_EQ(run.cell(2, 60), (Cell{static_cast<std::uint8_t>(value[0]), kBright}));
-        EXPECT_TRUE(run.allColoured(14, 5, 9, kReverse));  // nothing repainted
+        EXPECT_TRUE(run.allColoured(14, 1, 80, kNormal));  // the block is repainted
         EXPECT_EQ(run.app.window.column, 10);
         expectBackInTheTextWindow(run);
     }
@@ -309,14 +345,18 @@ TEST(EditForm, TextCursorStaysWithinTheRow) {
     EXPECT_TRUE(whole.allColoured(14, 1, 80, kNormal));
 }
 
-TEST(EditForm, ControlAndNulBytesAreStoredAsTheyAre) {
+// Control bytes are stored as they are; a NUL cell is captured as a blank, and the blanks
+// that NUL cells at the end of a block would add are dropped: no NUL is ever stored.
+TEST(EditForm, ControlBytesAreStoredAndNulCellsAreBlanks) {
     const std::string control = std::string("\x01\x07\x1b[2J\x7f", 7) + '\0' + "\x02";
     ASSERT_EQ(control.size(), 9u);
+    std::string stored = control;
+    stored[7] = ' ';
     FormRun run(joinLines({"x" + control + "y", "second"}));
     run.store(13, 2, 9, Giv1);
-    EXPECT_EQ(run.person().value(Giv1), control);
+    EXPECT_EQ(run.person().value(Giv1), stored);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(run.cell(1, 36 + i), (Cell{static_cast<std::uint8_t>(control[static_cast<std::size_t>(i)]), kBright}));
+        EXPECT_EQ(run.cell(1, 36 + i), (Cell{static_cast<std::uint8_t>(stored[static_cast<std::size_t>(i)]), kBright}));
         EXPECT_EQ(run.cell(13, 2 + i), (Cell{static_cast<std::uint8_t>(control[static_cast<std::size_t>(i)]), kNormal}));
     }
 
@@ -327,10 +367,11 @@ TEST(EditForm, ControlAndNulBytesAreStoredAsTheyAre) {
     nul.run();
     ASSERT_EQ(nul.row(24).substr(0, 78), std::string(78, '\0'));
     nul.store(24, 1, 3, Giv3);
-    EXPECT_EQ(nul.person().value(Giv3), std::string(3, '\0'));
-    EXPECT_EQ(nul.cell(2, 9), (Cell{0, kBright}));
+    EXPECT_EQ(nul.person().value(Giv3), "");
+    EXPECT_EQ(nul.cell(2, 9), (Cell{' ', kBright}));
     EXPECT_EQ(nul.cell(24, 2), (Cell{0, kNormal}));
     EXPECT_EQ(nul.app.window.column, 4);
+
 }
 
 TEST(EditForm, AskSexTakesFMOrC) {

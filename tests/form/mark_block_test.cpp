@@ -15,9 +15,9 @@ TEST(MarkBlock, BOnABlankCellCollectsABlank) {
     run.goTo(17, 4);  // an empty line
     run.key(charKey('B'));
     run.run();
-    EXPECT_EQ(run.app.window.capture, " ");
+    EXPECT_EQ(run.app.window.mark.capture, " ");
     EXPECT_EQ(run.cell(17, 4), (Cell{' ', kReverse}));
-    EXPECT_TRUE(run.app.window.marking);
+    EXPECT_TRUE(run.app.window.mark.active);
     EXPECT_FALSE(run.screen().cursorShown());
 }
 
@@ -26,7 +26,7 @@ TEST(MarkBlock, RightExtendsTheBlockAndCollectsItsCharacters) {
     run.goTo(kAlphabetRow, 5);
     run.keys({charKey('b'), kRight, kRight, kRight});
     run.run();
-    EXPECT_EQ(run.app.window.capture, "efgh");
+    EXPECT_EQ(run.app.window.mark.capture, "efgh");
     EXPECT_EQ(run.cells(kAlphabetRow, 1, 10), "abcdefghij");  // the characters stay as they were
     EXPECT_TRUE(run.allColoured(kAlphabetRow, 5, 8, kReverse));
     EXPECT_TRUE(run.allColoured(kAlphabetRow, 1, 4, kNormal));
@@ -40,18 +40,18 @@ TEST(MarkBlock, LeftTakesCellsBackAndCancelsOnTheFirstCell) {
     run.goTo(kAlphabetRow, 5);
     run.keys({charKey('b'), kRight, kRight, kLeft, kLeft});
     run.run();
-    EXPECT_EQ(run.app.window.capture, "e");
+    EXPECT_EQ(run.app.window.mark.capture, "e");
     EXPECT_TRUE(run.allColoured(kAlphabetRow, 5, 5, kReverse));
     EXPECT_TRUE(run.allColoured(kAlphabetRow, 6, 80, kNormal));
     EXPECT_EQ(run.app.window.column, 5);
-    EXPECT_TRUE(run.app.window.marking);
+    EXPECT_TRUE(run.app.window.mark.active);
 
     FormRun cancelled;
     cancelled.goTo(kAlphabetRow, 5);
     cancelled.keys({charKey('b'), kRight, kRight, kLeft, kLeft, kLeft});
     cancelled.run();
-    EXPECT_EQ(cancelled.app.window.capture, "");
-    EXPECT_FALSE(cancelled.app.window.marking);
+    EXPECT_EQ(cancelled.app.window.mark.capture, "");
+    EXPECT_FALSE(cancelled.app.window.mark.active);
     EXPECT_EQ(cancelled.step.id, StepId::TextKeyLoop);
     EXPECT_TRUE(cancelled.allColoured(kAlphabetRow, 1, 80, kNormal));
     EXPECT_EQ(cancelled.cells(kAlphabetRow, 1, 10), "abcdefghij");
@@ -64,8 +64,8 @@ TEST(MarkBlock, CancelOnColumnOneLeavesTheCursorThere) {
     FormRun run;
     run.keys({charKey('b'), kLeft});
     run.run();
-    EXPECT_FALSE(run.app.window.marking);
-    EXPECT_EQ(run.app.window.capture, "");
+    EXPECT_FALSE(run.app.window.mark.active);
+    EXPECT_EQ(run.app.window.mark.capture, "");
     EXPECT_EQ(run.app.window.column, 1);
     EXPECT_EQ(run.cell(13, 1), (Cell{'B', kNormal}));
     // Browsing goes on: the next key moves the cursor again.
@@ -89,10 +89,10 @@ TEST(MarkBlock, OtherKeysChangeNothingWhileMarking) {
         run.goTo(kAlphabetRow, 10);
         run.keys({charKey('b'), kRight, key, key});
         run.run();
-        EXPECT_EQ(run.app.window.capture, "jk");
+        EXPECT_EQ(run.app.window.mark.capture, "jk");
         EXPECT_EQ(run.app.window.row, kAlphabetRow);
         EXPECT_EQ(run.app.window.column, 11);
-        EXPECT_TRUE(run.app.window.marking);
+        EXPECT_TRUE(run.app.window.mark.active);
         EXPECT_EQ(run.console.beeps(), 0);
         for (int r = 13; r <= 24; ++r) EXPECT_EQ(run.row(r), page[static_cast<std::size_t>(r - 13)]);
         EXPECT_TRUE(run.allColoured(kAlphabetRow, 10, 11, kReverse));
@@ -105,7 +105,7 @@ TEST(MarkBlock, RightStopsOnColumnEighty) {
     run.goTo(kAlphabetRow, 78);
     run.keys({charKey('b'), kRight, kRight, kRight, kRight});
     run.run();
-    EXPECT_EQ(run.app.window.capture, "   ");
+    EXPECT_EQ(run.app.window.mark.capture, "   ");
     EXPECT_EQ(run.app.window.column, 80);
     EXPECT_TRUE(run.allColoured(kAlphabetRow, 78, 80, kReverse));
 }
@@ -115,8 +115,8 @@ TEST(MarkBlock, EAfterBEntersTheFormWithOneCharacter) {
     run.goTo(kAlphabetRow, 3);
     run.keys({charKey('b'), charKey('E')});
     run.run();
-    EXPECT_EQ(run.app.window.capture, "c");
-    EXPECT_FALSE(run.app.window.marking);
+    EXPECT_EQ(run.app.window.mark.capture, "c");
+    EXPECT_FALSE(run.app.window.mark.active);
     EXPECT_EQ(run.cell(kAlphabetRow, 3), (Cell{'c', kReverse}));  // stays until the store
     EXPECT_EQ(run.row(12).substr(0, 79),
               "\x1b\x18\x19\x1a Cursor   <S>urname    <N>otes    <ENTER>    <INS>ert   <DEL>   See No<T>es");
@@ -129,7 +129,7 @@ TEST(MarkBlock, EWithoutABlockEntersTheFormWithAnEmptyBuffer) {
     run.goTo(kAlphabetRow, 3);
     run.key(charKey('e'));
     run.run();
-    EXPECT_EQ(run.app.window.capture, "");
+    EXPECT_EQ(run.app.window.mark.capture, "");
     EXPECT_EQ(run.screen().cursorRow(), 1);
     EXPECT_EQ(run.screen().cursorColumn(), 11);
     EXPECT_EQ(run.console.beeps(), 1);

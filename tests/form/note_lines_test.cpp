@@ -56,7 +56,7 @@ TEST(NoteLines, ExampleSequenceFirstPieceThenContinueNoteThenNewNote) {
     // The block of the last store is repainted and the cursor lands after it.
     EXPECT_TRUE(run.allColoured(18, 1, 80, kNormal));
     EXPECT_EQ(run.app.window.column, salem + 5);
-    EXPECT_EQ(run.app.window.capture, "");
+    EXPECT_EQ(run.app.window.mark.capture, "");
 }
 
 TEST(NoteLines, PromptWaitsForLCNOrDel) {
@@ -174,10 +174,10 @@ TEST(NoteLines, DelEmptiesTheLine) {
     EXPECT_EQ(run.person().note(1).content, "");
     EXPECT_EQ(run.person().note(1).display, "");
     EXPECT_EQ(run.row(7), std::string(80, ' '));
-    EXPECT_TRUE(run.allColoured(14, start, start + 5, kReverse));
+    EXPECT_TRUE(run.allColoured(14, 1, 80, kNormal));  // the block is repainted
     EXPECT_EQ(run.app.window.column, start + 6);
     EXPECT_EQ(run.row(12).substr(0, 79), kTextKeyLine);
-    EXPECT_EQ(run.app.window.capture, "");
+    EXPECT_EQ(run.app.window.mark.capture, "");
     EXPECT_EQ(run.step.id, StepId::TextKeyLoop);
 
     // Del at the prompt: the block is repainted as after any store.
@@ -210,8 +210,10 @@ TEST(NoteLines, InsShowsAStarAfterTheContent) {
     EXPECT_TRUE(during.allColoured(8, 12, 16, kBright));
 }
 
-// Typed note text is cut so that it fits behind the content, at a word boundary.
-TEST(NoteLines, TypedNoteTextIsCut) {
+// Typing stops where a store would begin to cut: a typed piece and its two marks fit beside
+// the content, each refused character rings the bell, and the row then shows exactly the
+// line's display text, with nothing of the typed echo left beside it.
+TEST(NoteLines, TypingStopsAtWhatTheNoteLineKeeps) {
     auto words = [](int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s += "abcd ";
@@ -224,10 +226,10 @@ TEST(NoteLines, TypedNoteTextIsCut) {
         std::string kept;
     } cases[] = {
         {"", "hello world", "hello world"},
-        {"", words(16), words(15).substr(0, 74)},  // 80 typed: 78, then 77, back to a blank
-        {"", std::string(80, 'x'), ""},            // no blank to cut back to
-        {ten, words(14), words(13).substr(0, 64)},  // 70 typed after 10: 67, back to a blank
-        {ten, words(13) + "ab", words(13) + "ab"},  // 67 typed after 10 fit as they are
+        {"", words(16), words(16).substr(0, 76)},  // 80 typed, 76 taken
+        {"", std::string(80, 'x'), std::string(76, 'x')},
+        {ten, words(14), words(14).substr(0, 66)},  // 70 typed after 10, 66 taken
+        {ten, std::string(66, 'y'), std::string(66, 'y')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -239,12 +241,15 @@ TEST(NoteLines, TypedNoteTextIsCut) {
         run.key(kIns);
         run.type(c.typed);
         run.keys({kEnter, charKey('L')});
+        const int beepsBefore = run.console.beeps();
         run.run();
         const std::string expected = c.content.empty() ? c.kept + kEnd : "abcdefghi " + c.kept + kEnd;
         EXPECT_EQ(run.person().note(2).content, expected);
-        EXPECT_TRUE(run.allColoured(14, start, start + 5, kReverse));  // typed: nothing repainted
+        EXPECT_EQ(run.row(8), padded(run.person().note(2).display + " "));
+        const int refused = static_cast<int>(c.typed.size() - c.kept.size());
+        EXPECT_EQ(run.console.beeps() - beepsBefore, 3 + refused);  // form, prompt, back
+        EXPECT_TRUE(run.allColoured(14, start, start + 5, kNormal));  // every store repaints
         EXPECT_EQ(run.app.window.column, start + 6);
-        EXPECT_FALSE(run.app.form.typedEntry);
     }
 
     // Into an empty first line there is no prompt, and the star is overwritten.
@@ -275,22 +280,27 @@ TEST(NoteLines, LongTypingNeverReachesTheTextWindow) {
     EXPECT_EQ(run.row(6), form[1]);
     EXPECT_EQ(run.row(13), padded(testing::kSampleLines[0]));
     EXPECT_EQ(run.row(12).substr(0, 79), kTextKeyLine);
-    std::string kept;
-    for (int i = 0; i < 15; ++i) kept += "abcd ";
-    kept.pop_back();
+    const std::string kept = typed.substr(0, 76);
     EXPECT_EQ(run.person().note(5).content, kept + kEnd);
+    EXPECT_EQ(run.row(11), padded(kept + " "));
 }
 
 TEST(NoteLines, ControlBytesAreKeptInTheContentAndShownAsBlanks) {
-    FormRun run(joinLines({"one", "two", "three"}));
-    run.goTo(24, 1);
-    run.key(kDown, 2);  // the end marker, then a line of NUL bytes
-    run.run();
-    storeNote(run, 24, 1, 3, 1, 0);
-    EXPECT_EQ(run.person().note(1).content, " " + std::string(4, '\0'));
-    EXPECT_EQ(run.person().note(1).display, std::string(3, '\0'));
-    EXPECT_EQ(run.row(7), std::string(80, ' '));
-    EXPECT_TRUE(run.allColoured(7, 1, 4, kBright));
+    FormRun run(joinLines({"a\x01\x02" "b", "two", "three"}));
+    storeNote(run, 13, 1, 4, 1, 0);
+    EXPECT_EQ(run.person().note(1).content, " a\x01\x02" "b" + kEnd);
+    EXPECT_EQ(run.person().note(1).display, "a\x01\x02" "b");
+    EXPECT_EQ(run.row(7), padded("a  b"));
+    EXPECT_TRUE(run.allColoured(7, 1, 5, kBright));
+
+    // The line of NUL cells past the end marker adds nothing to a note.
+    FormRun nul(joinLines({"one", "two", "three"}));
+    nul.goTo(24, 1);
+    nul.key(kDown, 2);  // the end marker, then a line of NUL bytes
+    nul.run();
+    storeNote(nul, 24, 1, 3, 1, 0);
+    EXPECT_EQ(nul.person().note(1).content, " " + kEnd);
+    EXPECT_EQ(nul.row(7), std::string(80, ' '));
 }
 
 }  // namespace

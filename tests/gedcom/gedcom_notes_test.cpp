@@ -196,7 +196,7 @@ public:
         for (int s = 0; s < stores; ++s) {
             const bool newLine = s > 0 && pick(0, 1) == 0 && line < kNoteLines;
             if (newLine) ++line;
-            window_.capture = piece();
+            window_.mark.capture = piece();
             // L at the start of a later note line is the rare case that loses its mark.
             const char answers[] = {'C', 'N', 'L'};
             const char answer = answers[pick(0, newLine && pick(0, 9) > 0 ? 1 : 2)];

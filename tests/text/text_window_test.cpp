@@ -250,7 +250,7 @@ TEST_F(TextWindowTest, KeysThatLeaveTheWindow) {
     EXPECT_EQ(console.screen().colours(), kBright);
     const Step mark = press(charKey('B'));
     EXPECT_EQ(mark.id, StepId::MarkBlock);
-    EXPECT_TRUE(state.marking);
+    EXPECT_TRUE(state.mark.active);
     EXPECT_EQ(console.screen().colours(), kReverse);
 }
 
@@ -258,7 +258,7 @@ TEST_F(TextWindowTest, KeysThatLeaveTheWindow) {
 // within 1-80.
 TEST_F(TextWindowTest, WhileMarkingOnlyTheColumnMoves) {
     load(testing::numberedLines(30));
-    state.marking = true;
+    state.mark.active = true;
     state.row = 15;
     state.column = 80;
     for (Key key : {kDown, kUp, kPgDn, kPgUp, kHome, kTab, charKey('2'), charKey('H'), kRight}) {
@@ -271,7 +271,7 @@ TEST_F(TextWindowTest, WhileMarkingOnlyTheColumnMoves) {
     EXPECT_EQ(row(13), "line 1");
     EXPECT_EQ(console.beeps(), 0);
     EXPECT_EQ(window.handleCursorKey(charKey('e')).id, StepId::EditForm);
-    EXPECT_FALSE(state.marking);
+    EXPECT_FALSE(state.mark.active);
     EXPECT_EQ(console.screen().colours(), kBright);
 }
 
@@ -283,11 +283,11 @@ TEST_F(TextWindowTest, LeftPastColumnOneAbandonsTheMarking) {
     s.setColours(kReverse);
     s.moveCursor(13, 1);
     s.printText("S");
-    state.marking = true;
-    state.capture = "S";
+    state.mark.active = true;
+    state.mark.capture = "S";
     state.column = 1;
     EXPECT_EQ(window.handleCursorKey(kLeft).id, StepId::TextKeyLoop);
-    EXPECT_FALSE(state.marking);
+    EXPECT_FALSE(state.mark.active);
     EXPECT_EQ(row(13), "Smith");
     EXPECT_EQ(s.cell(13, 1).colours, kNormal);
     EXPECT_EQ(s.colours(), kNormal);

@@ -1,0 +1,47 @@
+#pragma once
+// The block being marked in the text window and the capture buffer it fills: which cells are
+// highlighted, and what each of them put into the buffer. The form also sets the buffer
+// (typed text, F or M, "NNNN") and every store empties it and repaints the block.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gleaner {
+
+class Screen;
+
+struct BlockCell {
+    int row = 0;
+    int column = 0;
+    std::uint8_t shown = ' ';    // the character the cell shows
+    std::size_t added = 1;       // characters this cell put into the capture buffer
+    bool beyondText = false;     // a cell past the end of the text (shown as NUL)
+};
+
+class Marking {
+public:
+    bool active = false;  // a block is being marked (the marking flag)
+    std::string capture;  // the capture buffer
+
+    // Adds the cell at (row, column) of the screen to the block: its character, after `join`,
+    // goes into the buffer (a NUL cell as a blank) and the cell is shown highlighted.
+    void addCell(Screen& screen, int row, int column, std::string_view join = {});
+    // Takes the block's last cell back: its characters leave the buffer and it is shown in
+    // normal colours again. False when the block has no cell.
+    bool takeBackCell(Screen& screen);
+    const std::vector<BlockCell>& cells() const { return cells_; }
+    bool hasBlock() const { return !cells_.empty(); }
+
+    // Drops the blanks that cells past the end of the text put at the end of the buffer.
+    void dropBeyondTextTail();
+    // Shows the block's cells in normal colours and forgets the block.
+    void repaintBlock(Screen& screen);
+    // Empties the buffer and forgets the block (the screen is drawn anew).
+    void clear();
+
+private:
+    std::vector<BlockCell> cells_;
+};
+
+}  // namespace gleaner
