@@ -4,7 +4,13 @@
 
 namespace gleaner {
 
-std::string Console::readLine(std::size_t maxLength) {
+std::string Console::readLine(std::size_t maxLength) { return *editLine(maxLength, false); }
+
+std::optional<std::string> Console::readLineOrEscape(std::size_t maxLength) {
+    return editLine(maxLength, true);
+}
+
+std::optional<std::string> Console::editLine(std::size_t maxLength, bool escapeGivesUp) {
     Screen& s = screen_;
     std::string line;
     for (;;) {
@@ -13,6 +19,7 @@ std::string Console::readLine(std::size_t maxLength) {
             s.printText("", true);
             return line;
         }
+        if (key == kEsc && escapeGivesUp) return std::nullopt;
         if (key == kBackspace) {
             if (line.empty()) continue;
             line.pop_back();

@@ -1,6 +1,7 @@
 #pragma once
 // The console every screen talks to: the screen model, a blocking key wait, the tone and a
 // line editor. Backends decide where keys come from and where the screen is shown.
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -32,11 +33,14 @@ public:
     // maxLength characters are taken (and never more than kMaxLine); a further one rings the
     // bell and is not taken.
     std::string readLine(std::size_t maxLength = kMaxLine);
+    // As readLine, but Esc gives up: nothing is returned.
+    std::optional<std::string> readLineOrEscape(std::size_t maxLength = kMaxLine);
 
     // Longest line readLine accepts; further characters are ignored.
     static constexpr std::size_t kMaxLine = 255;
 
 private:
+    std::optional<std::string> editLine(std::size_t maxLength, bool escapeGivesUp);
     Screen screen_;
 };
 

@@ -174,6 +174,7 @@ TerminalConsole::TerminalConsole() {
     nodelay(stdscr, TRUE);
     set_escdelay(25);
     leaveok(stdscr, FALSE);
+    defineControlArrows();
 
     g_signals.resetLength = 0;
     appendCapability("rmcup");
@@ -279,6 +280,28 @@ void TerminalConsole::drawNotice() {
     fullRedraw_ = false;
 }
 
+void TerminalConsole::defineControlArrows() {
+    // The terminal's own description first, then the sequences xterm-like and rxvt-like
+    // terminals send; a sequence ncurses does not know yet gets a code of our own.
+    struct Sequence {
+        const char* text;
+        Key key;
+    };
+    std::vector<Sequence> sequences;
+    for (const auto& [capability, key] : {std::pair{"kLFT5", kCtrlLeft}, std::pair{"kRIT5", kCtrlRight}}) {
+        const char* text = tigetstr(const_cast<char*>(capability));
+        if (text != nullptr && text != reinterpret_cast<char*>(-1)) sequences.push_back({text, key});
+    }
+    sequences.insert(sequences.end(), {{"\x1b[1;5D", kCtrlLeft}, {"\x1b[1;5C", kCtrlRight},
+                                       {"\x1bOd", kCtrlLeft}, {"\x1bOc", kCtrlRight}});
+    int nextCode = KEY_MAX + 1;
+    for (const Sequence& sequence : sequences) {
+        int code = key_defined(sequence.text);
+        if (code <= 0 && define_key(sequence.text, nextCode) == OK) code = nextCode++;
+        if (code > 0) controlArrows_.emplace_back(code, sequence.key);
+    }
+}
+
 void TerminalConsole::draw() {
     if (!fits()) {
         drawNotice();
@@ -320,6 +343,10 @@ Key TerminalConsole::waitKey() {
             continue;
         }
         if (!fits()) continue;  // keys typed while the notice shows are not acted on
+        if (result == KEY_CODE_YES) {
+            for (const auto& [arrowCode, key] : controlArrows_)
+                if (static_cast<int>(code) == arrowCode) return key;
+        }
         if (const auto key = mapCursesKey(static_cast<int>(code), result == KEY_CODE_YES))
             return *key;
     }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "console/console.hpp"
 
@@ -48,6 +50,8 @@ private:
     // Blocks until stdin or the wake-up pipe is readable. Returns whether stdin was readable.
     bool waitForInput();
     bool fits() const;
+    // Makes ncurses report Ctrl-Left and Ctrl-Right as key codes, as the terminal sends them.
+    void defineControlArrows();
 
     ::screen* terminal_ = nullptr;  // the ncurses screen of this terminal
     bool active_ = false;
@@ -58,6 +62,8 @@ private:
     std::uint64_t drawnVersion_ = 0;
     std::array<Cell, kScreenRows * kScreenColumns> shown_{};
     std::unique_ptr<char[]> signalStack_;
+    // The ncurses key codes that stand for Ctrl-Left and Ctrl-Right (several sequences may).
+    std::vector<std::pair<int, Key>> controlArrows_;
 };
 
 }  // namespace gleaner

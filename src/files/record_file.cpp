@@ -71,6 +71,10 @@ std::string RecordFile::read(std::int64_t n) const {
     return record;
 }
 
+std::size_t RecordFile::readRecords(std::int64_t first, char* out, std::size_t bytes) const {
+    return hostfd::readAt(fd_, out, bytes, recordOffset(first, length_), path_);
+}
+
 void RecordFile::write(std::int64_t n, std::string_view data) {
     const std::int64_t offset = recordOffset(n, length_);
     std::string record(data.substr(0, length_));

@@ -32,6 +32,9 @@ public:
 
     // Record n (n >= 1), exactly recordLength bytes; NUL bytes past the end of the file.
     std::string read(std::int64_t n) const;
+    // Records first.. into `out` (a whole number of records long); returns the bytes read,
+    // short only at the end of the file.
+    std::size_t readRecords(std::int64_t first, char* out, std::size_t bytes) const;
     // Writes record n; the data is padded with NUL or cut to recordLength.
     void write(std::int64_t n, std::string_view data);
     // Length of the file in bytes, and the number of whole records in it.

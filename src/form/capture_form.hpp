@@ -46,6 +46,13 @@ private:
     // `cutTo`: the kept value when the stored one was cut, said on row 12.
     Step returnToTextWindow(const std::string& cutTo);
     void typeField(int field);
+    // Marking: word marks, and a block going on on the next text line.
+    bool markOnNextLine();
+    void markWordOn();
+    void markWordBack();
+    void moveToBlockEnd();
+    // Esc in the form: back to the text window without storing.
+    Step leaveFormWithoutStoring();
     void showFormHelp();
 };
 
@@ -56,5 +63,9 @@ std::string wrapNoteLine(std::string text);
 int fieldBelow(int field);
 int fieldAbove(int field);
 int nextNoteLine(const Person& person);
+// The field a quick field key goes to from `field`; 0 when the key is none. A letter goes to
+// its field (G Giv1, I Title, X SEX, B DOB, C DCHR, D DOD, U DBUR); a digit k goes to part k
+// of the current field's group: the given names, the birth place, the death place, the notes.
+int quickField(int field, Key key);
 
 }  // namespace gleaner

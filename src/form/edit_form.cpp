@@ -61,12 +61,26 @@ Step CaptureForm::editForm() {
                 field = SurName;
             } else if (key.isLetter('H')) {
                 showFormHelp();
+            } else if (key == kEsc) {
+                return leaveFormWithoutStoring();
+            } else if (const int quick = quickField(field, key)) {
+                field = quick;
             } else {
                 continue;  // ignored: the cursor stays
             }
             break;
         }
     }
+}
+
+Step CaptureForm::leaveFormWithoutStoring() {
+    Screen& s = screen();
+    printKeyLine(s, kTextKeyLine);
+    s.setScrollWindow(kTextFirstRow, 25);
+    window.mark.repaintBlock(s);
+    window.mark.capture.clear();
+    s.moveCursor(window.row, window.column, true);
+    return Step{StepId::TextKeyLoop};
 }
 
 void CaptureForm::showFormHelp() {

@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
@@ -31,6 +32,28 @@ int nextNoteLine(const Person& person) {
     for (int k = 1; k <= 4; ++k)
         if (person.note(k).content.size() > kFullNoteLine) line = NoteLine1 + k;
     return line;
+}
+
+int quickField(int field, Key key) {
+    constexpr std::pair<char, int> kLetters[] = {{'G', Giv1}, {'I', Title}, {'X', SEX}, {'B', DOB},
+                                                 {'C', DCHR}, {'D', DOD},   {'U', DBUR}};
+    for (const auto& [letter, target] : kLetters)
+        if (key.isLetter(letter)) return target;
+    if (key.ch < '1' || key.ch > '9') return 0;
+    const int part = key.ch - '0';
+    // Each group: its first part, how many parts, and the fields that belong to it.
+    struct Group {
+        int firstPart, parts, from, to;
+    };
+    constexpr Group kGroups[] = {{Giv1, 3, Giv1, Giv3},
+                                 {POB1, 4, DOB, POB4},
+                                 {POD1, 4, DOD, POD4},
+                                 {NoteLine1, kNoteLines, NoteLine1, NoteLine5}};
+    for (const Group& group : kGroups) {
+        const bool inGroup = field >= group.from && field <= group.to;
+        if (inGroup && part <= group.parts) return group.firstPart + part - 1;
+    }
+    return 0;
 }
 
 }  // namespace gleaner

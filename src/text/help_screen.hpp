@@ -23,4 +23,22 @@ inline constexpr std::array<std::string_view, 12> kHelpLines = {
     "<ENTER> stores data and returns to lower window, returns to window from HELP.",
 };
 
+// Row 25 of the first page, and the second page: the keys added to the ones above.
+inline constexpr std::string_view kHelpMoreLine = "<Page Down> more keys, <Page Up> back to the first page";
+
+inline constexpr std::array<std::string_view, 12> kHelpMoreLines = {
+    "Ctrl \x1a or Ctrl \x1b moves to the next or previous word in lower window.",
+    "While marking: Ctrl \x1a marks to the end of the word, Ctrl \x1b takes a word back.",
+    "\x1a on column 80 or Ctrl \x1a on a row's last word marks on at the next line.",
+    "<W> marks the word under the cursor and goes to the upper window with it.",
+    "</> searches the text for a word, <N> finds its next place.",
+    "Upper window: <G>iven name, t<I>tle, se<X>, <B>irth, <C>hristening, <D>eath,",
+    "  b<U>rial; then a digit picks the part: <G> <2> Giv2, <B> <3> POB3, <D> <1> POD1.",
+    "<N> then a digit goes to that note line in upper window.",
+    "<ESC> in upper window returns to lower window without storing.",
+    "",
+    "",
+    "",
+};
+
 }  // namespace gleaner

@@ -1,12 +1,15 @@
 #include "text/marking.hpp"
 
 #include "console/screen.hpp"
+#include "text/window_rows.hpp"
 
 namespace gleaner {
 
 namespace {
 
+// Shows a cell in the colours; a cell scrolled out of the window is left alone.
 void paint(Screen& screen, const BlockCell& cell, Colours colours) {
+    if (cell.row < kTextFirstRow || cell.row > kTextLastRow) return;
     const Colours before = screen.colours();
     screen.setColours(colours);
     screen.moveCursor(cell.row, cell.column);
@@ -32,6 +35,14 @@ bool Marking::takeBackCell(Screen& screen) {
     capture.resize(capture.size() > cell.added ? capture.size() - cell.added : 0);
     paint(screen, cell, kNormal);
     return true;
+}
+
+void Marking::shiftRows(int rows) {
+    for (BlockCell& cell : cells_) cell.row += rows;
+}
+
+void Marking::highlightShown(Screen& screen) const {
+    for (const BlockCell& cell : cells_) paint(screen, cell, kReverse);
 }
 
 void Marking::dropBeyondTextTail() {

@@ -33,6 +33,10 @@ public:
     const std::vector<BlockCell>& cells() const { return cells_; }
     bool hasBlock() const { return !cells_.empty(); }
 
+    // The window scrolled by `rows` (up: negative): the cells are now that many rows further.
+    void shiftRows(int rows);
+    // Shows the block's cells that are on the window highlighted (after the window was drawn).
+    void highlightShown(Screen& screen) const;
     // Drops the blanks that cells past the end of the text put at the end of the buffer.
     void dropBeyondTextTail();
     // Shows the block's cells in normal colours and forgets the block.

@@ -3,6 +3,7 @@
 #include "files/file_error.hpp"
 #include "text/help_screen.hpp"
 #include "text/screen_texts.hpp"
+#include "text/text_search.hpp"
 
 namespace gleaner {
 
@@ -19,8 +20,13 @@ std::int64_t records(const WorkFile& work) {
 
 }  // namespace
 
-Step TextWindow::fillTextWindow() {
+void TextWindow::drawPage() {
     Screen& s = console.screen();
+    // The text is drawn in normal colours, also while a block is marked.
+    const Colours colours = s.colours();
+    s.setColours(kNormal);
+    if (state.nextRecord < 1) state.nextRecord = 1;
+    state.topRecord = state.nextRecord;
     int drawn = 0;
     for (; drawn < kPageLength; ++drawn) {
         if (state.nextRecord < 1) state.nextRecord = 1;
@@ -33,6 +39,12 @@ Step TextWindow::fillTextWindow() {
         s.moveCursor(row, 1);
         s.printText(std::string(kScreenColumns, ' '));
     }
+    s.setColours(colours);
+}
+
+Step TextWindow::fillTextWindow() {
+    Screen& s = console.screen();
+    drawPage();
     state.row = kTextFirstRow;
     state.column = 1;
     s.moveCursor(state.row, state.column, true);
@@ -51,6 +63,9 @@ Step TextWindow::textKeyLoop() {
     if (key == kDel) return Step{StepId::ClearForm};
     if (key.isLetter('F')) return Step{StepId::FileIndividual};
     if (key == kEsc) return Step{StepId::TextWindowExit};
+    if (key.isLetter('W')) return markWord();
+    if (key.is('/')) return askForSearch();
+    if (key.isLetter('N')) return searchAgain();
     if (key.isLetter('B')) {
         state.mark.active = true;
         console.screen().setColours(kReverse);
@@ -89,6 +104,8 @@ Step TextWindow::handleCursorKey(Key key) {
             s.clearWindow();
             return Step{StepId::FillTextWindow};
         }
+        if (key == kCtrlRight) nextWordStart();
+        if (key == kCtrlLeft) previousWordStart();
         if (key == kDown) ++state.row;
         if (key == kUp) --state.row;
         if (key == kHome) homeScan();
@@ -116,17 +133,161 @@ Step TextWindow::handleCursorKey(Key key) {
         if (state.column < 1) state.column = 1;
         if (state.row > kTextLastRow) {
             state.row = kTextLastRow;
-            if (!work.atEnd()) {
-                const std::string record = fetch(work, state.nextRecord);
-                ++state.nextRecord;
-                s.moveCursor(kTextLastRow + 1, 1);
-                s.printText(record, true);
-            }
+            if (!work.atEnd()) scrollLineIn();
         }
     }
     if (state.column > 80) state.column = 80;
     s.moveCursor(state.row, state.column, true);
     if (state.mark.active) return Step{StepId::MarkBlock, key};
+    return Step{StepId::TextKeyLoop};
+}
+
+void TextWindow::scrollLineIn() {
+    Screen& s = console.screen();
+    const std::string record = fetch(work, state.nextRecord);
+    ++state.nextRecord;
+    ++state.topRecord;
+    const Colours colours = s.colours();
+    s.setColours(kNormal);
+    s.moveCursor(kTextLastRow + 1, 1);
+    s.printText(record, true);
+    s.setColours(colours);
+    state.mark.shiftRows(-1);
+}
+
+bool TextWindow::lineDown() {
+    if (state.row < kTextLastRow) {
+        ++state.row;
+        return true;
+    }
+    if (work.atEnd()) return false;
+    scrollLineIn();
+    return true;
+}
+
+bool TextWindow::lineUp() {
+    if (state.row > kTextFirstRow) {
+        --state.row;
+        return true;
+    }
+    if (state.nextRecord == kPageLength + 1) return false;  // the window starts at record 1
+    Screen& s = console.screen();
+    state.nextRecord -= kPageLength + 1;
+    s.clearWindow();
+    drawPage();
+    state.mark.shiftRows(1);
+    state.mark.highlightShown(s);
+    return true;
+}
+
+std::string_view TextWindow::joinBefore(int row) const {
+    // The one place that decides how two rows of a block join. Two records that are pieces of
+    // one long line cut by the loading would join with nothing; the work file does not mark
+    // such records yet, so every join is one blank.
+    (void)row;
+    return " ";
+}
+
+bool TextWindow::blankCell(int row, int column) const {
+    const std::uint8_t ch = console.screen().readCell(row, column);
+    return ch == ' ' || ch == 0;
+}
+
+int TextWindow::firstWordColumn(int row) const {
+    for (int column = 1; column <= kScreenColumns; ++column)
+        if (!blankCell(row, column)) return column;
+    return 0;
+}
+
+void TextWindow::nextWordStart() {
+    const int startRow = state.row, startColumn = state.column;
+    // A word starts on a character whose left neighbour is blank (or on column 1).
+    for (int from = state.column + 1;; from = 1) {
+        for (int column = from; column <= kScreenColumns; ++column) {
+            if (!blankCell(state.row, column) && (column == 1 || blankCell(state.row, column - 1))) {
+                state.column = column;
+                return;
+            }
+        }
+        if (!lineDown()) break;
+    }
+    // No later word: the cursor stays where it was, or on the last row if the window scrolled.
+    if (state.row == startRow) state.column = startColumn;
+}
+
+void TextWindow::previousWordStart() {
+    for (int from = state.column - 1;; from = kScreenColumns) {
+        for (int column = from; column >= 1; --column) {
+            if (!blankCell(state.row, column) && (column == 1 || blankCell(state.row, column - 1))) {
+                state.column = column;
+                return;
+            }
+        }
+        if (!lineUp()) return;
+    }
+}
+
+Step TextWindow::markWord() {
+    const int row = state.row;
+    if (blankCell(row, state.column)) return Step{StepId::TextKeyLoop};
+    int first = state.column, last = state.column;
+    while (first > 1 && !blankCell(row, first - 1)) --first;
+    while (last < kScreenColumns && !blankCell(row, last + 1)) ++last;
+    Screen& s = console.screen();
+    state.mark.active = true;
+    s.setColours(kReverse);
+    for (int column = first; column <= last; ++column) state.mark.addCell(s, row, column);
+    state.column = last;
+    return handleCursorKey(charKey('E'));
+}
+
+Step TextWindow::askForSearch() {
+    Screen& s = console.screen();
+    constexpr std::string_view kPrompt = "  Search for: ";
+    printMessageLine(s, kPrompt);
+    s.setColours(kReverse);
+    s.moveCursor(12, static_cast<int>(kPrompt.size()) + 1, true);
+    const std::optional<std::string> text = console.readLineOrEscape(kWorkRecordLength);
+    printKeyLine(s, kTextKeyLine);
+    s.moveCursor(state.row, state.column, true);
+    if (!text || text->empty()) return Step{StepId::TextKeyLoop};
+    state.searchText = *text;
+    return searchAgain();
+}
+
+Step TextWindow::searchAgain() {
+    if (state.searchText.empty()) return Step{StepId::TextKeyLoop};
+    const std::int64_t endMarker = records(work);
+    const std::string& text = state.searchText;
+    // From the cell after the cursor to the last text line, then from the first text line on.
+    const TextPlace from{recordOnRow(state.row), state.column + 1};
+    std::optional<TextPlace> place;
+    bool wrapped = false;
+    atPlace(ErrorPlace::ReadWorkFile, [&] {
+        if (from.record < endMarker) place = findInWorkFile(work, text, from, endMarker);
+        if (!place) {
+            wrapped = true;
+            place = findInWorkFile(work, text, TextPlace{2, 1}, std::min(from.record + 1, endMarker));
+        }
+    });
+    if (!place) {
+        showMessage("  Not found: " + text);
+        return Step{StepId::TextKeyLoop};
+    }
+    Screen& s = console.screen();
+    if (place->record < state.topRecord || place->record >= state.nextRecord ||
+        place->record >= state.topRecord + kPageLength) {
+        // Page so that the line is on the first row.
+        state.nextRecord = place->record;
+        s.clearWindow();
+        drawPage();
+    }
+    state.row = kTextFirstRow + static_cast<int>(place->record - state.topRecord);
+    state.column = place->column;
+    if (wrapped)
+        showMessage("  Found after going on from the top: " + text);
+    else
+        s.moveCursor(state.row, state.column, true);
     return Step{StepId::TextKeyLoop};
 }
 
@@ -163,10 +324,18 @@ void TextWindow::showHelp() {
     s.clearWindow();
     console.beep();
     printKeyLine(s, kHelpHeading);
-    for (std::string_view line : kHelpLines) s.printText(line, true);
-    for (;;) {
+    // The first page, or the second one with PgDn (PgUp goes back).
+    s.setScrollWindow(kTextFirstRow, 25);
+    for (bool first = true, draw = true;;) {
+        if (draw) {
+            s.clearWindow();
+            for (std::string_view line : first ? kHelpLines : kHelpMoreLines) s.printText(line, true);
+            if (first) s.printText(kHelpMoreLine);
+        }
         const Key key = console.waitKey();
         if (key == kEnter || key == kEsc) break;
+        draw = (key == kPgDn && first) || (key == kPgUp && !first);
+        if (draw) first = !first;
     }
     printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, 25);
@@ -174,6 +343,7 @@ void TextWindow::showHelp() {
     state.nextRecord -= kPageLength;
     for (int i = 0; i < kPageLength; ++i) {
         if (state.nextRecord < 1) state.nextRecord = 1;
+        if (i == 0) state.topRecord = state.nextRecord;
         s.printText(fetch(work, state.nextRecord), true);
         ++state.nextRecord;
     }

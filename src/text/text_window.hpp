@@ -7,21 +7,21 @@
 #include "console/console.hpp"
 #include "text/marking.hpp"
 #include "text/step.hpp"
+#include "text/window_rows.hpp"
 #include "text/work_file.hpp"
 
 namespace gleaner {
 
-inline constexpr int kTextFirstRow = 13;
-inline constexpr int kTextLastRow = 24;
-inline constexpr int kPageLength = 12;
 
 struct TextWindowState {
     int row = kTextFirstRow;       // the text cursor
     int column = 1;
     std::int64_t nextRecord = 2;   // the record after the last one drawn
+    std::int64_t topRecord = 2;    // the record drawn on row 13
     bool keepPlace = false;        // the next drawing of the form shows the same page
     bool keyLineMessage = false;   // row 12 shows a message until the next key
     Marking mark;                  // the block being marked and the capture buffer
+    std::string searchText;        // the text the last search looked for
 };
 
 struct TextWindow {
@@ -41,9 +41,34 @@ struct TextWindow {
     // goes back to the text cursor.
     void showMessage(std::string_view text);
 
+    // The record shown on a row of the window.
+    std::int64_t recordOnRow(int row) const { return state.topRecord + (row - kTextFirstRow); }
+    // What joins a piece of a block on `row` to the piece on the row above in the capture.
+    std::string_view joinBefore(int row) const;
+    // Whether a cell shows no character of a word (a blank, or NUL past the end of the text).
+    bool blankCell(int row, int column) const;
+    // The first column of the row that shows a word's character; 0 when there is none.
+    int firstWordColumn(int row) const;
+    // One row down, scrolling the next line in on the last row (the block's cells move with
+    // it); false at the end of the text.
+    bool lineDown();
+    // One row up, drawing the window one record earlier on the first row; false at the top.
+    bool lineUp();
+
 private:
     void homeScan();
     void endScan();
+    // Draws the page from next record on; rows without a record are blank.
+    void drawPage();
+    void scrollLineIn();
+    // Ctrl-Right and Ctrl-Left while browsing: to the start of the next or previous word.
+    void nextWordStart();
+    void previousWordStart();
+    // W: marks the word under the cursor and goes to the form with it.
+    Step markWord();
+    // "/" and n: the search prompt, and the next place of the text searched for.
+    Step askForSearch();
+    Step searchAgain();
 };
 
 }  // namespace gleaner

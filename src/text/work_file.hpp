@@ -28,6 +28,10 @@ public:
     // Record r (r >= 1); past the last record 78 NUL bytes, and the end flag is set.
     std::string fetchRecord(std::int64_t r);
     bool atEnd() const { return atEnd_; }
+    // Records first.. into `out`, whole records only; returns how many were read.
+    std::size_t readRecords(std::int64_t first, char* out, std::size_t records) const {
+        return file_.readRecords(first, out, records * kWorkRecordLength) / kWorkRecordLength;
+    }
     bool isOpen() const { return file_.isOpen(); }
     void close() { file_.close(); }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "form/form_run.hpp"
 #include "text/help_screen.hpp"
 
@@ -110,8 +112,8 @@ TEST(FormNavigation, IgnoredKeysChangeNothing) {
     };
     const Case cases[] = {
         {Giv1, charKey('F')}, {DOB, charKey('m')}, {Giv1, charKey('T')}, {POB3, charKey('t')},
-        {SEX, charKey('x')},  {DOB, charKey('1')}, {NoteLine1, kHome},   {SEX, kPgUp},
-        {DCHR, kEsc},         {Giv2, kTab},
+        {SEX, charKey('q')},  {DCHR, charKey('1')}, {NoteLine1, kHome},  {SEX, kPgUp},
+        {Title, charKey('2')}, {Giv2, kTab},       {Giv2, charKey('4')}, {SurName, charKey('1')},
     };
     for (const Case& c : cases) {
         FormRun run;
@@ -120,6 +122,73 @@ TEST(FormNavigation, IgnoredKeysChangeNothing) {
         EXPECT_EQ(run.step.id, StepId::EditForm);
         for (int f = SurName; f <= DBUR; ++f) EXPECT_EQ(run.person().value(f), "");
     }
+}
+
+// Every field is at most two keys from SurName, where the form starts.
+TEST(FormNavigation, QuickFieldKeysReachEveryFieldInTwoKeys) {
+    const Key right = kRight, down = kDown;
+    const struct {
+        std::vector<Key> keys;
+        int field;
+    } cases[] = {
+        {{}, SurName},
+        {{charKey('g')}, Giv1},           {{charKey('G'), charKey('2')}, Giv2},
+        {{charKey('g'), charKey('3')}, Giv3}, {{charKey('i')}, Title},
+        {{charKey('x')}, SEX},            {{charKey('b')}, DOB},
+        {{charKey('b'), charKey('1')}, POB1}, {{charKey('B'), charKey('2')}, POB2},
+        {{charKey('b'), charKey('3')}, POB3}, {{charKey('b'), charKey('4')}, POB4},
+        {{charKey('c')}, DCHR},           {{charKey('d')}, DOD},
+        {{charKey('d'), charKey('1')}, POD1}, {{charKey('d'), charKey('2')}, POD2},
+        {{charKey('D'), charKey('3')}, POD3}, {{charKey('d'), charKey('4')}, POD4},
+        {{charKey('u')}, DBUR},
+        {{charKey('n'), charKey('1')}, NoteLine1}, {{charKey('n'), charKey('2')}, NoteLine2},
+        {{charKey('n'), charKey('3')}, NoteLine3}, {{charKey('n'), charKey('4')}, NoteLine4},
+        {{charKey('n'), charKey('5')}, NoteLine5},
+        // Within a group a digit picks the part from any of its fields.
+        {{right, charKey('3')}, Giv3},    {{down, down, right, charKey('1')}, POB1},
+    };
+    std::vector<bool> reached(kFieldCount + 1, false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        FormRun run;
+        run.key(charKey('e'));
+        for (Key k : c.keys) run.key(k);
+        run.run();
+        EXPECT_EQ(run.app.form.currentField, c.field);
+        const Position at = kEntry[c.field - 1];
+        EXPECT_EQ(run.screen().cursorRow(), at.row);
+        EXPECT_EQ(run.screen().cursorColumn(), at.column);
+        if (c.keys.size() <= 2) reached[static_cast<std::size_t>(c.field)] = true;
+    }
+    for (int field = SurName; field <= NoteLine5; ++field) EXPECT_TRUE(reached[static_cast<std::size_t>(field)]) << field;
+}
+
+// Esc leaves the form without storing: the block is shown in normal colours again and the
+// capture buffer is empty.
+TEST(FormNavigation, EscLeavesTheFormWithoutStoring) {
+    FormRun run;
+    const int start = run.columnOf(14, "Johann");
+    run.markAndEnter(14, start, 6);
+    run.key(kRight);
+    run.key(kEsc);
+    run.run();
+    EXPECT_EQ(run.step.id, StepId::TextKeyLoop);
+    for (int f = SurName; f <= DBUR; ++f) EXPECT_EQ(run.person().value(f), "");
+    EXPECT_EQ(run.app.window.mark.capture, "");
+    EXPECT_FALSE(run.app.window.mark.hasBlock());
+    EXPECT_TRUE(run.allColoured(14, 1, 80, kNormal));
+    EXPECT_EQ(run.cells(14, start, 6), "Johann");
+    EXPECT_EQ(run.row(12).substr(0, 12), "\x1b\x18\x19\x1a Cursor ");
+    EXPECT_EQ(run.screen().windowFirst(), 13);
+    EXPECT_EQ(run.screen().colours(), kNormal);
+    EXPECT_EQ(run.screen().cursorRow(), 14);
+    EXPECT_EQ(run.screen().cursorColumn(), start + 5);
+    EXPECT_EQ(run.console.beeps(), 1);  // only entering the form sounds
+
+    // The next B starts a block of its own.
+    run.keys({charKey('b'), kRight, charKey('e'), kEnter});
+    run.run();
+    EXPECT_EQ(run.person().value(SurName), "n ");
 }
 
 TEST(FormNavigation, HelpInTheFormReturnsToTheSameField) {

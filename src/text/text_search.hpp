@@ -1,0 +1,23 @@
+#pragma once
+// Finding a text in the work file, letter case ignored (a to z). The file is read in large
+// blocks of whole records into one buffer, so a search of any length of text keeps memory flat.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "text/work_file.hpp"
+
+namespace gleaner {
+
+struct TextPlace {
+    std::int64_t record = 0;
+    int column = 1;  // of the first character, 1-78
+    bool operator==(const TextPlace&) const = default;
+};
+
+// The first place at or after (fromRecord, fromColumn) where the text lies within one record,
+// in records before `endRecord`. Nothing for an empty text or when it is not there.
+std::optional<TextPlace> findInWorkFile(const WorkFile& work, std::string_view text,
+                                        TextPlace from, std::int64_t endRecord);
+
+}  // namespace gleaner

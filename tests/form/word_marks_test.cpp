@@ -1,0 +1,219 @@
+// Word moves, word marks, marks across lines and W, through the program's own steps.
+#include <gtest/gtest.h>
+
+#include "form/form_run.hpp"
+
+namespace gleaner {
+namespace {
+
+using testing::FormRun;
+using testing::joinLines;
+
+// Row 14: "    smith, Johann Friedrich Wilhelm  born 12 May 1870"
+// Row 15: "  in Springfield, Massachusetts, son of Peter"
+struct At {
+    int row, column;
+};
+
+At cursorAfter(FormRun& run, std::initializer_list<Key> keys) {
+    run.keys(keys);
+    run.run();
+    return {run.app.window.row, run.app.window.column};
+}
+
+TEST(WordMoves, CtrlArrowsGoFromWordStartToWordStartAcrossRows) {
+    FormRun run;
+    run.goTo(14, 1);
+    for (const char* word : {"smith,", "Johann", "Friedrich", "Wilhelm", "born", "12", "May", "1870"}) {
+        const At at = cursorAfter(run, {kCtrlRight});
+        EXPECT_EQ(at.row, 14) << word;
+        EXPECT_EQ(at.column, run.columnOf(14, word)) << word;
+    }
+    At at = cursorAfter(run, {kCtrlRight});  // on to the next row's first word
+    EXPECT_EQ(at.row, 15);
+    EXPECT_EQ(at.column, 3);
+    at = cursorAfter(run, {kCtrlLeft});  // and back to the last word of the row above
+    EXPECT_EQ(at.row, 14);
+    EXPECT_EQ(at.column, run.columnOf(14, "1870"));
+    at = cursorAfter(run, {kRight, kCtrlLeft});  // inside a word: to its start
+    EXPECT_EQ(at.column, run.columnOf(14, "1870"));
+
+    // An empty line is passed over.
+    run.goTo(16, 30);
+    run.run();
+    ASSERT_EQ(run.app.window.row, 16);
+    ASSERT_EQ(run.app.window.column, 30);
+    at = cursorAfter(run, {kCtrlRight});
+    EXPECT_EQ(at.row, 18);
+    EXPECT_EQ(at.column, 1);
+    // Row 13 of the first page: the window goes back to the top marker, as Up does, and no
+    // further.
+    run.goTo(13, 1);
+    at = cursorAfter(run, {kCtrlLeft});
+    EXPECT_EQ(at.row, 13);
+    EXPECT_EQ(run.cells(13, 25, 18), "**  TOP OF FILE **");
+    EXPECT_EQ(at.column, 41);
+    at = cursorAfter(run, {kCtrlLeft, kCtrlLeft, kCtrlLeft, kCtrlLeft, kCtrlLeft, kCtrlLeft});
+    EXPECT_EQ(at.row, 13);
+    EXPECT_EQ(at.column, 25);
+}
+
+TEST(WordMoves, TheWindowScrollsAtItsTopAndBottomRows) {
+    FormRun run;
+    run.goTo(24, 6);  // "line twelve", on "twelve"
+    At at = cursorAfter(run, {kCtrlRight});
+    EXPECT_EQ(at.row, 24);
+    EXPECT_EQ(at.column, 1);
+    EXPECT_EQ(run.cells(24, 1, 13), "line thirteen");
+    EXPECT_EQ(run.cells(23, 1, 11), "line twelve");
+    EXPECT_EQ(run.app.window.nextRecord, 15);
+
+    run.goTo(13, 1);  // the window now starts one record later
+    at = cursorAfter(run, {kCtrlLeft});
+    EXPECT_EQ(at.row, 13);
+    EXPECT_EQ(run.cells(13, 1, 9), "Baptisms ");
+    EXPECT_EQ(at.column, run.columnOf(13, "1870"));
+
+    // At the end of the text the cursor stays on the last row.
+    FormRun end(joinLines({"one two"}));
+    end.goTo(13, 5);
+    at = cursorAfter(end, {kCtrlRight, kCtrlRight, kCtrlRight, kCtrlRight, kCtrlRight, kCtrlRight});
+    EXPECT_LE(at.row, 24);
+    EXPECT_EQ(end.step.id, StepId::TextKeyLoop);
+}
+
+// A fresh run with the cursor at (row, column) and the keys pressed; it may end while marking.
+struct Marked : FormRun {
+    Marked(int row, int column, std::initializer_list<Key> keys, const std::string& text = joinLines(testing::kSampleLines))
+        : FormRun(text) {
+        goTo(row, column);
+        this->keys(keys);
+        run();
+    }
+    Marked(int row, std::string_view word, int offset, std::initializer_list<Key> keys)
+        : FormRun() {
+        goTo(row, columnOf(row, word) + offset);
+        this->keys(keys);
+        run();
+    }
+    const std::string& capture() const { return app.window.mark.capture; }
+};
+
+TEST(WordMarks, CtrlRightMarksToTheWordEndAndCtrlLeftTakesAWordBack) {
+    const Key b = charKey('b');
+    Marked inside(14, "Johann", 2, {b, kCtrlRight});
+    EXPECT_EQ(inside.capture(), "hann");
+    EXPECT_EQ(inside.app.window.column, inside.columnOf(14, "Johann") + 5);
+
+    Marked three(14, "Johann", 2, {b, kCtrlRight, kCtrlRight, kCtrlRight});
+    const int johann = three.columnOf(14, "Johann");
+    EXPECT_EQ(three.capture(), "hann Friedrich Wilhelm");
+    EXPECT_TRUE(three.allColoured(14, johann + 2, johann + 23, kReverse));
+    EXPECT_TRUE(three.allColoured(14, johann + 24, 80, kNormal));
+    EXPECT_EQ(three.app.window.column, johann + 23);
+
+    Marked back(14, "Johann", 2, {b, kCtrlRight, kCtrlRight, kCtrlRight, kCtrlLeft});
+    EXPECT_EQ(back.capture(), "hann Friedrich");
+    EXPECT_TRUE(back.allColoured(14, johann + 16, 80, kNormal));
+    EXPECT_EQ(back.app.window.column, johann + 15);
+
+    // Ctrl-Left with no earlier word end in the block goes back to its first cell.
+    Marked first(14, "Johann", 0, {b, kCtrlRight, kCtrlLeft});
+    EXPECT_EQ(first.capture(), "J");
+    EXPECT_TRUE(first.app.window.mark.active);
+
+    // The keys that marking ignores stay ignored.
+    Marked ignored(14, "Johann", 2,
+                   {b, kCtrlRight, kUp, kDown, kHome, kEnd, kTab, kShiftTab, kPgUp, kPgDn});
+    EXPECT_EQ(ignored.capture(), "hann");
+    EXPECT_EQ(ignored.app.window.row, 14);
+
+    // On a blank between words Ctrl-Right takes the blanks and the next word.
+    Marked blank(14, "Wilhelm", 7, {b, kCtrlRight});
+    EXPECT_EQ(blank.capture(), "  born");
+}
+
+TEST(WordMarks, ABlockGoesOnAcrossLinesAndTakesTheJoinBack) {
+    const Key b = charKey('b');
+    Marked across(14, "May", 0, {b, kCtrlRight, kCtrlRight, kCtrlRight});
+    const int may = across.columnOf(14, "May");
+    EXPECT_EQ(across.capture(), "May 1870 in");
+    EXPECT_TRUE(across.allColoured(14, may, may + 7, kReverse));
+    EXPECT_TRUE(across.allColoured(14, may + 8, 80, kNormal));
+    EXPECT_TRUE(across.allColoured(15, 1, 2, kNormal));
+    EXPECT_TRUE(across.allColoured(15, 3, 4, kReverse));
+    EXPECT_EQ(across.app.window.row, 15);
+    EXPECT_EQ(across.app.window.column, 4);
+
+    Marked back(14, "May", 0, {b, kCtrlRight, kCtrlRight, kCtrlRight, kLeft, kLeft});
+    EXPECT_EQ(back.capture(), "May 1870");
+    EXPECT_TRUE(back.allColoured(15, 1, 80, kNormal));
+    EXPECT_EQ(back.app.window.row, 14);
+    EXPECT_EQ(back.app.window.column, may + 7);
+
+    Marked wordBack(14, "May", 0, {b, kCtrlRight, kCtrlRight, kCtrlRight, kCtrlLeft});
+    EXPECT_EQ(wordBack.capture(), "May 1870");
+    EXPECT_EQ(wordBack.app.window.row, 14);
+
+    // Stored: the value is the joined text, both rows are repainted, the cursor goes on after
+    // the block's last cell.
+    Marked stored(14, "May", 0, {b, kCtrlRight, kCtrlRight, kCtrlRight, charKey('e'), charKey('b'), charKey('1'), kEnter});
+    EXPECT_EQ(stored.person().value(POB1), "May 1870 in");
+    EXPECT_TRUE(stored.allColoured(14, 1, 80, kNormal));
+    EXPECT_TRUE(stored.allColoured(15, 1, 80, kNormal));
+    EXPECT_EQ(stored.app.window.row, 15);
+    EXPECT_EQ(stored.app.window.column, 5);
+
+    // Right on column 80 goes on at the next line's first character.
+    Marked right(13, 79, {b, kRight, kRight});
+    EXPECT_EQ(right.capture(), "   s");
+    EXPECT_EQ(right.app.window.row, 14);
+    EXPECT_EQ(right.app.window.column, 5);
+
+    // An empty line below ends the block's growth.
+    Marked paragraph(16, "0123456789", 0, {b, kCtrlRight, kCtrlRight});
+    EXPECT_EQ(paragraph.capture(), "0123456789");
+    EXPECT_EQ(paragraph.app.window.row, 16);
+}
+
+TEST(WordMarks, ABlockOnTheLastRowScrollsTheWindowAndMovesWithIt) {
+    const Key b = charKey('b');
+    Marked run(24, 6, {b, kCtrlRight, kCtrlRight});  // "twelve", then "line" of the next line
+    EXPECT_EQ(run.capture(), "twelve line");
+    EXPECT_EQ(run.cells(23, 1, 11), "line twelve");
+    EXPECT_TRUE(run.allColoured(23, 6, 11, kReverse));
+    EXPECT_TRUE(run.allColoured(24, 1, 4, kReverse));
+    EXPECT_TRUE(run.allColoured(24, 5, 80, kNormal));
+    EXPECT_EQ(run.app.window.row, 24);
+
+    Marked back(24, 6, {b, kCtrlRight, kCtrlRight, kLeft, kLeft, kLeft, kLeft});
+    EXPECT_EQ(back.capture(), "twelve");
+    EXPECT_EQ(back.app.window.row, 23);
+    EXPECT_EQ(back.app.window.column, 11);
+}
+
+TEST(MarkWord, WMarksTheWordUnderTheCursorAndGoesToTheForm) {
+    FormRun run;
+    const int friedrich = run.columnOf(14, "Friedrich");
+    run.goTo(14, friedrich + 4);
+    run.keys({charKey('w'), kEnter});
+    run.run();
+    EXPECT_EQ(run.person().value(SurName), "Friedrich");
+    EXPECT_TRUE(run.allColoured(14, 1, 80, kNormal));
+    EXPECT_EQ(run.app.window.column, friedrich + 9);
+    EXPECT_EQ(run.console.beeps(), 2);
+
+    // On a blank W does nothing.
+    FormRun blank;
+    blank.goTo(17, 3);
+    blank.key(charKey('W'));
+    blank.run();
+    EXPECT_EQ(blank.step.id, StepId::TextKeyLoop);
+    EXPECT_FALSE(blank.app.window.mark.active);
+    EXPECT_EQ(blank.app.window.mark.capture, "");
+    EXPECT_EQ(blank.console.beeps(), 0);
+    EXPECT_TRUE(blank.allColoured(17, 1, 80, kNormal));
+}
+
+}  // namespace
+}  // namespace gleaner
