@@ -33,12 +33,19 @@ inline constexpr std::array<std::string_view, 12> kHelpMoreLines = {
     "<W> marks the word under the cursor and goes to the upper window with it.",
     "</> searches the text for a word, <N> finds its next place.",
     "Upper window: <G>iven name, t<I>tle, se<X>, <B>irth, <C>hristening, <D>eath,",
-    "  b<U>rial; then a digit picks the part: <G> <2> Giv2, <B> <3> POB3, <D> <1> POD1.",
-    "<N> then a digit goes to that note line in upper window.",
+    "  b<U>rial; a digit then picks the part: <G><2> Giv2, <B><3> POB3, <D><1> POD1,",
+    "  <N><4> note line 4.",
     "<ESC> in upper window returns to lower window without storing.",
     "",
     "",
     "",
 };
+
+constexpr bool fitsTheRow(const std::array<std::string_view, 12>& lines) {
+    for (std::string_view line : lines)
+        if (line.size() > 79) return false;
+    return true;
+}
+static_assert(fitsTheRow(kHelpLines) && fitsTheRow(kHelpMoreLines) && kHelpMoreLine.size() <= 79);
 
 }  // namespace gleaner

@@ -224,6 +224,28 @@ TEST_F(TextWindowTest, HelpScreenContent) {
               "<ENTER> stores data and returns to lower window, returns to window from HELP.");
 }
 
+// PgDn shows the second page with the keys added since, PgUp the first again.
+TEST_F(TextWindowTest, HelpHasASecondPageForTheFurtherKeys) {
+    load(testing::numberedLines(20));
+    console.press({charKey('H'), kPgDn});
+    EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
+    const Screen& s = console.screen();
+    EXPECT_EQ(s.rowText(12).substr(16, 35), "PRESS <ESC> OR <ENTER> TO EXIT HELP");
+    EXPECT_EQ(row(13), "Ctrl \x1a or Ctrl \x1b moves to the next or previous word in lower window.");
+    EXPECT_NE(row(16).find("<W> marks the word"), std::string::npos);
+    EXPECT_NE(row(17).find("</> searches"), std::string::npos);
+    EXPECT_EQ(row(25), "");
+    for (int r = 13; r <= 24; ++r) EXPECT_LE(row(r).size(), 79u) << r;
+
+
+    // PgUp goes back to the first page, whose last row says how to reach the second.
+    load(testing::numberedLines(20));
+    console.press({charKey('H'), kPgDn, kPgUp});
+    EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
+    EXPECT_EQ(row(13), "\x1a or \x1b moves one space in lower window or one field in upper window.");
+    EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> back to the first page");
+}
+
 TEST_F(TextWindowTest, HelpOnAShortTextRedrawsFromTheTopMarker) {
     load(testing::numberedLines(3));
     console.press({charKey('H'), kEsc});
