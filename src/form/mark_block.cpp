@@ -16,13 +16,12 @@ bool endsWord(const TextWindow& text, const BlockCell& cell) {
 // window scrolls when that line is below its last row. False when there is no such line.
 bool CaptureForm::markOnNextLine() {
     TextWindow text = textWindow();
-    const int row = window.row;
     if (!text.lineDown()) return false;
     const int first = text.firstWordColumn(window.row);
     if (first == 0) {
-        // An empty line ends a paragraph: the block stays as it is.
-        if (window.row > row) window.row = row;
-        else window.row = window.mark.cells().back().row;
+        // An empty line ends a paragraph: the block stays as it is (the window may have
+        // scrolled), and so does the cursor on its last cell.
+        window.row = window.mark.cells().back().row;
         return false;
     }
     window.mark.addCell(screen(), window.row, first, text.joinBefore(window.row));
@@ -61,7 +60,10 @@ void CaptureForm::markWordBack() {
 
 void CaptureForm::moveToBlockEnd() {
     // A last cell that scrolled above the window brings the earlier lines back.
-    while (window.mark.cells().back().row < kTextFirstRow && textWindow().lineUp()) {
+    if (window.mark.cells().back().row < kTextFirstRow) {
+        window.row = kTextFirstRow;
+        while (window.mark.cells().back().row < kTextFirstRow && textWindow().lineUp()) {
+        }
     }
     window.row = window.mark.cells().back().row;
     window.column = window.mark.cells().back().column;

@@ -25,6 +25,8 @@ std::optional<TextPlace> findInWorkFile(const WorkFile& work, std::string_view t
     const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
 
     std::vector<char> block(kBlockRecords * kWorkRecordLength);
+    // A start past a record's last column is the start of the next record.
+    if (from.column > static_cast<int>(kWorkRecordLength)) from = TextPlace{from.record + 1, 1};
     std::int64_t first = std::max<std::int64_t>(from.record, 1);
     std::size_t skip = first == from.record ? static_cast<std::size_t>(std::max(from.column, 1) - 1) : 0;
     while (first < endRecord) {

@@ -25,6 +25,7 @@ TEST(FindInWorkFile, FindsTheFirstPlaceFromAPlaceOn) {
         {"beta", {2, 1}, TextPlace{2, 7}},
         {"BETA", {2, 8}, TextPlace{3, 7}},
         {"beta", {3, 8}, std::nullopt},
+        {"gamma", {2, 81}, TextPlace{3, 1}},  // from past a record's end: the next record
         {"fgh", {1, 1}, TextPlace{4, 76}},  // ends at the record's end (the line goes on)
         {"hij", {1, 1}, std::nullopt},      // never across two records
         {"alpha", {1, 1}, TextPlace{2, 1}},
