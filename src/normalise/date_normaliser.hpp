@@ -13,7 +13,12 @@ struct NormalisedDate {
     DateParts parts;
 };
 
-// Never fails: a text that is not read as a date becomes "See Notes" with month 13.
-NormalisedDate normaliseDate(std::string_view text);
+// Whole: the text as it stands. Cut: the text was cut at the length a field takes, so its
+// last characters may be missing.
+enum class TextEnd { Whole, Cut };
+
+// Never fails. A date is shown only when it is a real date that accounts for the whole text;
+// any other text becomes "See Notes" with month 13.
+NormalisedDate normaliseDate(std::string_view text, TextEnd end = TextEnd::Whole);
 
 }  // namespace gleaner

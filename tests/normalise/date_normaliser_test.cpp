@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <ostream>
 #include <string>
 
@@ -45,16 +44,16 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, NormaliseDateCases, testing::Values(
     DateCase{"12-3-1850", " 3 Dec 1850", {1850, 12, 3, 0, Q::Plain}},
     DateCase{"05/03/1850", " 3 May 1850", {1850, 5, 3, 0, Q::Plain}},
     DateCase{"25/12/1850", " 25 Dec 1850", {1850, 12, 25, 0, Q::Plain}},
-    DateCase{"13/14/1850", " 14 13 1850", {1850, 13, 14, 0, Q::Plain}},
+    DateCase{"13/14/1850", "See Notes", {0, 13, 0, 0, Q::Plain}},
     DateCase{"3/1850", "  Mar 1850", {1850, 3, 0, 0, Q::Plain}},
     DateCase{"3/12/50", " 12 Mar 1950", {1950, 3, 12, 0, Q::Plain}},
-    DateCase{"3/12", " 12 Mar 1912", {1912, 3, 12, 0, Q::Plain}},
+    DateCase{"3/12", "See Notes", {0, 13, 0, 0, Q::Plain}},
     DateCase{"1850, 3/12", " 12 Mar 1850", {1850, 3, 12, 0, Q::Plain}},
     DateCase{"abt 1850", "Abt   1850", {1850, 0, 0, 0, Q::About}},
     DateCase{"Abt. 12 Mar 1850", "Abt 12 Mar 1850", {1850, 3, 12, 0, Q::About}},
     DateCase{"ESTIMATED 1850", "Abt   1850", {1850, 0, 0, 0, Q::About}},
     DateCase{"ca 1850", "Abt   1850", {1850, 0, 0, 0, Q::About}},
-    DateCase{"abt1850", "Abt   850", {850, 0, 0, 0, Q::About}},
+    DateCase{"abt1850", "Abt   1850", {1850, 0, 0, 0, Q::About}},
     DateCase{"Aft. Jan 1800", "Aft  Jan 1800", {1800, 1, 0, 0, Q::After}},
     DateCase{"BEFORE 1 JAN 1850", "Bef 1 Jan 1850", {1850, 1, 1, 0, Q::Before}},
     DateCase{"c. 1850", "See Notes", {0, 13, 0, 0, Q::Plain}},
@@ -63,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, NormaliseDateCases, testing::Values(
     DateCase{"0/5/1850", "See Notes", {0, 13, 0, 0, Q::Plain}},
     DateCase{"1750/51", "   1750/1751", {1750, 0, 0, 1, Q::Plain}},
     DateCase{"12 Feb 1750/1", " 12 Feb 1750/1751", {1750, 2, 12, 1, Q::Plain}},
-    DateCase{"Mar 12", "   ", {0, 0, 12, 0, Q::Plain}},
+    DateCase{"Mar 12", "See Notes", {0, 13, 0, 0, Q::Plain}},
     DateCase{"1 Jan 1800 (bapt)", " 1 Jan 1800", {1800, 1, 1, 0, Q::Plain}},
-    DateCase{"14.7.1789", "   1471", {1471, 0, 0, 0, Q::Plain}}));
+    DateCase{"14.7.1789", " 14 Jul 1789", {1789, 7, 14, 0, Q::Plain}}));
 
 struct QualifierCase {
     const char* spelling;
@@ -108,53 +107,80 @@ INSTANTIATE_TEST_SUITE_P(Qualifiers, NormaliseDateCases, testing::Values(
     // The word alone: nothing is left behind it.
     DateCase{"abt", "See Notes", {0, 13, 0, 0, Q::Plain}}));
 
-// Numeric input that leaves the usual ranges.
+// Odd numbers and shapes: none of them states one real date.
 INSTANTIATE_TEST_SUITE_P(OddNumbers, NormaliseDateCases, testing::Values(
-    // Alternate years earlier than the year give a negative offset.
-    DateCase{"1759/0", "   1759/1750", {1759, 0, 0, -9, Q::Plain}},
-    DateCase{"1799/00", "   1799/1700", {1799, 0, 0, -99, Q::Plain}},
-    DateCase{"1750/2100", "   1750/2100", {1750, 0, 0, 350, Q::Plain}},
-    // A leading minus sign makes the text a number, then becomes the first "/": the month is
-    // the number of an empty piece (0, kept as its digits and named by no table entry), 5 the
-    // day, and "3/1850" the year with its alternate year.
-    DateCase{"-5/3/1850", " 5 0 3/1850", {3, 0, 5, 1847, Q::Plain}},
-    DateCase{"-1850", "  0 1850", {1850, 0, 0, 0, Q::Plain}},
-    // Before a month name the hyphen becomes a blank, and the day is 5.
-    DateCase{"-5 Mar 1850", " 5 Mar 1850", {1850, 3, 5, 0, Q::Plain}},
-    // Huge numbers are held at the largest whole number the parts can keep.
-    DateCase{"1E999", "   1E99", {INT_MAX, 0, 0, 0, Q::Plain}},
-    DateCase{"99999999999999999999 Mar 1850", " 2147483647 Mar 1850",
-             {1850, 3, INT_MAX, 0, Q::Plain}},
-    DateCase{"1850/99999999999999999999", "   1850/2147483647",
-             {1850, 0, 0, INT_MAX - 1850, Q::Plain}},
-    // 0.5 rounds to the even 0, so 5E-1 does not begin a date.
-    DateCase{"5E-1", "See Notes", {0, 13, 0, 0, Q::Plain}}));
+    // An alternate year is the year after, also when written by its last digits.
+    DateCase{"1759/0", "   1759/1760", {1759, 0, 0, 1, Q::Plain}},
+    DateCase{"1799/00", "   1799/1800", {1799, 0, 0, 1, Q::Plain}},
+    DateCase{"1750/2100", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"1750/52", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"-5/3/1850", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"-1850", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"1E999", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"99999999999999999999 Mar 1850", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"1850/99999999999999999999", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"5E-1", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    // A second month name, a year of one to three digits, no year at all.
+    DateCase{"12 Jan May 1850", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"5 Mar 1/012", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"3/12/850", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"Mar 1, 01", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"Mar 31", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"3/1850/7", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    // No such day: 30 February, 29 February outside a year divisible by 4, 31 April.
+    DateCase{"February 30, 1850", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"29 Feb 1851", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"29 Feb 1852", " 29 Feb 1852", {1852, 2, 29, 0, Q::Plain}},
+    DateCase{"31 April 1850", "See Notes", {0, 13, 0, 0, Q::Plain}}));
 
-// Branches of the steps that the shapes above do not reach.
-INSTANTIATE_TEST_SUITE_P(Steps, NormaliseDateCases, testing::Values(
-    // The table is searched entry by entry, not the text from the left: the full name MAY
-    // is found before the abbreviation JAN that stands earlier in the text.
-    DateCase{"12 Jan May 1850", " 12 May 1850", {1850, 5, 12, 0, Q::Plain}},
-    // An alternate year is written as its number when there is a year, as it came otherwise.
-    DateCase{"5 Mar 1/012", " 5 Mar 1/12", {1, 3, 5, 11, Q::Plain}},
-    DateCase{"5 Mar 0/012", " 5 Mar 0/012", {0, 3, 5, 12, Q::Plain}},
-    // A year of three characters stays as it came; one of two gets "19" in front.
-    DateCase{"3/12/850", " 12 Mar 850", {850, 3, 12, 0, Q::Plain}},
-    DateCase{"Mar 1, 01", " 1 Mar 1901", {1901, 3, 1, 0, Q::Plain}},
-    // A day of 31 stays a day; a number above 31 behind the month name is the year.
-    DateCase{"Mar 31", "   ", {0, 0, 31, 0, Q::Plain}},
-    DateCase{"Mar 32", "  Mar 1932", {1932, 3, 0, 0, Q::Plain}},
-    // A month/day/year date whose day turns out to be above 31 keeps it as the year.
-    DateCase{"3/1850/7", "  Mar 1850", {1850, 3, 0, 0, Q::Plain}},
-    // A first "/" beyond the third character: the date is blank-separated.
-    DateCase{"1850/3/12", "   1850/3", {1850, 0, 0, -1847, Q::Plain}}));
+// Forms of real records that the rules misread and the whole text gives.
+INSTANTIATE_TEST_SUITE_P(WiderReading, NormaliseDateCases, testing::Values(
+    DateCase{"Sept. 3, 1880", " 3 Sep 1880", {1880, 9, 3, 0, Q::Plain}},
+    DateCase{"Thursday, 6 Jan 1898", " 6 Jan 1898", {1898, 1, 6, 0, Q::Plain}},
+    DateCase{"B. 28 Nov 1627", " 28 Nov 1627", {1627, 11, 28, 0, Q::Plain}},
+    DateCase{"20 septembre 1792", " 20 Sep 1792", {1792, 9, 20, 0, Q::Plain}},
+    DateCase{"22.2.1640", " 22 Feb 1640", {1640, 2, 22, 0, Q::Plain}},
+    DateCase{"1832-09-19", " 19 Sep 1832", {1832, 9, 19, 0, Q::Plain}},
+    DateCase{"18501201", " 1 Dec 1850", {1850, 12, 1, 0, Q::Plain}},
+    DateCase{"1699/00", "   1699/1700", {1699, 0, 0, 1, Q::Plain}},
+    DateCase{"the 3d day of Jany. 1750/1", " 3 Jan 1750/1751", {1750, 1, 3, 1, Q::Plain}},
+    DateCase{"abt. 23rd Sept. 1750", "Abt 23 Sep 1750", {1750, 9, 23, 0, Q::About}},
+    DateCase{"Dec^r 3 1750", " 3 Dec 1750", {1750, 12, 3, 0, Q::Plain}},
+    DateCase{"7ber 3 1711", " 3 Sep 1711", {1711, 9, 3, 0, Q::Plain}},
+    DateCase{"13den Augustus 1764", " 13 Aug 1764", {1764, 8, 13, 0, Q::Plain}},
+    DateCase{"23 de abril 1781", " 23 Apr 1781", {1781, 4, 23, 0, Q::Plain}},
+    DateCase{"1 Mar 1850 A.D.", " 1 Mar 1850", {1850, 3, 1, 0, Q::Plain}},
+    DateCase{"1850/03/12", " 12 Mar 1850", {1850, 3, 12, 0, Q::Plain}},
+    // Day first with stops only where it cannot be month first as well.
+    DateCase{"4.4.1850", " 4 Apr 1850", {1850, 4, 4, 0, Q::Plain}},
+    DateCase{"3.4.1850", "See Notes", {0, 13, 0, 0, Q::Plain}}));
 
-TEST(NormaliseDate, LongInputIsCutToItsPieces) {
+// A word or number left over: the text is not one date.
+INSTANTIATE_TEST_SUITE_P(NotOneDate, NormaliseDateCases, testing::Values(
+    DateCase{"1913-1976", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"78 Ys. 8 Mo. 5 Ds.", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"Born 15 September", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"12 Mar 1850 d. 1890", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    // An event word leads a date; behind it, it would be another event's word.
+    DateCase{"12 Mar 1850 died", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"Jan 1850 last", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"Mar 1850 living", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"12 Mar 1850 aged 3", "See Notes", {0, 13, 0, 0, Q::Plain}},
+    DateCase{"14th of March, 18", "See Notes", {0, 13, 0, 0, Q::Plain}}));
+
+// A typed text cut at the field's 17 characters may have lost the end of its year.
+TEST(NormaliseDate, CutTextNeverEndsInAShortYear) {
+    EXPECT_EQ(normaliseDate("Before 10/12/18", TextEnd::Cut).text, "See Notes");
+    EXPECT_EQ(normaliseDate("Before 10/12/18").text, "Bef 12 Oct 1918");
+    EXPECT_EQ(normaliseDate("bapt. 13 Sept 185", TextEnd::Cut).text, "See Notes");
+    EXPECT_EQ(normaliseDate("BEFORE 1 JAN 1850", TextEnd::Cut).text, "Bef 1 Jan 1850");
+    EXPECT_EQ(normaliseDate("1 Jan 1800 (bapt)", TextEnd::Cut).text, " 1 Jan 1800");
+}
+
+TEST(NormaliseDate, LongNumbersAreNoDate) {
     const std::string digits(200, '7');
-    EXPECT_EQ(normaliseDate(digits).text, "   7777");
-    const NormalisedDate named = normaliseDate("1 Jan " + digits);
-    EXPECT_EQ(named.text, " 1 Jan 7777");
-    EXPECT_EQ(named.parts.year, 7777);
+    EXPECT_EQ(normaliseDate(digits).text, "See Notes");
+    EXPECT_EQ(normaliseDate("1 Jan " + digits).text, "See Notes");
 }
 
 }  // namespace

@@ -75,8 +75,8 @@ TEST(PackDate, PartsOutOfRangeAmongFullNeighbours) {
 }
 
 TEST(PackDate, NormalisedDatesWithOddAlternateYears) {
-    // 1759/0 completes to 1750: the year is filed without its alternate year.
-    EXPECT_EQ(packDate(normaliseDate("1759/0").parts), (PackedDate{0x6D, 0xF0, 0x02, 0x00}));
+    // 1759/0 stands for 1759/1760: the alternate year is filed as the offset 1.
+    EXPECT_EQ(packDate(normaliseDate("1759/0").parts), (PackedDate{0x6D, 0xF0, 0x02, 0x01}));
     EXPECT_EQ(packDate(normaliseDate("12 May 1870").parts), (PackedDate{0x74, 0xE2, 0xB2, 0x00}));
     EXPECT_EQ(packDate(normaliseDate("infant").parts), (PackedDate{0x00, 0x06, 0x82, 0x00}));
 }
