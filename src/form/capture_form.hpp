@@ -3,6 +3,7 @@
 // entry and note lines. Each operation returns the next step of the program.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "console/console.hpp"
 #include "form/form_state.hpp"
@@ -35,14 +36,23 @@ struct CaptureForm {
     void storeNoteLine(int k);
     void deleteNoteLine(int k);
     void typeNoteText(int k);
+    // Adds a piece as a new note after the notes stored so far, in the first note line from
+    // there on that holds it whole; false when none does.
+    bool addNote(std::string_view piece);
 
 private:
     TextWindow textWindow() { return TextWindow{console, work, window}; }
     Screen& screen() { return console.screen(); }
-    // Stores the capture buffer into the current field and returns to the text window;
-    // `afterNoteDelete` to run only the final steps.
-    Step storeCapture(bool afterNoteDelete = false);
-    void storeIntoField(int field);
+    // Stores the capture buffer into the current field and returns to the text window.
+    // What a store takes: the marked block, a typed value, the See Notes key's date, or
+    // nothing new after a note line was deleted (only the final steps run).
+    enum class StoreKind { Marked, Typed, SeeNotesKey, AfterNoteDelete };
+    Step storeCapture(StoreKind kind = StoreKind::Marked);
+    // False when a date became See Notes and its wording found no room in the notes.
+    bool storeIntoField(int field, StoreKind kind);
+    // Keeps the wording of a date that became See Notes as a note led by the field's label.
+    bool keepDateWording(int field, std::string_view wording);
+    void showNoteLine(int k);
     // `cutTo`: the kept value when the stored one was cut, said on row 12.
     Step returnToTextWindow(const std::string& cutTo);
     void typeField(int field);

@@ -9,6 +9,14 @@
 
 namespace gleaner {
 
+namespace {
+
+constexpr std::string_view kNotesFullLine =
+    "  ** No room in the notes: the wording of this date is not kept (See Notes) ** ";
+static_assert(kNotesFullLine.size() == 79);
+
+}  // namespace
+
 Step CaptureForm::editForm() {
     Screen& s = screen();
     s.setScrollWindow(1, 13);
@@ -39,10 +47,10 @@ Step CaptureForm::editForm() {
                     typeNoteText(field - NoteLine1 + 1);
                 else
                     typeField(field);
-                return storeCapture();
+                return storeCapture(StoreKind::Typed);
             } else if (key == kDel && noteField) {
                 deleteNoteLine(field - NoteLine1 + 1);
-                return storeCapture(true);
+                return storeCapture(StoreKind::AfterNoteDelete);
             } else if (key == kEnter) {
                 return storeCapture();
             } else if (key == kDel) {
@@ -50,7 +58,7 @@ Step CaptureForm::editForm() {
                 return storeCapture();
             } else if (key.isLetter('T') && window.mark.capture.empty() && isDateField(field)) {
                 window.mark.capture = "NNNN";
-                return storeCapture();
+                return storeCapture(StoreKind::SeeNotesKey);
             } else if (key == kDown) {
                 field = fieldBelow(field);
             } else if (key == kUp) {
@@ -102,15 +110,21 @@ void CaptureForm::typeField(int field) {
     s.moveCursor(at.row, at.column);
 }
 
-void CaptureForm::storeIntoField(int field) {
+bool CaptureForm::storeIntoField(int field, StoreKind kind) {
     std::string& buffer = window.mark.capture;
     std::string& value = form.person.value(field);
+    bool wordingKept = true;
     if (isDateField(field)) {
         if (buffer.empty()) {
             value.clear();
         } else {
-            NormalisedDate date = normaliseDate(buffer);
+            // A typed value that fills the field may have been cut short.
+            const bool mayBeCut = kind == StoreKind::Typed && buffer.size() >= kFieldCapacity;
+            NormalisedDate date = normaliseDate(buffer, mayBeCut ? TextEnd::Cut : TextEnd::Whole);
             *form.person.datePartsFor(field) = date.parts;
+            if (date.parts.month == SeeNotesMonth && kind != StoreKind::SeeNotesKey) {
+                wordingKept = keepDateWording(field, buffer);
+            }
             buffer = date.text;
             value = buffer;
         }
@@ -131,12 +145,14 @@ void CaptureForm::storeIntoField(int field) {
     // A date longer than its value area is shown cut at the area's end; the field keeps it all.
     const std::string_view shown = std::string_view(buffer).substr(0, isDateField(field) ? kDateValueWidth : kValueWidth);
     s.printText(field == SurName ? asciiUpperCase(shown) : std::string(shown));
+    return wordingKept;
 }
 
-Step CaptureForm::storeCapture(bool afterNoteDelete) {
+Step CaptureForm::storeCapture(StoreKind kind) {
     const int field = form.currentField;
     std::string cutTo;  // the kept value, when a longer one was cut
-    if (!afterNoteDelete) {
+    bool wordingKept = true;
+    if (kind != StoreKind::AfterNoteDelete) {
         std::string& buffer = window.mark.capture;
         if (!isDateField(field)) {
             const std::size_t capacity = isNoteField(field) ? kNotePieceCapacity : kFieldCapacity;
@@ -148,10 +164,17 @@ Step CaptureForm::storeCapture(bool afterNoteDelete) {
         if (isNoteField(field))
             storeNoteLine(field - NoteLine1 + 1);
         else
-            storeIntoField(field);
+            wordingKept = storeIntoField(field, kind);
         window.mark.capture.clear();
     }
-    return returnToTextWindow(cutTo);
+    const Step next = returnToTextWindow(cutTo);
+    if (!wordingKept) {
+        // Row 12 tells why the wording is missing from the notes until the next key.
+        printMessageLine(screen(), kNotesFullLine);
+        window.keyLineMessage = true;
+        screen().moveCursor(window.row, window.column, true);
+    }
+    return next;
 }
 
 Step CaptureForm::returnToTextWindow(const std::string& cutTo) {

@@ -20,6 +20,18 @@ std::string shown(std::string text) {
     return text;
 }
 
+// A piece stored as a new note, as the N answer stores it; into an empty note line 1 it goes
+// as the first note, with no mark before it.
+void appendNewNote(NoteLine& line, int k, std::string_view piece) {
+    if (k == 1 && line.content.empty()) {
+        line.content = " " + std::string(piece) + kLineEndMark;
+        line.display = std::string(piece);
+    } else {
+        line.content += kNoteStartMark + std::string(piece) + kLineEndMark;
+        line.display += "\\\\" + std::string(piece);
+    }
+}
+
 }  // namespace
 
 std::string wrapNoteLine(std::string text) {
@@ -41,8 +53,7 @@ void CaptureForm::storeNoteLine(int k) {
     Screen& s = screen();
 
     if (k == 1 && line.content.empty()) {
-        line.content = " " + buffer + kLineEndMark;
-        line.display = buffer;
+        appendNewNote(line, k, buffer);
     } else {
         const std::string separator = line.content.empty() ? "" : " ";
         s.moveCursor(12, 1, false);
@@ -66,8 +77,7 @@ void CaptureForm::storeNoteLine(int k) {
                 line.content += kLineEndMark + buffer + kLineEndMark;
                 line.display += " \\" + buffer;
             } else if (key.isLetter('N')) {
-                line.content += kNoteStartMark + buffer + kLineEndMark;
-                line.display += "\\\\" + buffer;
+                appendNewNote(line, k, buffer);
             } else if (key == kDel) {
                 deleteNoteLine(k);
                 return;
@@ -77,19 +87,40 @@ void CaptureForm::storeNoteLine(int k) {
         }
     }
 
-    const ScreenPosition at = form.entryOf(NoteLine1 + k - 1);
-    s.moveCursor(at.row, at.column, true);
     line.content = wrapNoteLine(std::move(line.content));
     line.display = wrapNoteLine(std::move(line.display));
-    s.setColours(kBright);
-    // The rest of the row is blanked too, so no echo of typed text stays beside the line.
-    std::string row = shown(line.display + " ");
-    row.resize(std::max(row.size(), kNoteWidth), ' ');
-    s.printText(row);
-    s.setColours(kNormal);
+    showNoteLine(k);
     buffer.clear();
     if (k <= 4 && line.content.size() > kFullNoteLine && line.content.back() == ' ')
         line.content.pop_back();
+}
+
+void CaptureForm::showNoteLine(int k) {
+    Screen& s = screen();
+    const ScreenPosition at = form.entryOf(NoteLine1 + k - 1);
+    s.moveCursor(at.row, at.column, true);
+    s.setColours(kBright);
+    // The rest of the row is blanked too, so no echo of typed text stays beside the line.
+    std::string row = shown(form.person.note(k).display + " ");
+    row.resize(std::max(row.size(), kNoteWidth), ' ');
+    s.printText(row);
+    s.setColours(kNormal);
+}
+
+bool CaptureForm::addNote(std::string_view piece) {
+    int k = 1;  // after the last note line in use, so that notes stay in the order stored
+    for (int used = 1; used <= kNoteLines; ++used) {
+        if (!form.person.note(used).content.empty()) k = used;
+    }
+    for (; k <= kNoteLines; ++k) {
+        NoteLine line = form.person.note(k);
+        appendNewNote(line, k, piece);
+        if (line.content.size() > kNoteWidth || line.display.size() > kNoteWidth) continue;
+        form.person.note(k) = std::move(line);
+        showNoteLine(k);
+        return true;
+    }
+    return false;
 }
 
 void CaptureForm::deleteNoteLine(int k) {

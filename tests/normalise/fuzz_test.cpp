@@ -12,10 +12,11 @@
 namespace gleaner {
 namespace {
 
-constexpr std::array<std::string_view, 28> kPieces = {
-    "0", "1", "2", "3", "12", "31", "1850", "/", "-", ",", ".", " ", "\t", "E", "D", "+",
-    "MAR", "March", "MAY", "Sept", "DEC", "abt ", "Before ", "ca", "ESTIMATED", "CIRCA ", "9999999999",
-    "(bapt)",
+constexpr std::array<std::string_view, 45> kPieces = {
+    "0", "1", "2", "3", "12", "29", "31", "1850", "1699", "00", "/", "-", ",", ".", " ", "\t",
+    "E", "D", "+", "MAR", "March", "MAY", "Sept", "DEC", "Feb", "abt ", "Before ", "ca",
+    "ESTIMATED", "CIRCA ", "9999999999", "(bapt)", "(", ")", "st", "th", "7ber", "^r",
+    "janvier", "Mai", "Thursday", "the ", "of ", "b. ", "A.D.",
 };
 
 std::string randomText(std::mt19937& random) {

@@ -7,54 +7,45 @@
 
 #include "normalise/date_normaliser.hpp"
 #include "normalise/state_names.hpp"
+#include "normalise/whole_date_reading.hpp"
 #include "paf/date_packing.hpp"
 
 namespace gleaner {
 
-struct DecodedDate {
-    int year, month, day, qualifier, offset;
-};
-
-inline DecodedDate decodePackedDate(const PackedDate& bytes) {
+// The date parts that four packed bytes hold.
+inline DateParts unpackDate(const PackedDate& bytes) {
     const std::uint32_t v = std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
                             std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
     return {static_cast<int>(v >> 20), static_cast<int>(v >> 15 & 31),
-            static_cast<int>(v >> 10 & 31), static_cast<int>(v >> 8 & 3),
-            static_cast<int>(v & 255)};
+            static_cast<int>(v >> 10 & 31), static_cast<int>(v & 255),
+            static_cast<DateQualifier>(v >> 8 & 3)};
 }
 
-// A packed part is the part as given or, for a part that is dropped, absent.
-inline bool packedPartIsSound(int packed, int given, int absent) {
-    return packed == given || packed == absent;
+// The first broken rule for one date, or an empty text.
+inline std::string dateViolation(const NormalisedDate& date, std::string_view input) {
+    if (date.text.size() > input.size() + 16) return "result text grew beyond its pieces";
+    if (date.text == "See Notes") {
+        if (!(date.parts == DateParts{0, SeeNotesMonth, 0, 0, DateQualifier::Plain})) {
+            return "See Notes with other parts";
+        }
+        return {};
+    }
+    // Every date shown is a real date, its text is the standard text of its parts, and its
+    // packed bytes read back as the same date.
+    if (!isRealDate(date.parts)) return "a shown date is not a real date";
+    if (date.text != standardDateText(date.parts)) return "shown text and parts differ";
+    if (standardDateText(unpackDate(packDate(date.parts))) != date.text) {
+        return "the packed date reads back as another date";
+    }
+    return {};
 }
 
 // The first broken rule for this input, or an empty text.
 inline std::string normaliseInvariantViolation(std::string_view input) {
-    const NormalisedDate date = normaliseDate(input);
-    // Every piece of the text is either cut short or the digits of a bounded number.
-    if (date.text.size() > 2 * input.size() + 80) return "result text grew beyond its pieces";
-    if (date.text == "See Notes" &&
-        !(date.parts == DateParts{0, SeeNotesMonth, 0, 0, DateQualifier::Plain})) {
-        return "See Notes with other parts";
+    for (const TextEnd end : {TextEnd::Whole, TextEnd::Cut}) {
+        const std::string violation = dateViolation(normaliseDate(input, end), input);
+        if (!violation.empty()) return violation;
     }
-    const int qualifier = static_cast<int>(date.parts.qualifier);
-    if (qualifier < 0 || qualifier > 3) return "qualifier out of its range";
-
-    const DateParts& p = date.parts;
-    const DecodedDate packed = decodePackedDate(packDate(p));
-    if (!packedPartIsSound(packed.year, p.year, 0)) return "year disturbed";
-    if (!packedPartIsSound(packed.month, p.month, 0)) return "month disturbed";
-    if (!packedPartIsSound(packed.day, p.day, 0)) return "day disturbed";
-    if (!packedPartIsSound(packed.qualifier, qualifier, 2)) return "qualifier disturbed";
-    if (!packedPartIsSound(packed.offset, p.dualYearOffset, 0)) return "offset disturbed";
-    const bool fits = p.year > 0 && p.year <= 4095 && p.month > 0 && p.month <= 31 &&
-                      p.day >= 0 && p.day <= 31 && p.dualYearOffset >= 0 &&
-                      p.dualYearOffset <= 255;
-    if (fits && !(packed.year == p.year && packed.month == p.month && packed.day == p.day &&
-                  packed.qualifier == qualifier && packed.offset == p.dualYearOffset)) {
-        return "a date that fits was not packed whole";
-    }
-
     const std::string state = abbreviateState(input);
     if (state != input && state.size() != 2) return "state became neither itself nor two letters";
     return {};
