@@ -1,4 +1,5 @@
-// Time to normalise one date, over a handful of the shapes dates are typed in.
+// Time to normalise one date, over a handful of the shapes dates are typed in and the forms
+// of real records.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -9,9 +10,12 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kDates = {
+constexpr std::array<std::string_view, 12> kDates = {
     "12 Mar 1850", "March 12, 1850", "3/12/1850", "abt 1850",
     "BEFORE 1 JAN 1850", "12 Feb 1750/1", "1 Jan 1800 (bapt)", "infant",
+    // Forms of real records that the rules alone misread.
+    "Thursday, Sept. 3d, 1880", "le 20 septembre 1792", "the 3d day of Jany. 1750/1",
+    "died July 12 1920 aged 14 months",
 };
 
 void normaliseTypicalDates(benchmark::State& state) {
