@@ -36,9 +36,6 @@ struct CaptureForm {
     void storeNoteLine(int k);
     void deleteNoteLine(int k);
     void typeNoteText(int k);
-    // Adds a piece as a new note after the notes stored so far, in the first note line from
-    // there on that holds it whole; false when none does.
-    bool addNote(std::string_view piece);
 
 private:
     TextWindow textWindow() { return TextWindow{console, work, window}; }
@@ -53,6 +50,9 @@ private:
     // Keeps the wording of a date that became See Notes as a note led by the field's label.
     bool keepDateWording(int field, std::string_view wording);
     void showNoteLine(int k);
+    // Adds a piece as a new note after the notes stored so far, in the first note line from
+    // there on that holds it whole; false when none does.
+    bool addNote(std::string_view piece);
     // `cutTo`: the kept value when the stored one was cut, said on row 12.
     Step returnToTextWindow(const std::string& cutTo);
     void typeField(int field);
