@@ -23,6 +23,10 @@ bool CaptureForm::keepDateWording(int field, std::string_view wording) {
     const std::string_view label = kFieldLabels.at(static_cast<std::size_t>(field - 1)).name;
     std::string note = std::string(label) + ": " + std::string(withoutOuterBlanks(wording));
     if (note.size() > kLongestNote) note.resize(kLongestNote);
+    // Codes below blank would read as the note's own marks.
+    for (char& c : note) {
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    }
     return addNote(note);
 }
 

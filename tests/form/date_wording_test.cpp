@@ -34,6 +34,15 @@ TEST(DateWording, ASeeNotesDateGoesIntoTheNotesAsANewNote) {
     EXPECT_EQ(run.row(12).substr(0, 6), "\x1b\x18\x19\x1a C");
 }
 
+// Code 0 and code 1 in the text are the notes' own marks: in the wording they become blanks.
+TEST(DateWording, MarksInTheWordingBecomeBlanks) {
+    constexpr char kText[] = "born\x01 1850\x00 or so\r\n";
+    FormRun run(std::string(kText, sizeof kText - 1));
+    run.store(13, 1, 17, DOD);
+    EXPECT_EQ(run.person().value(DOD), "See Notes");
+    EXPECT_EQ(run.person().note(1).content, std::string(" DOD: born  1850  or so") + kEnd);
+}
+
 TEST(DateWording, TheSeeNotesKeyAddsNoNote) {
     FormRun run;
     run.keys({charKey('e'), kDown, kDown, charKey('T')});
