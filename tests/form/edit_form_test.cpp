@@ -293,14 +293,14 @@ TEST(EditForm, TypingStopsAtSeventeenCharacters) {
 }
 
 // A date whose text is longer than its 20 columns is shown cut there; the field keeps it all.
-TEST(EditForm, ALongDateIsShownCutAtItsValueArea) {
+TEST(EditForm, ALongDateTextNeverRunsOverTheNextLabel) {
+    // A text this long is no longer read as a date; whatever is shown stays in its value area.
     const std::string marked = "abt 12 Dec 1850/1851999999";
     FormRun run(joinLines({marked, "second"}));
     run.store(13, 1, static_cast<int>(marked.size()), DCHR);
     const std::string date = run.person().value(DCHR);
-    ASSERT_GT(date.size(), 20u);
     EXPECT_EQ(date, normaliseDate(marked).text);
-    EXPECT_EQ(run.cells(4, 60, 20), date.substr(0, 20));
+    EXPECT_EQ(run.cells(4, 60, 20), (date + std::string(20, ' ')).substr(0, 20));
     EXPECT_EQ(run.cells(5, 1, 8), "  DOD : ");
 }
 
