@@ -35,7 +35,13 @@ Step runStep(App& app, Step step) {
     case StepId::ClearForm:
         return atPlace(ErrorPlace::ReadWorkFile, [&] { return form.clearForm(); });
     case StepId::FillTextWindow: return text.fillTextWindow();
-    case StepId::TextKeyLoop: return text.textKeyLoop();
+    case StepId::TextKeyLoop:
+        // What the start has to say, one notice a key, each until the next key.
+        if (!app.notices.empty() && !app.window.keyLineMessage) {
+            text.showMessage(app.notices.front());
+            app.notices.erase(app.notices.begin());
+        }
+        return text.textKeyLoop();
     case StepId::CursorKey: return text.handleCursorKey(step.key);
     case StepId::MarkBlock: return form.markBlock(step.key);
     case StepId::EditForm: return form.editForm();

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/console.hpp"
 #include "files/file_error.hpp"
 #include "form/form_state.hpp"
+#include "gedcom/gedcom_charset.hpp"
+#include "gedcom/gedcom_header.hpp"
 #include "text/step.hpp"
 #include "text/text_window.hpp"
 #include "text/work_file.hpp"
@@ -23,6 +26,14 @@ struct GedcomOutput {
     long long lastIndividualNumber = 0;
     long long nextIndividualNumber = 1;
     std::string today;       // the header's date (MM-DD-YYYY); read from the clock when empty
+    GedcomCharset charset = GedcomCharset::Utf8;  // the set the records are written in
+
+    // What the set-up is to write once the text has loaded: nothing is written before, so a
+    // text that cannot be loaded leaves the file as it was.
+    enum class Pending { Nothing, Header, Append } pending = Pending::Nothing;
+    GedcomHeader header;          // for Header
+    bool declareUtf8 = false;     // for Append: the header gets the UTF-8 declaration
+    bool madeByProbe = false;     // the set-up's probe created the file in this run
 };
 
 struct App {
@@ -33,16 +44,19 @@ struct App {
     std::filesystem::path workPath;        // TXTIN there
 
     std::string inputName;   // as typed, leading blanks removed
+    std::string textEncoding;  // named on the command line; empty: found from the text
     bool gedcomOutput = false;
     PafOutput paf;
     GedcomOutput gedcom;
 
     WorkFile work;
     bool textLoaded = false;
+    LoadedText loaded;
     TextWindowState window;
     FormState form;
 
     std::string filingMessage;        // why the last filing failed, shown on row 12
+    std::vector<std::string> notices; // said on row 12, one a key, when the working screen first shows
     std::optional<FileError> fatal;   // the error that ended the program
     int exitStatus = 0;
 

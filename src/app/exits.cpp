@@ -1,5 +1,7 @@
 #include "app/exits.hpp"
 
+#include <cctype>
+
 #include "gedcom/gedcom_file.hpp"
 #include "normalise/numbers.hpp"
 
@@ -9,7 +11,6 @@ namespace {
 
 std::string_view failedAction(ErrorPlace place) {
     switch (place) {
-    case ErrorPlace::LoadText: return "load the text into the work file";
     case ErrorPlace::ReadWorkFile: return "read the work file";
     case ErrorPlace::DeleteWorkFile: return "delete the work file";
     case ErrorPlace::GedcomSetUp: return "set up the GEDCOM file";
@@ -18,10 +19,29 @@ std::string_view failedAction(ErrorPlace place) {
     }
 }
 
-// A missing or refused file outside the places that ask again gets a message that says
-// what failed; every other error the classic last-resort lines.
-bool hasOwnMessage(const FileError& error) {
-    return isNameKind(error.kind()) && !failedAction(error.place()).empty();
+// Why a load failed, in plain words.
+std::string plainReason(const FileError& error) {
+    switch (error.kind()) {
+    case ErrorKind::DiskFull: return "the disk is full";
+    case ErrorKind::AccessError: return "access to a file or folder was refused";
+    case ErrorKind::FileNotFound: return "the file was not found";
+    case ErrorKind::PathNotFound: return "the folder was not found";
+    case ErrorKind::DeviceIo: return "the disk reported a read or write error";
+    case ErrorKind::TooManyFiles: return "too many files are open";
+    default: break;
+    }
+    std::string text = error.hostText();
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+// What failed, as the message's first line says it: a load that failed for any reason, or
+// a missing or refused file outside the places that ask again. Empty for every other error,
+// which gets the classic last-resort lines.
+std::string ownMessage(const FileError& error) {
+    if (error.place() == ErrorPlace::LoadText) return "Could not load the text: " + plainReason(error);
+    if (!isNameKind(error.kind()) || failedAction(error.place()).empty()) return {};
+    return "Could not " + std::string(failedAction(error.place()));
 }
 
 void deleteWorkFile(App& app) {
@@ -63,9 +83,8 @@ Step textWindowExit(App& app) {
 
 
 std::string fatalReport(const FileError& error) {
-    std::string report = hasOwnMessage(error)
-                             ? "gleaner: could not " + std::string(failedAction(error.place()))
-                             : std::string("gleaner: **  UNKNOWN ERROR ENCOUNTERED  ***");
+    const std::string own = ownMessage(error);
+    std::string report = "gleaner: " + (own.empty() ? std::string("**  UNKNOWN ERROR ENCOUNTERED  ***") : own);
     report += " (location " + textOfNumber(static_cast<int>(error.place())) + ", error " +
               textOfNumber(error.kindNumber()) + "): " + error.what();
     return report;
@@ -75,8 +94,9 @@ Step errorExit(App& app) {
     Screen& s = app.console.screen();
     s.clearWindow();
     s.setColours(kBright);
-    if (app.fatal && hasOwnMessage(*app.fatal)) {
-        s.printText("**  Could not " + std::string(failedAction(app.fatal->place())) + "  ***", true);
+    const std::string own = app.fatal ? ownMessage(*app.fatal) : std::string();
+    if (!own.empty()) {
+        s.printText("**  " + own + "  ***", true);
         s.printText(app.fatal->what(), true);
     } else {
         s.tabTo(20);

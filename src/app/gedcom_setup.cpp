@@ -1,5 +1,8 @@
 #include "app/gedcom_setup.hpp"
 
+#include <system_error>
+#include <utility>
+
 #include "app/prompt_text.hpp"
 #include "files/record_file.hpp"
 #include "gedcom/gedcom_append.hpp"
@@ -40,26 +43,33 @@ Choice askAboutExistingFile(App& app) {
     return key.isLetter('A') ? Choice::Append : Choice::ReEnter;
 }
 
-// The header screen, then the header record over whatever the file held.
-void writeHeader(App& app, const std::string& fileName) {
+// The header screen; the header record replaces whatever the file held once the text has
+// loaded.
+void askHeader(App& app, const std::string& fileName) {
     Screen& s = app.console.screen();
     s.clearWindow();
     s.tabTo(30);
     s.printText("GEDCOM HEADER DATA", true);
     s.printText("", true);
-    GedcomHeader header;
+    GedcomHeader& header = app.gedcom.header;
     header.source = ask(app, "Enter source of data : ");
     s.printText("", true);
     header.destination = ask(app, "Enter destination of data : ");
     header.fileName = fileName;
     header.date = app.gedcom.today.empty() ? todaysGedcomDate() : app.gedcom.today;
-    atPlace(ErrorPlace::GedcomSetUp, [&] { writeGedcomHeader(app.host(app.gedcom.path), header); });
+    app.gedcom.pending = GedcomOutput::Pending::Header;
+    app.gedcom.charset = GedcomCharset::Utf8;
 }
 
 Step finishSetUp(App& app) {
     app.gedcomOutput = true;
     app.gedcom.nextIndividualNumber = app.gedcom.lastIndividualNumber + 1;
     return Step{StepId::LoadAndShow};
+}
+
+bool nameIsTaken(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -70,6 +80,7 @@ Step gedcomSetUp(App& app) {
     s.setColours(kNormal);
     s.clearWindow();
     app.gedcom.lastIndividualNumber = 0;
+    app.gedcom.pending = GedcomOutput::Pending::Nothing;
 
     s.printText("", true);
     s.printText("", true);
@@ -82,6 +93,7 @@ Step gedcomSetUp(App& app) {
 
     // Opening creates a missing file; a name the host refuses brings these prompts back.
     const std::int64_t length = atPlace(ErrorPlace::GedcomProbe, [&] {
+        app.gedcom.madeByProbe = !nameIsTaken(app.host(app.gedcom.path));
         const RecordFile probe(app.host(app.gedcom.path), 1, RecordFile::Mode::OpenOrCreate);
         return probe.byteLength();
     });
@@ -89,23 +101,53 @@ Step gedcomSetUp(App& app) {
         switch (askAboutExistingFile(app)) {
         case Choice::ReEnter:
             return Step{StepId::GedcomSetUp};
-        case Choice::Append:
-            atPlace(ErrorPlace::GedcomSetUp, [&] {
-                app.gedcom.lastIndividualNumber = prepareGedcomAppend(app.host(app.gedcom.path));
-            });
+        case Choice::Append: {
+            const AppendCharset found =
+                atPlace(ErrorPlace::GedcomSetUp, [&] { return appendCharsetOf(app.host(app.gedcom.path)); });
+            app.gedcom.charset = found.charset;
+            app.gedcom.declareUtf8 = found.addDeclaration;
+            app.gedcom.pending = GedcomOutput::Pending::Append;
             return finishSetUp(app);
+        }
         case Choice::Overwrite:
             break;  // the old content goes only when the header replaces it
         }
     }
-    writeHeader(app, fileName);
+    askHeader(app, fileName);
     return finishSetUp(app);
+}
+
+void completeGedcomSetUp(App& app) {
+    const std::filesystem::path file = app.host(app.gedcom.path);
+    switch (std::exchange(app.gedcom.pending, GedcomOutput::Pending::Nothing)) {
+    case GedcomOutput::Pending::Nothing: return;
+    case GedcomOutput::Pending::Header:
+        atPlace(ErrorPlace::GedcomSetUp, [&] { writeGedcomHeader(file, app.gedcom.header); });
+        return;
+    case GedcomOutput::Pending::Append:
+        atPlace(ErrorPlace::GedcomSetUp, [&] {
+            app.gedcom.lastIndividualNumber = prepareGedcomAppend(
+                file, kAppendBlockSize, app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{});
+        });
+        app.gedcom.nextIndividualNumber = app.gedcom.lastIndividualNumber + 1;
+        if (app.gedcom.charset != GedcomCharset::Utf8)
+            app.notices.push_back("  Records are added to this file in its own character set, " +
+                                  std::string(gedcomCharsetName(app.gedcom.charset)));
+        return;
+    }
+}
+
+void abandonGedcomSetUp(App& app) {
+    app.gedcom.pending = GedcomOutput::Pending::Nothing;
+    if (!app.gedcom.madeByProbe) return;
+    std::error_code ignored;
+    std::filesystem::remove(app.host(app.gedcom.path), ignored);
 }
 
 Step fileGedcomPerson(App& app) {
     try {
         writeGedcomIndividual(app.host(app.gedcom.path), app.form.person,
-                              app.gedcom.nextIndividualNumber);
+                              app.gedcom.nextIndividualNumber, app.gedcom.charset);
     } catch (const FileError& error) {
         // Named as the user typed it, so the message on row 12 fits and says which file.
         throw FileError(error.kind(), app.gedcom.path, error.hostText(), ErrorPlace::GedcomWrite);

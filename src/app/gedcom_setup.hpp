@@ -7,6 +7,11 @@ namespace gleaner {
 // Directory and file prompts, the overwrite or append choice and the header; sets
 // app.gedcomOutput and goes on to LoadAndShow.
 Step gedcomSetUp(App& app);
+// Writes what the set-up left to write once the text is loaded (the header, or the append
+// preparation), and says on row 12 which set appended records are written in unless UTF-8.
+void completeGedcomSetUp(App& app);
+// The text could not be loaded: a file the set-up's probe made in this run is removed.
+void abandonGedcomSetUp(App& app);
 // Appends the person's INDI record: ClearForm when filed. A file that cannot take it
 // raises a FileError at ErrorPlace::GedcomWrite naming the file as typed; the person stays
 // on the form and nextIndividualNumber is unchanged.

@@ -1,5 +1,6 @@
 #include "app/startup_screens.hpp"
 
+#include "app/gedcom_setup.hpp"
 #include "app/prompt_text.hpp"
 #include "files/record_file.hpp"
 
@@ -84,12 +85,28 @@ Step outputMenu(App& app) {
     return Step{key.is('1') ? StepId::PafSetUp : StepId::GedcomSetUp};
 }
 
+std::string replacedCharactersNotice(std::uint64_t count) {
+    if (count == 1) return "  1 character has no PC form: shown as a near letter or ?; file unchanged";
+    return "  " + std::to_string(count) + " characters have no PC form: shown as near letters or ?; file unchanged";
+}
+
 Step loadAndShow(App& app) {
     app.work.close();
     Screen& s = app.console.screen();
     s.setScrollWindow(1, 25);
-    atPlace(ErrorPlace::LoadText, [&] { loadWorkFile(app.host(app.inputName), app.workPath, s); });
+    try {
+        app.loaded = atPlace(ErrorPlace::LoadText, [&] {
+            return loadWorkFile(app.host(app.inputName), app.workPath, s, app.textEncoding);
+        });
+    } catch (const FileError&) {
+        // Nothing of this run stays behind: the work file is gone, and so is an output file
+        // the set-up made.
+        if (app.gedcomOutput) abandonGedcomSetUp(app);
+        throw;
+    }
     app.textLoaded = true;
+    if (app.loaded.replaced > 0) app.notices.push_back(replacedCharactersNotice(app.loaded.replaced));
+    if (app.gedcomOutput) completeGedcomSetUp(app);
     return Step{StepId::DrawForm};
 }
 

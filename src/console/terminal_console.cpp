@@ -14,7 +14,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "console/cp437.hpp"
+#include "charset/cp437.hpp"
 
 namespace gleaner {
 
@@ -349,6 +349,8 @@ Key TerminalConsole::waitKey() {
         }
         if (const auto key = mapCursesKey(static_cast<int>(code), result == KEY_CODE_YES))
             return *key;
+        // A typed character the PC set lacks is not stored: the bell says so.
+        if (result != KEY_CODE_YES && code > 127) beep();
     }
 }
 

@@ -65,30 +65,40 @@ int openTextWriter(const std::filesystem::path& path, TextWriter::Mode mode) {
 
 }  // namespace
 
-TextReader::TextReader(const std::filesystem::path& path)
-    : fd_(hostfd::openFile(path, O_RDONLY)), path_(path), buffer_(kBufferSize) {}
+TextReader::TextReader(const std::filesystem::path& path, TextDecoder* decoder)
+    : fd_(hostfd::openFile(path, O_RDONLY)), path_(path), decoder_(decoder) {
+    (decoder_ ? raw_ : buffer_).resize(kBufferSize);
+}
 
 TextReader::~TextReader() { hostfd::closeQuietly(fd_); }
 
 bool TextReader::fill() {
     if (eof_) return false;
     pos_ = end_ = 0;
-    end_ = hostfd::readSome(fd_, buffer_.data(), buffer_.size(), path_);
+    if (!decoder_) {
+        end_ = hostfd::readSome(fd_, buffer_.data(), buffer_.size(), path_);
+    } else {
+        // A read may decode to nothing yet (a sequence cut off at its end): read on.
+        buffer_.clear();
+        while (buffer_.empty()) {
+            const std::size_t got = hostfd::readSome(fd_, raw_.data(), raw_.size(), path_);
+            decoder_->decode(std::string_view(raw_.data(), got), got == 0, buffer_);
+            if (got == 0) break;
+        }
+        end_ = buffer_.size();
+    }
     if (end_ == 0) eof_ = true;
     return end_ > 0;
 }
 
-bool TextReader::nextLine(std::string_view& line, std::size_t keep) {
+bool TextReader::nextLine(std::string_view& line, std::size_t most, bool& continued) {
     // The line is handed out as a view into the buffer when it lies there whole; a line that
     // runs on into the next buffer, or whose CR must be checked for a following LF there, is
     // gathered in spill_ first.
+    continued = std::exchange(midLine_, false);
     spill_.clear();
     bool spilled = false;
-    bool started = false;  // a byte of this line, or its line end, has been seen
-    auto gather = [&](const char* begin, std::size_t length) {
-        if (spill_.size() < keep) spill_.append(begin, std::min(length, keep - spill_.size()));
-        spilled = true;
-    };
+    bool started = continued;  // a byte of this line, or its line end, has been seen
     for (;;) {
         if (pos_ == end_ && !fill()) {
             line = spilled ? std::string_view(spill_) : std::string_view();
@@ -96,13 +106,23 @@ bool TextReader::nextLine(std::string_view& line, std::size_t keep) {
         }
         const char* begin = buffer_.data() + pos_;
         const char* stop = buffer_.data() + end_;
-        const char* found = findLineEnd(begin, stop);
+        const std::size_t room = most - spill_.size();
+        const char* limit = static_cast<std::size_t>(stop - begin) > room ? begin + room : stop;
+        const char* found = findLineEnd(begin, limit);
         const auto length = static_cast<std::size_t>(found - begin);
         started = started || length > 0;
         pos_ += length;
         if (found == stop) {
-            gather(begin, length);
+            spill_.append(begin, length);
+            spilled = true;
             continue;
+        }
+        if (found == limit && !endsLineOrText(*found)) {
+            // The piece is full and the line goes on.
+            if (spilled) spill_.append(begin, length);
+            line = spilled ? std::string_view(spill_) : std::string_view(begin, length);
+            midLine_ = true;
+            return true;
         }
 
         const char ending = *found;
@@ -110,9 +130,12 @@ bool TextReader::nextLine(std::string_view& line, std::size_t keep) {
         // A CR LF pair is one line end, even when the LF starts the next buffer; that fill
         // overwrites this buffer, so the line is kept aside first.
         const bool crAtBufferEnd = ending == '\r' && pos_ == end_;
-        if (spilled || crAtBufferEnd) gather(begin, length);
+        if (spilled || crAtBufferEnd) {
+            spill_.append(begin, length);
+            spilled = true;
+        }
         if (crAtBufferEnd) fill();
-        line = spilled ? std::string_view(spill_) : std::string_view(begin, std::min(length, keep));
+        line = spilled ? std::string_view(spill_) : std::string_view(begin, length);
         if (ending == kEndOfText) {
             // Nothing after it belongs to the text.
             eof_ = true;

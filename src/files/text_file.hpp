@@ -9,30 +9,49 @@
 
 namespace gleaner {
 
+// Turns the bytes of a text file into the bytes its lines are cut from, piece by piece as
+// they are read.
+class TextDecoder {
+public:
+    virtual ~TextDecoder() = default;
+    // Appends the decoded form of `bytes` to `out`. A sequence cut off by the end of `bytes`
+    // is kept for the next call; `last` says that no bytes follow.
+    virtual void decode(std::string_view bytes, bool last, std::string& out) = 0;
+};
+
 class TextReader {
 public:
     static constexpr std::size_t kBufferSize = 64 * 1024;
 
-    explicit TextReader(const std::filesystem::path& path);
+    // Without a decoder the lines are the file's own bytes.
+    explicit TextReader(const std::filesystem::path& path, TextDecoder* decoder = nullptr);
     ~TextReader();
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
-    // The next line without its line end, at most `keep` bytes of it; the rest of the line is
-    // skipped (memory stays bounded). The view holds until the next call. False at the end of
-    // the text.
-    bool nextLine(std::string_view& line, std::size_t keep = std::string::npos);
+    // The next line without its line end. A line longer than `most` bytes comes in pieces of
+    // `most` bytes, and a last piece with the rest (memory stays bounded); `continued` tells
+    // whether this piece goes on from the previous one. The view holds until the next call.
+    // False at the end of the text.
+    bool nextLine(std::string_view& line, std::size_t most, bool& continued);
+    bool nextLine(std::string_view& line) {
+        bool continued = false;
+        return nextLine(line, std::string::npos, continued);
+    }
     void close();
 
 private:
     bool fill();
     int fd_ = -1;
     std::filesystem::path path_;
-    std::vector<char> buffer_;
+    TextDecoder* decoder_;
+    std::string raw_;     // the bytes as read, when they are decoded into buffer_
+    std::string buffer_;
     std::string spill_;  // a line that does not lie whole in the buffer
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
+    bool midLine_ = false;  // the last piece was cut off inside its line
 };
 
 class TextWriter {

@@ -144,7 +144,7 @@ bool CaptureForm::storeIntoField(int field, StoreKind kind) {
     s.setColours(kBright);
     // A date longer than its value area is shown cut at the area's end; the field keeps it all.
     const std::string_view shown = std::string_view(buffer).substr(0, isDateField(field) ? kDateValueWidth : kValueWidth);
-    s.printText(field == SurName ? asciiUpperCase(shown) : std::string(shown));
+    s.printText(field == SurName ? pcUpperCase(shown) : std::string(shown));
     return wordingKept;
 }
 

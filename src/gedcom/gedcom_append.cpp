@@ -138,7 +138,8 @@ private:
 
 }  // namespace
 
-long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize) {
+long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize,
+                              std::string_view headerAddition) {
     const std::filesystem::path target = targetOf(file);
     const int fd = hostfd::openFile(target, O_RDWR);
     struct Closer {
@@ -153,7 +154,7 @@ long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blo
     NewContent content(fd, target);
     const long long last =
         scanGedcomLines(fd, textLength(fd, static_cast<std::int64_t>(old.st_size), target), target,
-                        blockSize, content);
+                        blockSize, content, headerAddition);
     content.commit(old);
     return last;
 }

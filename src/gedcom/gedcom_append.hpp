@@ -7,6 +7,7 @@
 // over the old file.
 #include <cstddef>
 #include <filesystem>
+#include <string_view>
 
 namespace gleaner {
 
@@ -15,10 +16,12 @@ inline constexpr std::size_t kAppendBlockSize = 1 << 20;
 // Largest individual number taken from a file; the next one still fits.
 inline constexpr long long kMaxIndividualNumber = 999'999'999'999'999'999LL;
 
-// Rewrites the file as described and returns the number of its last individual record
+// Rewrites the file as described, with `headerAddition` (whole lines) added at the end of its
+// header record, and returns the number of its last individual record
 // (the last line that begins with "0 @I" and holds "INDI"), 0 when it has none. A symbolic
 // link keeps pointing at the file. Throws FileError; the temporary file is always removed
 // and the old file is untouched on failure. `blockSize` is for tests.
-long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize = kAppendBlockSize);
+long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize = kAppendBlockSize,
+                              std::string_view headerAddition = {});
 
 }  // namespace gleaner

@@ -42,8 +42,9 @@ void writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader& he
     hostfd::closeFile(fd, file);
 }
 
-void writeGedcomIndividual(const std::filesystem::path& file, const Person& person, long long number) {
-    appendWhole(file, buildGedcomIndividual(person, number));
+void writeGedcomIndividual(const std::filesystem::path& file, const Person& person, long long number,
+                           GedcomCharset charset) {
+    appendWhole(file, encodeGedcomText(buildGedcomIndividual(person, number), charset));
 }
 
 void writeGedcomTrailer(const std::filesystem::path& file) { appendWhole(file, "0 TRLR\r\n"); }

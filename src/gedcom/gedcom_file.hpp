@@ -5,15 +5,18 @@
 #include <filesystem>
 
 #include "form/person.hpp"
+#include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_header.hpp"
 
 namespace gleaner {
 
 // Creates the file, or empties an existing one, and writes the header record.
 void writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader& header);
-// Appends the person's INDI record under that number. The file must exist. When the record
-// cannot be written whole, the file is cut back to what it held before.
-void writeGedcomIndividual(const std::filesystem::path& file, const Person& person, long long number);
+// Appends the person's INDI record under that number, in the file's character set. The file
+// must exist. When the record cannot be written whole, the file is cut back to what it held
+// before.
+void writeGedcomIndividual(const std::filesystem::path& file, const Person& person, long long number,
+                           GedcomCharset charset = GedcomCharset::Utf8);
 // Appends the trailer record "0 TRLR". The file must exist.
 void writeGedcomTrailer(const std::filesystem::path& file);
 

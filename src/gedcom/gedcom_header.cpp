@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "charset/pc_characters.hpp"
+#include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_line.hpp"
 
 namespace gleaner {
@@ -14,7 +16,8 @@ std::string buildGedcomHeader(const GedcomHeader& header) {
     appendGedcomLine(out, "1 DEST ", header.destination);
     appendGedcomLine(out, "1 FILE ", header.fileName);
     appendGedcomLine(out, "1 DATE ", header.date);
-    return out;
+    out += kUtf8Declaration;
+    return utf8OfPc(out);
 }
 
 std::string gedcomDate(int year, int month, int day) {

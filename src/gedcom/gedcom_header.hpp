@@ -11,7 +11,7 @@ struct GedcomHeader {
     std::string date;         // MM-DD-YYYY
 };
 
-// The five header lines, each ended by CR LF.
+// The five header lines and the UTF-8 declaration, each ended by CR LF, in UTF-8.
 std::string buildGedcomHeader(const GedcomHeader& header);
 // MM-DD-YYYY: two-digit month and day, four-digit year.
 std::string gedcomDate(int year, int month, int day);

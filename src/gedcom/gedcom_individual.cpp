@@ -49,7 +49,7 @@ void appendNotes(std::string& out, const Person& person) {
 
 std::string gedcomNameText(const Person& person) {
     return person.value(Giv1) + ' ' + person.value(Giv2) + ' ' + person.value(Giv3) + '/' +
-           asciiUpperCase(person.value(SurName)) + '/';
+           pcUpperCase(person.value(SurName)) + '/';
 }
 
 std::string gedcomPlaceText(std::string_view part1, std::string_view part2, std::string_view part3,

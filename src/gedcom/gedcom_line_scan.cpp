@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/host_fd.hpp"
@@ -87,9 +88,18 @@ private:
 }  // namespace
 
 long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::path& path,
-                          std::size_t blockSize, LineSink& sink) {
+                          std::size_t blockSize, LineSink& sink, std::string_view headerAddition) {
     LineCheck check;
     Handover out(sink);
+    // The addition goes in once, before the first line of level 0 after the first line.
+    bool firstLine = true;
+    auto addToHeaderBefore = [&](std::string_view line) {
+        if (headerAddition.empty() || std::exchange(firstLine, false)) return;
+        if (line.starts_with("0 ")) {
+            out.changed(headerAddition);
+            headerAddition = {};
+        }
+    };
     std::vector<char> block(std::max<std::size_t>(blockSize, 1));
     std::string started;     // a line begun in an earlier block, not yet handed on
     bool crEnded = false;    // the last block ended in a CR: a CR LF may go on in this one
@@ -124,8 +134,14 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
             const bool whole = started.empty();
             if (!whole) started.append(p, lineEnd);
             const std::string_view line = whole ? between(p, lineEnd) : std::string_view(started);
+            if (!headerAddition.empty()) {
+                out.same(between(run, p));
+                run = p;
+                addToHeaderBefore(line);
+            }
             if (!check.keep(line)) {
                 out.same(between(run, p));
+                if (!headerAddition.empty()) out.changed(headerAddition);
                 out.flush();
                 return check.lastIndividualNumber();
             }
@@ -157,10 +173,12 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
         out.same(between(run, end));
     }
     if (crEnded) out.changed("\n");
+    if (!started.empty()) addToHeaderBefore(started);
     if (!started.empty() && check.keep(started)) {
         out.same(started);
         out.changed("\r\n");
     }
+    if (!headerAddition.empty()) out.changed(headerAddition);
     out.flush();
     return check.lastIndividualNumber();
 }

@@ -20,9 +20,11 @@ public:
 };
 
 // Reads the first `length` bytes of the open file in blocks of `blockSize` and hands the new
-// content to the sink. Returns the number of the last line that begins with "0 @I" and holds
-// "INDI" (from its fifth character on), 0 when there is none. Throws FileError.
+// content to the sink, with `headerAddition` (whole lines) at the end of the header record:
+// before the second line of level 0, or at the end. Returns the number of the last line that
+// begins with "0 @I" and holds "INDI" (from its fifth character on), 0 when there is none.
+// Throws FileError.
 long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::path& path,
-                          std::size_t blockSize, LineSink& sink);
+                          std::size_t blockSize, LineSink& sink, std::string_view headerAddition = {});
 
 }  // namespace gleaner

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <system_error>
 #include <string_view>
 
 #include "console/screen.hpp"
+#include "files/file_error.hpp"
 #include "files/text_file.hpp"
+#include "text/text_decoding.hpp"
 
 namespace gleaner {
 
 namespace {
 
-constexpr std::size_t kLongestLine = 2 * kWorkRecordLength;  // the rest of a line is dropped
 constexpr std::string_view kTopMarker = "                        **  TOP OF FILE **";
 constexpr std::string_view kEndMarker = "                         ** END OF FILE **";
 
@@ -48,10 +51,42 @@ private:
 
 }  // namespace
 
-void loadWorkFile(const std::filesystem::path& input, const std::filesystem::path& workFile,
-                  Screen& screen) {
-    TextReader in(input);
+namespace {
+
+void copyText(const std::filesystem::path& input, const std::filesystem::path& workFile,
+              CountingDecoder* decoder, LoadedText& loaded) {
+    TextReader in(input, decoder);
     TextWriter out(workFile, TextWriter::Mode::CreateScratch);
+    try {
+        RecordBlock records(out);
+        std::vector<bool>& continues = loaded.continuesLine;
+        continues.assign(2, false);  // record 0 (unused) and the top marker
+        records.add(kTopMarker);
+        std::string_view piece;
+        bool continued = false;
+        while (in.nextLine(piece, kWorkRecordLength, continued)) {
+            records.add(piece);
+            continues.push_back(continued);
+        }
+        records.add(kEndMarker);
+        continues.push_back(false);
+        records.flush();
+        in.close();
+        out.close();
+    } catch (const FileError&) {
+        // A part-made work file would only fill the disk.
+        std::error_code ignored;
+        std::filesystem::remove(workFile, ignored);
+        throw;
+    }
+    loaded.replaced = decoder ? decoder->replaced() : 0;
+}
+
+}  // namespace
+
+LoadedText loadWorkFile(const std::filesystem::path& input, const std::filesystem::path& workFile,
+                        Screen& screen, std::string_view encoding) {
+    std::unique_ptr<CountingDecoder> decoder = decoderFor(encoding, input);
 
     screen.setColours(kNormal);
     screen.clearWindow();
@@ -60,18 +95,14 @@ void loadWorkFile(const std::filesystem::path& input, const std::filesystem::pat
     screen.moveCursor(5, 30);
     screen.printText("Loading Text File ", true);
 
-    RecordBlock records(out);
-    records.add(kTopMarker);
-    std::string_view line;
-    while (in.nextLine(line, kLongestLine)) {
-        // A line longer than one record goes on in a second; the rest of it is dropped.
-        records.add(line);
-        if (line.size() > kWorkRecordLength) records.add(line.substr(kWorkRecordLength));
+    LoadedText loaded;
+    try {
+        copyText(input, workFile, decoder.get(), loaded);
+    } catch (const NotUtf8&) {
+        // Not UTF-8 after all: a text in the PC set, taken byte for byte.
+        copyText(input, workFile, nullptr, loaded);
     }
-    records.add(kEndMarker);
-    records.flush();
-    in.close();
-    out.close();
+    return loaded;
 }
 
 void WorkFile::openWorkFile(const std::filesystem::path& workFile) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "files/record_file.hpp"
 
@@ -14,10 +16,26 @@ class Screen;
 inline constexpr std::size_t kWorkRecordLength = 78;
 inline constexpr const char* kWorkFileName = "TXTIN";
 
-// Builds the work file from the input text, showing the waiting screen while it loads.
-// Leaves no file open.
-void loadWorkFile(const std::filesystem::path& input, const std::filesystem::path& workFile,
-                  Screen& screen);
+// What loading found out about the text, kept in memory for the run.
+struct LoadedText {
+    // Characters of the text that have no PC form (shown as near letters or `?`).
+    std::uint64_t replaced = 0;
+    // One bit per record, by record number (0 unused): set when the record goes on with the
+    // line of the record before it, that is, when a line longer than one record was split.
+    std::vector<bool> continuesLine;
+
+    bool continues(std::int64_t record) const {
+        return record > 0 && static_cast<std::size_t>(record) < continuesLine.size() &&
+               continuesLine[static_cast<std::size_t>(record)];
+    }
+};
+
+// Builds the work file from the input text, decoded into the PC set (see text_decoding.hpp;
+// `encoding` names it, or is empty), showing the waiting screen while it loads. Lines of any
+// length are kept: every 78 characters go into a record of their own. Leaves no file open; on
+// a failure the work file is removed before the error goes on.
+LoadedText loadWorkFile(const std::filesystem::path& input, const std::filesystem::path& workFile,
+                        Screen& screen, std::string_view encoding = {});
 
 class WorkFile {
 public:

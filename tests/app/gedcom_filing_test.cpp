@@ -14,7 +14,7 @@ using testing::ProgramRun;
 using testing::trimmed;
 
 const std::string kHeader =
-    "0 HEAD\r\n1 SOUR S\r\n1 DEST D\r\n1 FILE OUT.GED\r\n1 DATE 03-07-1993\r\n";
+    "0 HEAD\r\n1 SOUR S\r\n1 DEST D\r\n1 FILE OUT.GED\r\n1 DATE 03-07-1993\r\n1 CHAR UTF-8\r\n";
 
 // A run writing a new OUT.GED in the scratch directory.
 struct FilingRun : ProgramRun {

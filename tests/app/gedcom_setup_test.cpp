@@ -16,7 +16,7 @@ constexpr const char* kToday = "03-07-1993";
 std::string header(std::string_view fileName, std::string_view source = "Parish",
                    std::string_view destination = "PAF") {
     return "0 HEAD\r\n1 SOUR " + std::string(source) + "\r\n1 DEST " + std::string(destination) +
-           "\r\n1 FILE " + std::string(fileName) + "\r\n1 DATE " + kToday + "\r\n";
+           "\r\n1 FILE " + std::string(fileName) + "\r\n1 DATE " + kToday + "\r\n1 CHAR UTF-8\r\n";
 }
 
 // A run with an input text and a fixed date for the header.
@@ -167,12 +167,16 @@ TEST(GedcomSetUp, AnEmptyFileIsTakenAsNew) {
 TEST(GedcomSetUp, AppendDropsTheTrailerAndNumbersOn) {
     struct Case { const char* what; std::string old; std::string kept; long long next; };
     const Case cases[] = {
+        // An ASCII file without a declaration gets the UTF-8 one at the end of its header.
         {"last individual @I12@", "0 HEAD\r\n0 @I12@ INDI\r\n1 NAME Ann /INDIGO/\r\n0 TRLR\r\n",
-         "0 HEAD\r\n0 @I12@ INDI\r\n1 NAME Ann /INDIGO/\r\n", 13},
-        {"no individual", "0 HEAD\r\n1 NOTE 0 @I4@ INDI\r\n0 TRLR\r\n", "0 HEAD\r\n1 NOTE 0 @I4@ INDI\r\n", 1},
+         "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I12@ INDI\r\n1 NAME Ann /INDIGO/\r\n", 13},
+        {"no individual", "0 HEAD\r\n1 NOTE 0 @I4@ INDI\r\n0 TRLR\r\n",
+         "0 HEAD\r\n1 NOTE 0 @I4@ INDI\r\n1 CHAR UTF-8\r\n", 1},
         {"LF line ends, lines after the trailer", "0 HEAD\n0 @I2@ INDI\n0 TRLR\n0 @I9@ INDI\n",
-         "0 HEAD\r\n0 @I2@ INDI\r\n", 3},
-        {"no trailer", "0 HEAD\r\n0 @I5@ INDI\r\n", "0 HEAD\r\n0 @I5@ INDI\r\n", 6},
+         "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I2@ INDI\r\n", 3},
+        {"no trailer", "0 HEAD\r\n0 @I5@ INDI\r\n", "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I5@ INDI\r\n", 6},
+        {"declared already", "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I5@ INDI\r\n0 TRLR\r\n",
+         "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I5@ INDI\r\n", 6},
     };
     for (const Case& c : cases) {
         GedcomRun run;

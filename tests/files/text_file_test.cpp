@@ -13,13 +13,17 @@ namespace {
 using namespace std::string_literals;
 constexpr std::size_t kBuffer = TextReader::kBufferSize;
 
+// The lines, or the pieces of at most `most` bytes, each marked "+" when it goes on from the
+// piece before it.
 std::vector<std::string> linesOf(const std::filesystem::path& path,
-                                 std::size_t keep = std::string::npos) {
+                                 std::size_t most = std::string::npos) {
     TextReader reader(path);
     std::vector<std::string> lines;
     std::string_view line;
-    while (reader.nextLine(line, keep)) lines.emplace_back(line);
-    EXPECT_FALSE(reader.nextLine(line, keep));  // the end stays the end
+    bool continued = false;
+    while (reader.nextLine(line, most, continued))
+        lines.push_back((continued ? "+" : "") + std::string(line));
+    EXPECT_FALSE(reader.nextLine(line, most, continued));  // the end stays the end
     reader.close();
     return lines;
 }
@@ -59,31 +63,43 @@ TEST(TextReaderTest, SplitsLinesAtEveryKindOfLineEnd) {
     }
 }
 
-TEST(TextReaderTest, KeepsOnlyThePrefixOfALongLineWithoutStoringTheRest) {
-    testing::TempDir dir;
-    const std::string longLine(10'000'000, 'x');
-    testing::writeBytes(dir / "IN.TXT", "short\r\n" + longLine + "\r\nafter\r\n");
-
-    TextReader reader(dir / "IN.TXT");
-    std::string_view line;
-    ASSERT_TRUE(reader.nextLine(line, 156));
-    EXPECT_EQ(line, "short");
-    ASSERT_TRUE(reader.nextLine(line, 156));
-    EXPECT_EQ(line, std::string(156, 'x'));
-    ASSERT_TRUE(reader.nextLine(line, 156));
-    EXPECT_EQ(line, "after");
-    EXPECT_FALSE(reader.nextLine(line, 156));
+TEST(TextReaderTest, ALongLineComesInPiecesAndNothingIsLost) {
+    const std::string x(156, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"exactly one piece", x + "\r\nb", {x, "b"}},
+        {"one byte more", x + "y\r\nb", {x, "+y", "b"}},
+        {"two pieces exactly", x + x + "\n", {x, "+" + x}},
+        {"at the end of the file", x + "yz", {x, "+yz"}},
+        {"byte 26 right after a full piece", x + "\x1a" "more", {x}},
+    };
+    for (const Case& c : cases) {
+        testing::TempDir dir;
+        testing::writeBytes(dir / "IN.TXT", c.bytes);
+        EXPECT_EQ(linesOf(dir / "IN.TXT", 156), c.pieces) << c.what;
+    }
 }
 
-TEST(TextReaderTest, KeepLimitSpanningBuffers) {
+TEST(TextReaderTest, PiecesSpanningBuffersKeepEveryByteInOrder) {
     testing::TempDir dir;
     std::string text;
-    for (std::size_t i = 0; i < 3 * kBuffer; ++i) text += static_cast<char>('a' + i % 26);
+    for (std::size_t i = 0; i < 3 * kBuffer + 5; ++i) text += static_cast<char>('a' + i % 26);
     testing::writeBytes(dir / "IN.TXT", text + "\nz");
-    const std::size_t keep = kBuffer + 10;
-    EXPECT_EQ(linesOf(dir / "IN.TXT", keep),
-              (std::vector<std::string>{text.substr(0, keep), "z"}));
-    EXPECT_EQ(linesOf(dir / "IN.TXT", 0), (std::vector<std::string>{"", ""}));
+    for (const std::size_t most : {kBuffer + 10, std::size_t{78}, kBuffer}) {
+        const std::vector<std::string> pieces = linesOf(dir / "IN.TXT", most);
+        std::string joined;
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            const std::string& piece = pieces[i];
+            EXPECT_EQ(piece.starts_with('+'), i > 0) << most;
+            joined += i > 0 ? piece.substr(1) : piece;
+        }
+        EXPECT_EQ(joined, text) << most;
+        EXPECT_EQ(pieces.back(), "z") << most;
+    }
 }
 
 // A named pipe given as the input must not hang the open or the first read.

@@ -29,10 +29,13 @@ TEST(GedcomFile, HeaderRecord) {
     dir.write("OUT.GED", "old content that goes");
     writeGedcomHeader(dir / "OUT.GED", {"Parish \x1b register", "PAF", "OUT.GED", "03-07-1993"});
     EXPECT_EQ(dir.read("OUT.GED"),
-              "0 HEAD\r\n1 SOUR Parish   register\r\n1 DEST PAF\r\n1 FILE OUT.GED\r\n1 DATE 03-07-1993\r\n");
-    writeGedcomHeader(dir / "NEW.GED", {"", "", "NEW.GED", "12-31-2024"});
+              "0 HEAD\r\n1 SOUR Parish   register\r\n1 DEST PAF\r\n1 FILE OUT.GED\r\n1 DATE 03-07-1993\r\n"
+              "1 CHAR UTF-8\r\n");
+    // Typed PC letters are written in UTF-8.
+    writeGedcomHeader(dir / "NEW.GED", {"Qu\x82" "bec", "", "NEW.GED", "12-31-2024"});
     EXPECT_EQ(dir.read("NEW.GED"),
-              "0 HEAD\r\n1 SOUR \r\n1 DEST \r\n1 FILE NEW.GED\r\n1 DATE 12-31-2024\r\n");
+              "0 HEAD\r\n1 SOUR Qu\xC3\xA9" "bec\r\n1 DEST \r\n1 FILE NEW.GED\r\n1 DATE 12-31-2024\r\n"
+              "1 CHAR UTF-8\r\n");
 }
 
 TEST(GedcomFile, DateIsMonthDayYear) {

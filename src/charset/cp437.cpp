@@ -1,5 +1,6 @@
-#include "console/cp437.hpp"
+#include "charset/cp437.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -74,6 +75,22 @@ constexpr std::array<char, 256> makeAsciiTable() {
 constexpr std::array<char32_t, 256> kUnicode = makeUnicodeTable();
 constexpr std::array<char, 256> kAscii = makeAsciiTable();
 
+// The upper half by code point, for the way back from Unicode in a few steps.
+struct UpperGlyph {
+    char32_t codePoint;
+    std::uint8_t byte;
+};
+
+constexpr std::array<UpperGlyph, 128> makeUpperHalfByCodePoint() {
+    std::array<UpperGlyph, 128> glyphs{};
+    for (int b = 128; b < 256; ++b) glyphs[b - 128] = {kUnicode[b], static_cast<std::uint8_t>(b)};
+    std::sort(glyphs.begin(), glyphs.end(),
+              [](const UpperGlyph& a, const UpperGlyph& b) { return a.codePoint < b.codePoint; });
+    return glyphs;
+}
+
+constexpr std::array<UpperGlyph, 128> kUpperHalf = makeUpperHalfByCodePoint();
+
 }  // namespace
 
 char32_t cp437ToUnicode(std::uint8_t byte) { return kUnicode[byte]; }
@@ -82,9 +99,10 @@ char cp437ToAscii(std::uint8_t byte) { return kAscii[byte]; }
 
 std::optional<std::uint8_t> cp437FromUnicode(char32_t codePoint) {
     if (codePoint >= 32 && codePoint < 127) return static_cast<std::uint8_t>(codePoint);
-    for (int b = 128; b < 256; ++b)
-        if (kUnicode[b] == codePoint) return static_cast<std::uint8_t>(b);
-    return std::nullopt;
+    const auto found = std::lower_bound(kUpperHalf.begin(), kUpperHalf.end(), codePoint,
+                                        [](const UpperGlyph& g, char32_t c) { return g.codePoint < c; });
+    if (found == kUpperHalf.end() || found->codePoint != codePoint) return std::nullopt;
+    return found->byte;
 }
 
 }  // namespace gleaner

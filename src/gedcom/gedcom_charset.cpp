@@ -1,0 +1,116 @@
+#include "gedcom/gedcom_charset.hpp"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <optional>
+#include <vector>
+
+#include "charset/pc_characters.hpp"
+#include "files/host_fd.hpp"
+
+namespace gleaner {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return upper;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// Follows the header line by line: the value of its "1 CHAR" line, until the next record.
+class HeaderCharset {
+public:
+    void line(std::string_view text) {
+        if (done_) return;
+        if (first_) {
+            first_ = false;
+            if (text.starts_with(kByteOrderMark)) declared_ = "UTF-8";
+            return;
+        }
+        text = trimmed(text);
+        if (text.starts_with("0 ") || text == "0") {
+            done_ = true;
+        } else if (text.size() > 6 && upperCase(text.substr(0, 7)) == "1 CHAR ") {
+            declared_ = upperCase(trimmed(text.substr(7)));
+            done_ = true;
+        }
+    }
+    bool done() const { return done_; }
+    const std::optional<std::string>& declared() const { return declared_; }
+
+private:
+    bool first_ = true;
+    bool done_ = false;
+    std::optional<std::string> declared_;
+};
+
+}  // namespace
+
+AppendCharset appendCharsetOf(const std::filesystem::path& file) {
+    const int fd = hostfd::openFile(file, O_RDONLY);
+    struct Closer {
+        int fd;
+        ~Closer() { hostfd::closeQuietly(fd); }
+    } closer{fd};
+
+    HeaderCharset header;
+    bool highBytes = false;
+    std::string line;  // the header line being read
+    std::vector<char> block(1 << 20);
+    for (std::int64_t offset = 0;;) {
+        const std::size_t got = hostfd::readAt(fd, block.data(), block.size(), offset, file);
+        if (got == 0) break;
+        offset += static_cast<std::int64_t>(got);
+        const char* const end = block.data() + got;
+        highBytes = highBytes || std::any_of(block.cbegin(), block.cbegin() + static_cast<std::ptrdiff_t>(got), [](char c) { return c & 0x80; });
+        for (const char* p = block.data(); p != end && !header.done(); ++p) {
+            if (*p == '\r' || *p == '\n') {
+                header.line(line);
+                line.clear();
+            } else {
+                line += *p;
+            }
+        }
+        if (header.done() && highBytes) break;
+    }
+    if (!header.done()) header.line(line);
+
+    const std::optional<std::string>& declared = header.declared();
+    if (!declared) return {highBytes ? GedcomCharset::Pc : GedcomCharset::Utf8, !highBytes};
+    if (*declared == "UTF-8" || *declared == "UTF8") return {GedcomCharset::Utf8, false};
+    if (*declared == "ANSI") return {GedcomCharset::Ansi, false};
+    if (*declared == "ASCII") return {GedcomCharset::Ascii, false};
+    return {GedcomCharset::Pc, false};
+}
+
+std::string encodeGedcomText(std::string_view pc, GedcomCharset charset) {
+    switch (charset) {
+    case GedcomCharset::Utf8: return utf8OfPc(pc);
+    case GedcomCharset::Ansi: return windows1252OfPc(pc);
+    case GedcomCharset::Ascii: return asciiOfPc(pc);
+    case GedcomCharset::Pc: break;
+    }
+    return std::string(pc);
+}
+
+std::string_view gedcomCharsetName(GedcomCharset charset) {
+    switch (charset) {
+    case GedcomCharset::Utf8: return "UTF-8";
+    case GedcomCharset::Ansi: return "ANSI (Windows-1252)";
+    case GedcomCharset::Ascii: return "ASCII";
+    case GedcomCharset::Pc: break;
+    }
+    return "PC (code page 437)";
+}
+
+}  // namespace gleaner

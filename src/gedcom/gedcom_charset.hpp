@@ -1,0 +1,37 @@
+#pragma once
+// The character set of a GEDCOM file. The program holds text in the PC set; a new file
+// declares UTF-8, and records appended to an existing file are written in the set it already
+// holds, so that no file mixes two sets.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace gleaner {
+
+enum class GedcomCharset {
+    Utf8,   // declared UTF-8 (a byte-order mark counts as that declaration)
+    Ansi,   // declared ANSI: Windows-1252
+    Ascii,  // declared ASCII
+    Pc,     // another declaration, or bytes above 127 and none: the PC bytes as they are
+};
+
+// The header line a new file gets after its five lines, and an undeclared ASCII file gets
+// added to its header.
+inline constexpr std::string_view kUtf8Declaration = "1 CHAR UTF-8\r\n";
+
+struct AppendCharset {
+    GedcomCharset charset;
+    bool addDeclaration;  // no declaration and only ASCII bytes: UTF-8 is declared now
+};
+
+// Reads the existing file: the CHAR line of its header and whether any byte is above 127.
+// Throws FileError.
+AppendCharset appendCharsetOf(const std::filesystem::path& file);
+
+// PC text as the set writes it; a character the set lacks becomes `?`.
+std::string encodeGedcomText(std::string_view pc, GedcomCharset charset);
+
+// The set's name for a message, e.g. "ANSI (Windows-1252)".
+std::string_view gedcomCharsetName(GedcomCharset charset);
+
+}  // namespace gleaner

@@ -1,0 +1,209 @@
+#include "text/text_decoding.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iconv.h>
+#include <utility>
+
+#include "charset/pc_characters.hpp"
+#include "files/host_fd.hpp"
+
+namespace gleaner {
+
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+std::string lowerCase(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return lower;
+}
+
+bool isUtf8Name(std::string_view lower) { return lower == "utf-8" || lower == "utf8"; }
+bool isPcName(std::string_view lower) {
+    return lower == "cp437" || lower == "ibm437" || lower == "437" || lower == "pc";
+}
+
+// The iconv name for the name given on the command line.
+std::string iconvName(std::string_view lower) {
+    if (lower == "latin1" || lower == "latin-1") return "ISO-8859-1";
+    return std::string(lower);
+}
+
+// The length of the UTF-8 sequence that starts with this byte; 0 for a byte no sequence
+// starts with.
+int sequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+// The code point of a whole sequence of `length` bytes, or -1 when it is malformed (a byte
+// that does not continue it, an overlong form, a surrogate, beyond U+10FFFF).
+long decodeSequence(const unsigned char* s, int length) {
+    long c = s[0] & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return -1;
+        c = (c << 6) | (s[i] & 0x3F);
+    }
+    static constexpr long kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return -1;
+    return c;
+}
+
+// Whether the last bytes of a piece may start a sequence that the next piece completes.
+bool couldContinue(const unsigned char* s, std::size_t available) {
+    const int length = sequenceLength(s[0]);
+    if (length == 0 || static_cast<std::size_t>(length) <= available) return false;
+    for (std::size_t i = 1; i < available; ++i)
+        if ((s[i] & 0xC0) != 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
+void CountingDecoder::put(char32_t codePoint, std::string& out) {
+    const PcForm form = pcFormOf(codePoint);
+    switch (form.kind) {
+    case PcForm::Kind::Exact: out += static_cast<char>(form.byte); break;
+    case PcForm::Kind::Near:
+        out += static_cast<char>(form.byte);
+        ++replaced_;
+        break;
+    case PcForm::Kind::Dropped: ++replaced_; break;
+    case PcForm::Kind::Invisible: break;
+    }
+}
+
+void Utf8Decoder::malformed(std::string& out) {
+    if (strict_) throw NotUtf8();
+    putReplaced(out);
+}
+
+void Utf8Decoder::decode(std::string_view bytes, bool last, std::string& out) {
+    std::string joined;
+    if (!pending_.empty()) {
+        joined = std::exchange(pending_, {});
+        joined.append(bytes);
+        bytes = joined;
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    out.reserve(out.size() + bytes.size());
+    while (p < end) {
+        // Runs of ASCII, most of a text, go across eight bytes at a time.
+        const auto* run = p;
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (word & kHighBits) break;
+            p += 8;
+        }
+        while (p < end && *p < 0x80) ++p;
+        out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+        if (p == end) break;
+
+        const auto available = static_cast<std::size_t>(end - p);
+        const int length = sequenceLength(*p);
+        if (length == 0) {
+            malformed(out);
+            ++p;
+            continue;
+        }
+        if (static_cast<std::size_t>(length) > available) {
+            if (!last && couldContinue(p, available)) {
+                pending_.assign(reinterpret_cast<const char*>(p), available);
+                break;
+            }
+            malformed(out);
+            ++p;
+            continue;
+        }
+        const long c = decodeSequence(p, length);
+        if (c < 0) {
+            malformed(out);
+            ++p;
+            continue;
+        }
+        put(static_cast<char32_t>(c), out);
+        p += length;
+    }
+}
+
+IconvDecoder::IconvDecoder(const std::string& name)
+    : handle_(::iconv_open("UTF-32LE", name.c_str())),
+      unit_(name.find("16") != std::string::npos ? 2 : name.find("32") != std::string::npos ? 4 : 1) {
+    if (handle_ == reinterpret_cast<void*>(-1))
+        throw std::invalid_argument("unknown encoding: " + name);
+}
+
+IconvDecoder::~IconvDecoder() { ::iconv_close(static_cast<iconv_t>(handle_)); }
+
+void IconvDecoder::decode(std::string_view bytes, bool last, std::string& out) {
+    pending_.append(bytes);
+    char* in = pending_.data();
+    std::size_t inLeft = pending_.size();
+    char units[4096];
+    while (inLeft > 0) {
+        char* to = units;
+        std::size_t room = sizeof units;
+        const std::size_t done = ::iconv(static_cast<iconv_t>(handle_), &in, &inLeft, &to, &room);
+        const int error = done == static_cast<std::size_t>(-1) ? errno : 0;
+        for (const char* u = units; u < to; u += 4) {
+            const auto* b = reinterpret_cast<const unsigned char*>(u);
+            put(static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<char32_t>(b[3]) << 24), out);
+        }
+        if (error == E2BIG || error == 0) continue;
+        if (error == EINVAL && !last) break;  // cut off: the rest comes with the next piece
+        // Malformed, or cut off by the end of the file.
+        putReplaced(out);
+        const std::size_t skip = std::min(unit_, inLeft);
+        in += skip;
+        inLeft -= skip;
+    }
+    pending_.erase(0, pending_.size() - inLeft);
+}
+
+bool isKnownEncoding(std::string_view name) {
+    const std::string lower = lowerCase(name);
+    if (isUtf8Name(lower) || isPcName(lower)) return true;
+    const iconv_t handle = ::iconv_open("UTF-32LE", iconvName(lower).c_str());
+    if (handle == reinterpret_cast<iconv_t>(-1)) return false;
+    ::iconv_close(handle);
+    return true;
+}
+
+std::unique_ptr<CountingDecoder> decoderFor(std::string_view name, const std::filesystem::path& text) {
+    if (!name.empty()) {
+        const std::string lower = lowerCase(name);
+        if (isUtf8Name(lower)) return std::make_unique<Utf8Decoder>(false);
+        if (isPcName(lower)) return nullptr;
+        return std::make_unique<IconvDecoder>(iconvName(lower));
+    }
+    // A byte-order mark decodes as a character that is not stored.
+    char start[3] = {};
+    const int fd = hostfd::openFile(text, O_RDONLY);
+    std::size_t got = 0;
+    try {
+        while (got < sizeof start) {
+            const std::size_t more = hostfd::readSome(fd, start + got, sizeof start - got, text);
+            if (more == 0) break;
+            got += more;
+        }
+    } catch (...) {
+        hostfd::closeQuietly(fd);
+        throw;
+    }
+    hostfd::closeQuietly(fd);
+    const std::string_view head(start, got);
+    if (head.starts_with("\xEF\xBB\xBF")) return std::make_unique<Utf8Decoder>(false);
+    if (head.starts_with("\xFF\xFE")) return std::make_unique<IconvDecoder>("UTF-16LE");
+    if (head.starts_with("\xFE\xFF")) return std::make_unique<IconvDecoder>("UTF-16BE");
+    return std::make_unique<Utf8Decoder>(true);
+}
+
+}  // namespace gleaner

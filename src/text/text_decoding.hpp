@@ -1,0 +1,78 @@
+#pragma once
+// Decoding a text file into the PC set as it is read. The encoding is the one named, or else
+// found from the text: a byte-order mark (UTF-8, UTF-16 LE or BE); else UTF-8 when the text is
+// valid UTF-8 (a pure ASCII text reads the same either way); else the PC set, byte for byte.
+// A character the PC set lacks becomes a near PC character or `?`, and is counted.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "files/text_file.hpp"
+
+namespace gleaner {
+
+// The names offered for --encoding; any other name the host's iconv knows is taken as well.
+inline constexpr std::string_view kEncodingNames = "utf-8, utf-16, utf-16le, utf-16be, cp437, latin1, cp1252";
+
+// Thrown by a decoder that was to find out whether the text is UTF-8, at its first byte that
+// is not.
+struct NotUtf8 : std::runtime_error {
+    NotUtf8() : std::runtime_error("the text is not UTF-8") {}
+};
+
+class CountingDecoder : public TextDecoder {
+public:
+    // Characters that had no PC form.
+    std::uint64_t replaced() const { return replaced_; }
+
+protected:
+    void put(char32_t codePoint, std::string& out);
+    void putReplaced(std::string& out) {
+        out += '?';
+        ++replaced_;
+    }
+
+private:
+    std::uint64_t replaced_ = 0;
+};
+
+// UTF-8. A strict decoder throws NotUtf8 at the first malformed sequence; any other puts `?`
+// for each malformed byte.
+class Utf8Decoder : public CountingDecoder {
+public:
+    explicit Utf8Decoder(bool strict) : strict_(strict) {}
+    void decode(std::string_view bytes, bool last, std::string& out) override;
+
+private:
+    void malformed(std::string& out);
+    bool strict_;
+    std::string pending_;  // the start of a sequence cut off by the end of the last piece
+};
+
+// Any encoding the host's iconv knows, by its iconv name.
+class IconvDecoder : public CountingDecoder {
+public:
+    explicit IconvDecoder(const std::string& iconvName);
+    ~IconvDecoder() override;
+    IconvDecoder(const IconvDecoder&) = delete;
+    IconvDecoder& operator=(const IconvDecoder&) = delete;
+    void decode(std::string_view bytes, bool last, std::string& out) override;
+
+private:
+    void* handle_;
+    std::size_t unit_;     // bytes skipped over a malformed sequence
+    std::string pending_;  // bytes not yet converted
+};
+
+// True when the name is one the program can decode.
+bool isKnownEncoding(std::string_view name);
+
+// The decoder for a text: for the named encoding, or (no name) found from the file's first
+// bytes. Nothing (nullptr) for the PC set, whose bytes are taken as they are; a strict UTF-8
+// decoder when the text is to be tried as UTF-8.
+std::unique_ptr<CountingDecoder> decoderFor(std::string_view name, const std::filesystem::path& text);
+
+}  // namespace gleaner

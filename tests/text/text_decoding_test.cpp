@@ -1,0 +1,145 @@
+// Loading texts in today's encodings into the PC set: the records of TXTIN, the count of
+// characters without a PC form, and lines of any length.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/screen.hpp"
+#include "support/temp_dir.hpp"
+#include "text/text_decoding.hpp"
+#include "text/work_file.hpp"
+
+namespace gleaner {
+namespace {
+
+using testing::TempDir;
+
+std::string record(std::string_view text) {
+    std::string r(text);
+    r.resize(kWorkRecordLength, ' ');
+    return r;
+}
+
+struct Load {
+    std::vector<std::string> records;  // between the markers
+    LoadedText loaded;
+};
+
+Load load(TempDir& dir, std::string_view bytes, std::string_view encoding = {}) {
+    dir.write("in.txt", bytes);
+    Screen screen;
+    Load result;
+    result.loaded = loadWorkFile(dir / "in.txt", dir / "TXTIN", screen, encoding);
+    const std::string all = dir.read("TXTIN");
+    for (std::size_t at = kWorkRecordLength; at + kWorkRecordLength < all.size(); at += kWorkRecordLength)
+        result.records.push_back(all.substr(at, kWorkRecordLength));
+    return result;
+}
+
+// UTF-16 of an ASCII or Latin-1 text, little- or big-endian, with its byte-order mark.
+std::string utf16(std::u16string_view text, bool little) {
+    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char16_t c : text) {
+        const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+        out += little ? low : high;
+        out += little ? high : low;
+    }
+    return out;
+}
+
+TEST(TextDecoding, EachEncodingLoadsIntoThePcSet) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* encoding;           // as on the command line; "" to find it from the text
+        std::vector<std::string> lines;  // the records' text, in the PC set
+        std::uint64_t replaced;
+    };
+    const std::string e78 = std::string(78, '\x82');
+    std::string utf8e78;
+    for (int i = 0; i < 78; ++i) utf8e78 += "\xC3\xA9";
+    const Case cases[] = {
+        {"UTF-8", "M\xC3\xBCller\r\nQu\xC3\xA9" "bec Eug\xC3\xA8ne\r\n", "",
+         {"M\x81ller", "Qu\x82" "bec Eug\x8Ane"}, 0},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFStra\xC3\x9F" "e", "", {"Stra\xE1" "e"}, 0},
+        {"UTF-16 LE", utf16(u"M\u00FCller\r\n\u00C5se", true), "", {"M\x81ller", "\x8Fse"}, 0},
+        {"UTF-16 BE", utf16(u"M\u00FCller\r\n\u00C5se", false), "", {"M\x81ller", "\x8Fse"}, 0},
+        {"UTF-16 named, with its mark", utf16(u"\u00E9t\u00E9", true), "utf-16", {"\x82t\x82"}, 0},
+        {"an emoji in UTF-16", utf16(u"a\U0001F600b", true), "", {"a?b"}, 1},
+        {"Latin-1 named", "M\xFCller \xC5se \xF8", "latin1", {"M\x81ller \x8Fse o"}, 1},
+        {"CP1252 named", "\x93quoted\x94 \x96 \x80 \xE9", "cp1252", {"\"quoted\" - ? \x82"}, 4},
+        {"CP437 named keeps UTF-8 bytes as they are", "caf\xC3\xA9", "cp437", {"caf\xC3\xA9"}, 0},
+        {"invalid UTF-8 is the PC set, byte for byte", "caf\xC3\xA9 \x82t\xFF", "", {"caf\xC3\xA9 \x82t\xFF"}, 0},
+        {"invalid UTF-8 named UTF-8", "a\xFF" "b\xC3", "utf-8", {"a?b?"}, 2},
+        {"pure ASCII", "plain\r\ntext\r\n", "", {"plain", "text"}, 0},
+        {"letters with and without a PC form", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xC5\xA1 \xC3\xB8 \xC3\xB1",
+         "", {"L\xA2" "dz s o \xA4"}, 4},
+        {"quotes and dashes", "\xE2\x80\x9C" "a\xE2\x80\x9D \xE2\x80\x98" "b\xE2\x80\x99 c\xE2\x80\x93" "d\xE2\x80\x94",
+         "", {"\"a\" 'b' c-d-"}, 6},
+        {"Greek with and without a PC form", "\xCE\xA3\xCE\xB1\xCE\xBB\xCE\xA9", "", {"\xE4\xE0?\xEA"}, 1},
+        {"Chinese", "\xE4\xB8\xAD\xE6\x96\x87", "", {"??"}, 2},
+        {"an emoji", "x\xF0\x9F\x98\x80y", "", {"x?y"}, 1},
+        {"a combining accent is dropped", "e\xCC\x81t\xC3\xA9", "", {"et\x82"}, 1},
+        {"78 accented letters are one record", utf8e78, "", {e78}, 0},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const Load got = load(dir, c.bytes, c.encoding);
+        std::vector<std::string> expected;
+        for (const std::string& line : c.lines) expected.push_back(record(line));
+        EXPECT_EQ(got.records, expected) << c.what;
+        EXPECT_EQ(got.loaded.replaced, c.replaced) << c.what;
+    }
+}
+
+TEST(TextDecoding, SequencesCutByTheReadBufferDecodeWhole) {
+    // Multi-byte letters across every buffer boundary, in UTF-8 and in UTF-16.
+    std::string utf8, pc;
+    std::u16string wide;
+    while (utf8.size() < 3 * TextReader::kBufferSize) {
+        utf8 += "a\xC3\xBC\xE2\x80\x94";  // a, ü, an em dash
+        wide += u"a\u00FC\u2014";
+        pc += "a\x81-";
+    }
+    for (const std::string& bytes : {utf8, utf16(wide, true)}) {
+        TempDir dir;
+        const Load got = load(dir, bytes);
+        std::string joined;
+        for (const std::string& r : got.records) joined += r;
+        EXPECT_EQ(joined.substr(0, pc.size()), pc);
+        EXPECT_EQ(got.loaded.replaced, pc.size() / 3);
+    }
+}
+
+TEST(TextDecoding, KnownEncodingNames) {
+    for (const char* name : {"utf-8", "UTF-8", "utf-16", "utf-16le", "utf-16be", "cp437", "latin1", "cp1252"})
+        EXPECT_TRUE(isKnownEncoding(name)) << name;
+    EXPECT_FALSE(isKnownEncoding("no-such-set"));
+}
+
+// Every character of a line of any length reaches the work file in order, 78 to a record;
+// every record after the first of a line is marked as going on with it.
+TEST(WorkFileLongLines, EveryCharacterIsKeptInOrder) {
+    for (const std::size_t length : {78u, 79u, 156u, 157u, 1000u, 10u * 1024 * 1024}) {
+        std::string line;
+        for (std::size_t i = 0; i < length; ++i) line += static_cast<char>('!' + i % 90);
+        TempDir dir;
+        const Load got = load(dir, "before\r\n" + line + "\r\nafter\r\n");
+        const std::size_t pieces = (length + kWorkRecordLength - 1) / kWorkRecordLength;
+        ASSERT_EQ(got.records.size(), pieces + 2) << length;
+        std::string joined;
+        for (std::size_t p = 0; p < pieces; ++p) joined += got.records[1 + p];
+        EXPECT_TRUE(joined.substr(0, length) == line) << length;
+        EXPECT_EQ(got.records.back(), record("after")) << length;
+        // Records: 1 top marker, 2 "before", 3 the line's first piece, ...
+        const LoadedText& loaded = got.loaded;
+        EXPECT_FALSE(loaded.continues(2) || loaded.continues(3)) << length;
+        for (std::size_t p = 1; p < pieces; ++p)
+            EXPECT_TRUE(loaded.continues(static_cast<std::int64_t>(3 + p))) << length << " piece " << p;
+        EXPECT_FALSE(loaded.continues(static_cast<std::int64_t>(3 + pieces))) << length;
+    }
+}
+
+}  // namespace
+}  // namespace gleaner
