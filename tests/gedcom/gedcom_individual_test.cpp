@@ -54,7 +54,9 @@ TEST(GedcomIndividual, NameText) {
         {named("Smith", "John"), "John  /SMITH/"},
         {named("Smith", "John", "Henry", "James"), "John Henry James/SMITH/"},
         {named("Smith"), "  /SMITH/"},
-        {named("mcDonald\xe9"), "  /MCDONALD\xe9/"},  // only a to z change case
+        {named("mcDonald\xe9"), "  /MCDONALD\xe9/"},  // a PC letter without a PC capital stays
+        // ä å æ ç é ñ ö ü get their PC capitals; á and ÿ have none
+        {named("\x84\x86\x91\x87\x82\xa4\x94\x81\xa0\x98"), "  /\x8e\x8f\x92\x80\x90\xa5\x99\x9a\xa0\x98/"},
         {named(""), "  //"},
     };
     for (const Case& c : cases) EXPECT_EQ(gedcomNameText(c.person), c.text);
