@@ -2,7 +2,9 @@
 // and the peak memory of loading a large text and paging through all of it.
 //
 //   bench_load_text
-//       copy and load of a 200 MB generated text, then the ratio load / copy
+//       copy and load of a 200 MB generated text, then the ratio load / copy; the load of a
+//       UTF-8 text of the same size (mostly ASCII, a few accented letters a line), and the
+//       ratio of the two loads
 //   /usr/bin/time -v bench_load_text --text-mb=1024 --benchmark_filter=loadAndBrowse
 //       loads a 1 GB text and pages through it with PgDn; "Maximum resident set size" is the
 //       peak memory (the benchmark also reports it as peak_rss_kib)
@@ -57,8 +59,8 @@ void writeAll(int fd, const char* data, std::size_t size, const fs::path& path) 
 
 // A block of transcript-like lines with CR LF ends: one in twenty empty, most between 40 and
 // 78 characters, one in twenty-five split into two records, one in a hundred longer than two
-// records (its tail is dropped).
-std::string textBlock(std::size_t size) {
+// records. With accents, one word in six is a name with accented letters in UTF-8.
+std::string textBlock(std::size_t size, bool accents) {
     static constexpr std::string_view kWords[] = {
         "born", "12", "Mar", "1850", "Smith,", "John", "son", "of", "William", "and",
         "Mary", "(Jones)", "bapt.", "St.", "Mary's", "parish", "abt", "1799/00", "d.",
@@ -69,7 +71,11 @@ std::string textBlock(std::size_t size) {
     std::uniform_int_distribution<std::size_t> prose(40, 78);
     std::uniform_int_distribution<std::size_t> split(79, 156);
     std::uniform_int_distribution<std::size_t> overlong(157, 250);
+    static constexpr std::string_view kAccented[] = {
+        "M\xC3\xBCller", "Qu\xC3\xA9" "bec", "Eug\xC3\xA8ne", "Jos\xC3\xA9", "\xC5\x81\xC3\xB3" "d\xC5\xBA",
+    };
     std::uniform_int_distribution<std::size_t> word(0, std::size(kWords) - 1);
+    std::uniform_int_distribution<std::size_t> accented(0, 5 * std::size(kAccented) - 1);
     std::string block;
     block.reserve(size + 400);
     while (block.size() < size) {
@@ -80,18 +86,21 @@ std::string textBlock(std::size_t size) {
                                             : overlong(random);
         std::string line;
         while (line.size() < length) {
-            line += kWords[word(random)];
+            const std::size_t a = accented(random);
+            line += accents && a < std::size(kAccented) ? kAccented[a] : kWords[word(random)];
             line += ' ';
         }
         line.resize(length);
+        // No letter is cut in two: a text with accents stays valid UTF-8.
+        while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0x80)) line.pop_back();
         block += line;
         block += "\r\n";
     }
     return block;
 }
 
-void generateText(const fs::path& path, std::size_t bytes) {
-    const std::string block = textBlock(4 * 1024 * 1024);
+void generateText(const fs::path& path, std::size_t bytes, bool accents) {
+    const std::string block = textBlock(4 * 1024 * 1024, accents);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) failed("open", path);
     for (std::size_t written = 0; written < bytes; written += block.size()) {
@@ -130,6 +139,7 @@ struct Setup {
     fs::path text;
     fs::path dir;
     std::uintmax_t bytes;
+    fs::path utf8Text;  // the same size, in UTF-8 with accented letters
 };
 
 // Each run writes a new file: the removal of the last one (which may still be going to the
@@ -148,17 +158,22 @@ void copyText(benchmark::State& state, const Setup& setup) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));
 }
 
-void loadText(benchmark::State& state, const Setup& setup) {
+void loadFile(benchmark::State& state, const Setup& setup, const fs::path& text) {
     gleaner::Screen screen;
+    std::uint64_t replaced = 0;
     for (auto _ : state) {
         removeUntimed(state, setup.dir / "TXTIN");
-        gleaner::loadWorkFile(setup.text, setup.dir / "TXTIN", screen);
+        replaced = gleaner::loadWorkFile(text, setup.dir / "TXTIN", screen).replaced;
     }
+    state.counters["replaced"] = static_cast<double>(replaced);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));
     // The records are padded with blanks: the work file is longer than the text.
     state.counters["written_per_read"] =
         static_cast<double>(fs::file_size(setup.dir / "TXTIN")) / static_cast<double>(setup.bytes);
 }
+
+void loadText(benchmark::State& state, const Setup& setup) { loadFile(state, setup, setup.text); }
+void loadUtf8Text(benchmark::State& state, const Setup& setup) { loadFile(state, setup, setup.utf8Text); }
 
 // The program's own steps from load and show on, then PgDn until the last page, as a user
 // paging through the whole text would.
@@ -200,11 +215,16 @@ public:
     void printRatio() const {
         const Times copy = medianOf("copyText/");
         const Times load = medianOf("loadText/");
+        const Times utf8 = medianOf("loadUtf8Text/");
         if (copy.real <= 0 || copy.cpu <= 0 || load.real <= 0) return;
         std::printf("load / copy: %.2f in real time (%.0f ms against %.0f ms), %.2f in processor "
                     "time (%.0f ms against %.0f ms); the aim is at most 1.5\n",
                     load.real / copy.real, load.real, copy.real, load.cpu / copy.cpu, load.cpu,
                     copy.cpu);
+        if (utf8.real <= 0) return;
+        std::printf("UTF-8 load / ASCII load: %.2f in real time (%.0f ms against %.0f ms), %.2f in "
+                    "processor time; the aim is at most 1.33\n",
+                    utf8.real / load.real, utf8.real, load.real, utf8.cpu / load.cpu);
     }
 
 private:
@@ -245,8 +265,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     gleaner::testing::TempDir scratch;
-    Setup setup{scratch.path() / "BIG.TXT", scratch.path(), 0};
-    generateText(setup.text, megabytes * 1024 * 1024);
+    Setup setup{scratch.path() / "BIG.TXT", scratch.path(), 0, scratch.path() / "BIG-UTF8.TXT"};
+    generateText(setup.text, megabytes * 1024 * 1024, false);
+    generateText(setup.utf8Text, megabytes * 1024 * 1024, true);
     setup.bytes = fs::file_size(setup.text);
 
     const std::string size = std::to_string(setup.bytes / (1024 * 1024)) + "MiB";
@@ -254,6 +275,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)
         ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark(("loadText/" + size).c_str(), loadText, std::cref(setup))
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("loadUtf8Text/" + size).c_str(), loadUtf8Text, std::cref(setup))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)
         ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark(("loadAndBrowse/" + size).c_str(), loadAndBrowse, std::cref(setup))

@@ -10,7 +10,7 @@ namespace gleaner {
 
 // What a character of a text becomes in the PC set.
 struct PcForm {
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         Exact,     // the PC set holds it (controls below 32 and 127 stay as they are)
         Near,      // a near PC character stands for it, or `?` when there is none
         Dropped,   // a combining mark or a zero-width character: nothing is stored

@@ -66,9 +66,8 @@ int openTextWriter(const std::filesystem::path& path, TextWriter::Mode mode) {
 }  // namespace
 
 TextReader::TextReader(const std::filesystem::path& path, TextDecoder* decoder)
-    : fd_(hostfd::openFile(path, O_RDONLY)), path_(path), decoder_(decoder) {
-    (decoder_ ? raw_ : buffer_).resize(kBufferSize);
-}
+    : fd_(hostfd::openFile(path, O_RDONLY)), path_(path), decoder_(decoder),
+      raw_(decoder ? kBufferSize : 0), buffer_(kBufferSize + (decoder ? TextDecoder::kExtraRoom : 0)) {}
 
 TextReader::~TextReader() { hostfd::closeQuietly(fd_); }
 
@@ -79,13 +78,11 @@ bool TextReader::fill() {
         end_ = hostfd::readSome(fd_, buffer_.data(), buffer_.size(), path_);
     } else {
         // A read may decode to nothing yet (a sequence cut off at its end): read on.
-        buffer_.clear();
-        while (buffer_.empty()) {
+        for (;;) {
             const std::size_t got = hostfd::readSome(fd_, raw_.data(), raw_.size(), path_);
-            decoder_->decode(std::string_view(raw_.data(), got), got == 0, buffer_);
-            if (got == 0) break;
+            end_ = decoder_->decode(std::string_view(raw_.data(), got), got == 0, buffer_.data());
+            if (end_ > 0 || got == 0) break;
         }
-        end_ = buffer_.size();
     }
     if (end_ == 0) eof_ = true;
     return end_ > 0;

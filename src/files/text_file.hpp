@@ -13,10 +13,15 @@ namespace gleaner {
 // they are read.
 class TextDecoder {
 public:
+    // Room the output of one call needs beyond the length of the bytes given.
+    static constexpr std::size_t kExtraRoom = 8;
+
     virtual ~TextDecoder() = default;
-    // Appends the decoded form of `bytes` to `out`. A sequence cut off by the end of `bytes`
-    // is kept for the next call; `last` says that no bytes follow.
-    virtual void decode(std::string_view bytes, bool last, std::string& out) = 0;
+    // Writes the decoded form of `bytes` to `out`, which has room for bytes.size() +
+    // kExtraRoom bytes, and returns how many it wrote. What does not fit, and a sequence cut
+    // off by the end of `bytes`, is kept for the next call; `last` says that no bytes follow
+    // (it is given again until a call writes nothing).
+    virtual std::size_t decode(std::string_view bytes, bool last, char* out) = 0;
 };
 
 class TextReader {
@@ -45,8 +50,8 @@ private:
     int fd_ = -1;
     std::filesystem::path path_;
     TextDecoder* decoder_;
-    std::string raw_;     // the bytes as read, when they are decoded into buffer_
-    std::string buffer_;
+    std::vector<char> raw_;     // the bytes as read, when they are decoded into buffer_
+    std::vector<char> buffer_;
     std::string spill_;  // a line that does not lie whole in the buffer
     std::size_t pos_ = 0;
     std::size_t end_ = 0;

@@ -1,6 +1,8 @@
 #include "text/text_decoding.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -66,12 +68,41 @@ bool couldContinue(const unsigned char* s, std::size_t available) {
 
 }  // namespace
 
-void CountingDecoder::put(char32_t codePoint, std::string& out) {
+// The PC forms of U+0000 to U+07FF, where nearly every letter of a European text lies, looked
+// up once, each as the byte, whether it is stored and whether it counts as replaced.
+struct alignas(4) QuickForm {
+    std::uint8_t byte;
+    std::uint8_t stored;
+    std::uint8_t replaced;
+};
+
+const std::array<QuickForm, 0x800>& formsBelow0800() {
+    static const std::array<QuickForm, 0x800> forms = [] {
+        std::array<QuickForm, 0x800> table{};
+        for (char32_t c = 0; c < 0x800; ++c) {
+            const PcForm form = pcFormOf(c);
+            using Kind = PcForm::Kind;
+            table[c] = {form.byte, form.kind == Kind::Exact || form.kind == Kind::Near,
+                        form.kind == Kind::Near || form.kind == Kind::Dropped};
+        }
+        return table;
+    }();
+    return forms;
+}
+
+void CountingDecoder::put(char32_t codePoint, char*& out) {
+    if (codePoint < 0x800) {
+        const QuickForm form = formsBelow0800()[codePoint];
+        *out = static_cast<char>(form.byte);
+        out += form.stored;
+        replaced_ += form.replaced;
+        return;
+    }
     const PcForm form = pcFormOf(codePoint);
     switch (form.kind) {
-    case PcForm::Kind::Exact: out += static_cast<char>(form.byte); break;
+    case PcForm::Kind::Exact: *out++ = static_cast<char>(form.byte); break;
     case PcForm::Kind::Near:
-        out += static_cast<char>(form.byte);
+        *out++ = static_cast<char>(form.byte);
         ++replaced_;
         break;
     case PcForm::Kind::Dropped: ++replaced_; break;
@@ -79,12 +110,32 @@ void CountingDecoder::put(char32_t codePoint, std::string& out) {
     }
 }
 
-void Utf8Decoder::malformed(std::string& out) {
+void Utf8Decoder::malformed(char*& out) {
     if (strict_) throw NotUtf8();
     putReplaced(out);
 }
 
-void Utf8Decoder::decode(std::string_view bytes, bool last, std::string& out) {
+bool Utf8Decoder::decodeOne(const unsigned char*& p, const unsigned char* end, bool last, char*& to) {
+    const auto available = static_cast<std::size_t>(end - p);
+    const int length = sequenceLength(*p);
+    if (length > 0 && static_cast<std::size_t>(length) > available && !last && couldContinue(p, available)) {
+        pending_.assign(reinterpret_cast<const char*>(p), available);
+        p = end;
+        return false;
+    }
+    const long c = length > 0 && static_cast<std::size_t>(length) <= available ? decodeSequence(p, length) : -1;
+    if (c < 0) {
+        malformed(to);
+        ++p;
+    } else {
+        put(static_cast<char32_t>(c), to);
+        p += length;
+    }
+    return true;
+}
+
+std::size_t Utf8Decoder::decode(std::string_view bytes, bool last, char* const out) {
+    // At most one byte comes out for each byte that goes in, the few held back included.
     std::string joined;
     if (!pending_.empty()) {
         joined = std::exchange(pending_, {});
@@ -93,45 +144,45 @@ void Utf8Decoder::decode(std::string_view bytes, bool last, std::string& out) {
     }
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
-    out.reserve(out.size() + bytes.size());
-    while (p < end) {
-        // Runs of ASCII, most of a text, go across eight bytes at a time.
-        const auto* run = p;
-        while (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, sizeof word);
-            if (word & kHighBits) break;
+    char* to = out;
+    const std::array<QuickForm, 0x800>& quick = formsBelow0800();
+    std::uint64_t replaced = 0;
+    // Eight bytes at a time: a word of ASCII, most of a text, is copied whole; in any other
+    // the bytes up to the first one above 127 are, and a two-byte letter (the accents of most
+    // texts) is taken the short way.
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        std::memcpy(to, &word, sizeof word);
+        const std::uint64_t high = word & kHighBits;
+        if (high == 0) {
             p += 8;
-        }
-        while (p < end && *p < 0x80) ++p;
-        out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
-        if (p == end) break;
-
-        const auto available = static_cast<std::size_t>(end - p);
-        const int length = sequenceLength(*p);
-        if (length == 0) {
-            malformed(out);
-            ++p;
+            to += 8;
             continue;
         }
-        if (static_cast<std::size_t>(length) > available) {
-            if (!last && couldContinue(p, available)) {
-                pending_.assign(reinterpret_cast<const char*>(p), available);
-                break;
-            }
-            malformed(out);
-            ++p;
-            continue;
+        const int ascii = (std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                      : std::countl_zero(high)) / 8;
+        p += ascii;
+        to += ascii;
+        if (end - p >= 2 && p[0] >= 0xC2 && p[0] <= 0xDF && (p[1] & 0xC0) == 0x80) {
+            const QuickForm form = quick[static_cast<std::size_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F))];
+            *to = static_cast<char>(form.byte);
+            to += form.stored;
+            replaced += form.replaced;
+            p += 2;
+        } else if (!decodeOne(p, end, last, to)) {
+            break;
         }
-        const long c = decodeSequence(p, length);
-        if (c < 0) {
-            malformed(out);
-            ++p;
-            continue;
-        }
-        put(static_cast<char32_t>(c), out);
-        p += length;
     }
+    while (p < end) {
+        if (*p < 0x80) {
+            *to++ = static_cast<char>(*p++);
+        } else if (!decodeOne(p, end, last, to)) {
+            break;
+        }
+    }
+    countReplaced(replaced);
+    return static_cast<std::size_t>(to - out);
 }
 
 IconvDecoder::IconvDecoder(const std::string& name)
@@ -143,29 +194,35 @@ IconvDecoder::IconvDecoder(const std::string& name)
 
 IconvDecoder::~IconvDecoder() { ::iconv_close(static_cast<iconv_t>(handle_)); }
 
-void IconvDecoder::decode(std::string_view bytes, bool last, std::string& out) {
+std::size_t IconvDecoder::decode(std::string_view bytes, bool last, char* const out) {
     pending_.append(bytes);
     char* in = pending_.data();
     std::size_t inLeft = pending_.size();
+    char* to = out;
+    // Each code point gives at most one byte: no more are converted than there is room for.
+    std::size_t room = bytes.size() + kExtraRoom;
     char units[4096];
-    while (inLeft > 0) {
-        char* to = units;
-        std::size_t room = sizeof units;
-        const std::size_t done = ::iconv(static_cast<iconv_t>(handle_), &in, &inLeft, &to, &room);
+    while (inLeft > 0 && room > 0) {
+        char* unit = units;
+        std::size_t unitRoom = std::min(sizeof units, room * 4);
+        const std::size_t done = ::iconv(static_cast<iconv_t>(handle_), &in, &inLeft, &unit, &unitRoom);
         const int error = done == static_cast<std::size_t>(-1) ? errno : 0;
-        for (const char* u = units; u < to; u += 4) {
+        for (const char* u = units; u < unit; u += 4) {
             const auto* b = reinterpret_cast<const unsigned char*>(u);
-            put(static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<char32_t>(b[3]) << 24), out);
+            put(static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<char32_t>(b[3]) << 24), to);
+            --room;
         }
         if (error == E2BIG || error == 0) continue;
         if (error == EINVAL && !last) break;  // cut off: the rest comes with the next piece
         // Malformed, or cut off by the end of the file.
-        putReplaced(out);
+        putReplaced(to);
+        --room;
         const std::size_t skip = std::min(unit_, inLeft);
         in += skip;
         inLeft -= skip;
     }
     pending_.erase(0, pending_.size() - inLeft);
+    return static_cast<std::size_t>(to - out);
 }
 
 bool isKnownEncoding(std::string_view name) {

@@ -29,9 +29,11 @@ public:
     std::uint64_t replaced() const { return replaced_; }
 
 protected:
-    void put(char32_t codePoint, std::string& out);
-    void putReplaced(std::string& out) {
-        out += '?';
+    // Writes the PC form of the character (if it has one that is stored) and moves `out` on.
+    void put(char32_t codePoint, char*& out);
+    void countReplaced(std::uint64_t count) { replaced_ += count; }
+    void putReplaced(char*& out) {
+        *out++ = '?';
         ++replaced_;
     }
 
@@ -44,10 +46,13 @@ private:
 class Utf8Decoder : public CountingDecoder {
 public:
     explicit Utf8Decoder(bool strict) : strict_(strict) {}
-    void decode(std::string_view bytes, bool last, std::string& out) override;
+    std::size_t decode(std::string_view bytes, bool last, char* out) override;
 
 private:
-    void malformed(std::string& out);
+    void malformed(char*& out);
+    // Decodes the sequence at p, or puts `?` for a malformed byte; false when the rest of the
+    // piece is kept for the next call.
+    bool decodeOne(const unsigned char*& p, const unsigned char* end, bool last, char*& to);
     bool strict_;
     std::string pending_;  // the start of a sequence cut off by the end of the last piece
 };
@@ -59,7 +64,7 @@ public:
     ~IconvDecoder() override;
     IconvDecoder(const IconvDecoder&) = delete;
     IconvDecoder& operator=(const IconvDecoder&) = delete;
-    void decode(std::string_view bytes, bool last, std::string& out) override;
+    std::size_t decode(std::string_view bytes, bool last, char* out) override;
 
 private:
     void* handle_;
