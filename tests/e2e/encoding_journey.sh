@@ -9,39 +9,6 @@ long="Łódź parish register, a line saved as one paragraph"
 while [ "${#long}" -lt 190 ]; do long="$long, more of the same paragraph"; done
 printf 'Müller Anna born 1850 at Québec; père Eugène\r\n%s END\r\nlast line\r\n' "$long" > "$WORK/story.txt"
 
-# Title, input file, menu choice 2, the GEDCOM directory (empty: here) and file name.
-start_with_gedcom() {
-    wait_for "Press any key to continue"
-    keys Space
-    wait_for "of input text file :"
-    type_text "story.txt"; keys Enter
-    wait_for "Make Selection by Number"
-    keys 2
-    wait_for "of GEDCOM File to save :"
-    keys Enter
-    wait_for "Enter GEDCOM filename :"
-    type_text "$1"; keys Enter
-}
-
-# Into the form, Right n times to the field, Ins, the text, Enter; back in the text window.
-type_field() {
-    keys E
-    wait_for "See No<T>es"
-    repeat_key "$1" Right
-    keys IC
-    type_text "$2"; keys Enter
-    wait_for "<ESC> to DOS"
-}
-
-# Marks `length` cells from the cursor on and stores them with the form keys given.
-store() {
-    length=$1; shift
-    keys B; repeat_key $((length - 1)) Right; keys E
-    wait_for "<S>urname"
-    keys "$@"
-    wait_for "<ESC> to DOS"
-}
-
 file_person() {
     keys F
     wait_for "SEX has not been entered"
@@ -50,7 +17,7 @@ file_person() {
 }
 
 start_program "$1"
-start_with_gedcom OUT.GED
+start_with_gedcom story.txt
 wait_for "GEDCOM HEADER DATA"
 type_text "Registre de Québec"; keys Enter
 wait_for "Enter destination of data :"
@@ -102,17 +69,7 @@ tmux kill-session -t "$SESSION"
 rm -f "$WORK/.status"
 mkdir "$WORK/paf"
 start_program "$1"
-wait_for "Press any key to continue"
-keys Space
-wait_for "of input text file :"
-type_text "story.txt"; keys Enter
-wait_for "Make Selection by Number"
-keys 1
-wait_for "of PAF Data files :"
-type_text "paf"; keys Enter
-wait_for "Family Records not found in"
-keys c
-wait_for "2 characters have no PC form"
+start_with_new_paf_set story.txt "2 characters have no PC form"
 keys Space
 wait_for "<ESC> to DOS"
 store 6 Enter
@@ -129,7 +86,7 @@ printf '0 HEAD\r\n1 CHAR ANSI\r\n0 TRLR\r\n' > "$WORK/ANSI.GED"
 tmux kill-session -t "$SESSION"
 rm -f "$WORK/.status"
 start_program "$1"
-start_with_gedcom ANSI.GED
+start_with_gedcom story.txt ANSI.GED
 wait_for "ppend, or"
 keys a
 wait_for "2 characters have no PC form"

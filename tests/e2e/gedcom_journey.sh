@@ -6,32 +6,8 @@
 
 printf 'Smith John of Boston\r\nJones Mary of Salem\r\nBrown Peter\r\n' > "$WORK/story.txt"
 
-# Title, input file, menu choice 2, the GEDCOM directory (empty: here) and file name.
-start_with_gedcom() {
-    wait_for "Press any key to continue"
-    keys Space
-    wait_for "of input text file :"
-    type_text "story.txt"; keys Enter
-    wait_for "Make Selection by Number"
-    keys 2
-    wait_for "of GEDCOM File to save :"
-    keys Enter
-    wait_for "Enter GEDCOM filename :"
-    type_text "OUT.GED"; keys Enter
-}
-
-# Into the form, Right n times to the field, Ins, the text, Enter; back in the text window.
-type_field() {
-    keys E
-    wait_for "See No<T>es"
-    repeat_key "$1" Right
-    keys IC
-    type_text "$2"; keys Enter
-    wait_for "<ESC> to DOS"
-}
-
 start_program "$1"
-start_with_gedcom
+start_with_gedcom story.txt
 wait_for "GEDCOM HEADER DATA"
 type_text "Parish register"; keys Enter
 wait_for "Enter destination of data :"
@@ -69,7 +45,7 @@ expect_no_file TXTIN
 tmux kill-session -t "$SESSION"
 rm -f "$WORK/.status"
 start_program "$1"
-start_with_gedcom
+start_with_gedcom story.txt
 wait_for "already exists."
 wait_for "ppend, or"
 keys a

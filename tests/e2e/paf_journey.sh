@@ -16,15 +16,6 @@ start_program "$1"
 start_with_new_paf_set register.txt
 expect_file paf/INDIV2.DAT
 
-# Marks `length` cells from the cursor on and stores them with the form keys given.
-store() {
-    length=$1; shift
-    keys B; repeat_key $((length - 1)) Right; keys E
-    wait_for "<S>urname"
-    keys "$@"
-    wait_for "<ESC> to DOS"
-}
-
 file_person() {
     keys F
     wait_for "SEX has not been entered"

@@ -109,7 +109,8 @@ expect_terminal_restored() {
     cmp -s "$WORK/.stty-before" "$WORK/.stty-after" || fail "terminal modes not restored"
 }
 
-# Runs the start-up to the working screen with PAF output into a new set in $WORK/paf.
+# Runs the start-up to the working screen with PAF output into a new set in $WORK/paf, and
+# waits for the text key line (or for the text given second).
 start_with_new_paf_set() {
     wait_for "Press any key to continue"
     keys Space
@@ -121,6 +122,40 @@ start_with_new_paf_set() {
     type_text "paf"; keys Enter
     wait_for "Family Records not found in"
     keys c
+    wait_for "${2:-<ESC> to DOS}"
+}
+
+# Title, the input file ($1), menu choice 2, the GEDCOM directory (empty: here) and the file
+# name ($2, OUT.GED when not given).
+start_with_gedcom() {
+    wait_for "Press any key to continue"
+    keys Space
+    wait_for "of input text file :"
+    type_text "$1"; keys Enter
+    wait_for "Make Selection by Number"
+    keys 2
+    wait_for "of GEDCOM File to save :"
+    keys Enter
+    wait_for "Enter GEDCOM filename :"
+    type_text "${2:-OUT.GED}"; keys Enter
+}
+
+# Into the form, Right n times to the field, Ins, the text, Enter; back in the text window.
+type_field() {
+    keys E
+    wait_for "See No<T>es"
+    repeat_key "$1" Right
+    keys IC
+    type_text "$2"; keys Enter
+    wait_for "<ESC> to DOS"
+}
+
+# Marks `length` cells from the cursor on and stores them with the form keys given.
+store() {
+    length=$1; shift
+    keys B; repeat_key $((length - 1)) Right; keys E
+    wait_for "<S>urname"
+    keys "$@"
     wait_for "<ESC> to DOS"
 }
 
