@@ -1,29 +1,53 @@
-# Front door: `make` builds, `make run` starts the program here, `make test` sets up and tests.
-BUILD      ?= build
-ASAN_BUILD ?= build-asan
-JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-HERE       := $(dir $(abspath $(lastword $(MAKEFILE_LIST))))
+# Front door: `make run` sets up and starts the program here, `make test` sets up and tests.
+BUILD       ?= build
+ASAN_BUILD  ?= build-asan
+CLANG_BUILD ?= build-clang
+LINT_BUILD  ?= build-lint
+JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
+HERE        := $(dir $(abspath $(lastword $(MAKEFILE_LIST))))
 
-.PHONY: all run test deps bench clean
+# Configures a build directory: $(call configure,DIR,OPTIONS).
+configure = cmake -S $(HERE) -B $(HERE)$(1) $(2) >/dev/null
+# The builds `make test` runs: warnings are errors, tests included.
+TEST_OPTIONS = -DGLEANER_TESTS=ON -DGLEANER_WERROR=ON
+
+.PHONY: all run test lint bench clean
 
 all:
-	cmake -S $(HERE) -B $(HERE)$(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=Release)
 	cmake --build $(HERE)$(BUILD) -j $(JOBS)
 
-run: all
-	$(HERE)$(BUILD)/gleaner
+# Only what the program needs: no test, benchmark or fuzzing library.
+run:
+	@$(HERE)tools/install-deps run
+	$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=Release -DGLEANER_TESTS=OFF)
+	cmake --build $(HERE)$(BUILD) -j $(JOBS) --target gleaner
+	$(HERE)$(BUILD)/gleaner $(if $(FILE),"$(FILE)")
 
-deps:
-	@$(HERE)tools/install-deps
-
-test: deps all
-	cmake -S $(HERE) -B $(HERE)$(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGLEANER_SANITIZE=ON >/dev/null
+test:
+	@$(HERE)tools/install-deps test
+	$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=Release $(TEST_OPTIONS))
+	cmake --build $(HERE)$(BUILD) -j $(JOBS)
+	$(call configure,$(ASAN_BUILD),-DCMAKE_BUILD_TYPE=Debug -DGLEANER_SANITIZE=ON $(TEST_OPTIONS))
 	cmake --build $(HERE)$(ASAN_BUILD) -j $(JOBS)
+	$(call configure,$(CLANG_BUILD),-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+	    $(if $(FUZZ_SECONDS),-DGLEANER_FUZZ_SECONDS=$(FUZZ_SECONDS)) $(TEST_OPTIONS))
+	cmake --build $(HERE)$(CLANG_BUILD) -j $(JOBS)
 	cd $(HERE)$(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(HERE)$(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
+	cd $(HERE)$(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
-bench: all
+# clang-tidy over every source file, and the format check.
+lint:
+	@$(HERE)tools/install-deps lint
+	$(call configure,$(LINT_BUILD),-DCMAKE_CXX_COMPILER=clang++ -DGLEANER_TESTS=OFF)
+	cd $(HERE) && run-clang-tidy -quiet -j $(JOBS) -p $(LINT_BUILD) '$(HERE)src/' >$(LINT_BUILD)/tidy.log 2>&1 \
+	    || { grep -E 'warning:|error:' -A3 $(LINT_BUILD)/tidy.log; exit 1; }
+
+bench:
+	$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=Release -DGLEANER_TESTS=ON)
+	cmake --build $(HERE)$(BUILD) -j $(JOBS)
 	@for b in $(HERE)$(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(HERE)$(BUILD) $(HERE)$(ASAN_BUILD)
+	rm -rf $(HERE)$(BUILD) $(HERE)$(ASAN_BUILD) $(HERE)$(CLANG_BUILD) $(HERE)$(LINT_BUILD)

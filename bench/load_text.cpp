@@ -159,11 +159,11 @@ void copyText(benchmark::State& state, const Setup& setup) {
 }
 
 void loadFile(benchmark::State& state, const Setup& setup, const fs::path& text) {
-    gleaner::Screen screen;
+    gleaner::ScriptedConsole console;
     std::uint64_t replaced = 0;
     for (auto _ : state) {
         removeUntimed(state, setup.dir / "TXTIN");
-        replaced = gleaner::loadWorkFile(text, setup.dir / "TXTIN", screen).replaced;
+        replaced = gleaner::loadWorkFile(text, setup.dir / "TXTIN", console).replaced;
     }
     state.counters["replaced"] = static_cast<double>(replaced);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));

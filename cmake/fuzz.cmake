@@ -1,7 +1,7 @@
 # libFuzzer target for the date normaliser, the state abbreviator and the date packing.
-# Built only with clang (libFuzzer is part of clang's runtime). The normaliser's sources are
-# compiled into the target itself so that libFuzzer sees their coverage.
-if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+# Built with the tests, and only with clang (libFuzzer is part of clang's runtime). The
+# normaliser's sources are compiled into the target itself so that libFuzzer sees their coverage.
+if(GLEANER_TESTS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   include(CheckCXXSourceCompiles)
   set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer,address,undefined")
   set(CMAKE_REQUIRED_LINK_OPTIONS "-fsanitize=fuzzer,address,undefined")
@@ -25,10 +25,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_link_options(fuzz_normalise PRIVATE -fsanitize=fuzzer,address,undefined)
 
     # A short run with every test; crash files land in the build directory's fuzz-artifacts.
+    set(GLEANER_FUZZ_SECONDS 25 CACHE STRING "How long the fuzz test runs, in seconds")
     set(GLEANER_FUZZ_ARTIFACTS ${CMAKE_BINARY_DIR}/fuzz-artifacts)
     file(MAKE_DIRECTORY ${GLEANER_FUZZ_ARTIFACTS})
     add_test(NAME fuzz_normalise_short
-      COMMAND fuzz_normalise -max_total_time=10 -max_len=200
+      COMMAND fuzz_normalise -max_total_time=${GLEANER_FUZZ_SECONDS} -max_len=200
               -dict=${CMAKE_SOURCE_DIR}/fuzz/normalise.dict
               -artifact_prefix=${GLEANER_FUZZ_ARTIFACTS}/)
     set_tests_properties(fuzz_normalise_short PROPERTIES LABELS fuzz TIMEOUT 120)

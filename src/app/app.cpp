@@ -47,6 +47,7 @@ Step runStep(App& app, Step step) {
     case StepId::EditForm: return form.editForm();
     case StepId::FileIndividual: return fileIndividual(app);
     case StepId::FilingFailed: return filingFailed(app);
+    case StepId::LeaveProgram: return leaveProgram(app);
     case StepId::ShortExit: return shortExit(app);
     case StepId::NormalExit: return normalExit(app);
     case StepId::TextWindowExit: return textWindowExit(app);

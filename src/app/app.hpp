@@ -45,6 +45,7 @@ struct App {
 
     std::string inputName;   // as typed, leading blanks removed
     std::string textEncoding;  // named on the command line; empty: found from the text
+    std::optional<std::string> namedInput;  // named on the command line: the first prompt's answer
     bool gedcomOutput = false;
     PafOutput paf;
     GedcomOutput gedcom;

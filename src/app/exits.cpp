@@ -4,6 +4,7 @@
 
 #include "gedcom/gedcom_file.hpp"
 #include "normalise/numbers.hpp"
+#include "text/screen_texts.hpp"
 
 namespace gleaner {
 
@@ -51,6 +52,20 @@ void deleteWorkFile(App& app) {
 
 }  // namespace
 
+
+Step leaveProgram(App& app) {
+    if (app.form.person.empty()) return Step{StepId::TextWindowExit};
+    Screen& s = app.console.screen();
+    printKeyLine(s, kLeaveGuardLine);
+    s.moveCursor(12, 79, false);
+    const Key key = app.console.waitKey();
+    if (key.isLetter('F')) {
+        s.moveCursor(app.window.row, app.window.column, true);
+        return Step{StepId::FileIndividual};
+    }
+    if (key == kEsc) return Step{StepId::TextWindowExit};
+    return app.textWindow().resumeTextKeys();
+}
 
 Step shortExit(App& app) {
     app.console.screen().clearWindow();

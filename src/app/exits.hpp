@@ -4,6 +4,9 @@
 
 namespace gleaner {
 
+// Esc in the text window: leaves at once with an empty form; otherwise row 12 asks whether
+// to file the person first, leave anyway, or go back to the text.
+Step leaveProgram(App& app);
 // Q at the text-not-found prompt: the screen is cleared.
 Step shortExit(App& app);
 // Q at the PAF not-found dialogue, or a stop before the text is loaded.

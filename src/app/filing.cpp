@@ -48,10 +48,7 @@ Step filingFailed(App& app) {
         s.moveCursor(at.row, at.column);
         s.printText(sex);
     }
-    printKeyLine(s, kTextKeyLine);
-    s.setScrollWindow(kTextFirstRow, 25);
-    s.moveCursor(app.window.row, app.window.column, true);
-    return Step{StepId::TextKeyLoop};
+    return app.textWindow().resumeTextKeys();
 }
 
 }  // namespace gleaner

@@ -1,5 +1,7 @@
 #include "app/startup_screens.hpp"
 
+#include <utility>
+
 #include "app/gedcom_setup.hpp"
 #include "app/prompt_text.hpp"
 #include "files/record_file.hpp"
@@ -38,7 +40,15 @@ Step inputFilePrompt(App& app) {
     s.printText("", true);
     s.printText("", true);
     printAlternating(s, {"Enter ", "drive:\\path\\filename ", "of input text file : "});
-    std::string name = readBrightLine(app.console);
+    std::string name;
+    if (app.namedInput) {
+        // The name from the command line is shown as if it had been typed, once.
+        name = *std::exchange(app.namedInput, std::nullopt);
+        printBright(s, name);
+        s.printText("", true);
+    } else {
+        name = readBrightLine(app.console);
+    }
     name.erase(0, name.find_first_not_of(' '));
     app.inputName = name;
 
@@ -96,7 +106,7 @@ Step loadAndShow(App& app) {
     s.setScrollWindow(1, 25);
     try {
         app.loaded = atPlace(ErrorPlace::LoadText, [&] {
-            return loadWorkFile(app.host(app.inputName), app.workPath, s, app.textEncoding);
+            return loadWorkFile(app.host(app.inputName), app.workPath, app.console, app.textEncoding);
         });
     } catch (const FileError&) {
         // Nothing of this run stays behind: the work file is gone, and so is an output file

@@ -25,6 +25,9 @@ public:
 
     // Shows the screen and blocks until a key arrives.
     virtual Key waitKey() = 0;
+    // Shows the screen as it is now, without waiting (for a screen that changes while the
+    // program works, such as a load's progress).
+    virtual void show() = 0;
     // The attention tone.
     virtual void beep() = 0;
 

@@ -29,14 +29,17 @@ public:
 
     Key waitKey() override;
     void beep() override { ++beeps_; }
+    void show() override { ++shows_; }
 
     int beeps() const { return beeps_; }
+    int shows() const { return shows_; }
     std::size_t keysLeft() const { return keys_.size(); }
 
 private:
     static constexpr Key kStopMarker{0, 0xFF};
     std::deque<Key> keys_;
     int beeps_ = 0;
+    int shows_ = 0;
 };
 
 }  // namespace gleaner

@@ -194,6 +194,9 @@ TerminalConsole::~TerminalConsole() { shutDown(); }
 
 void TerminalConsole::shutDown() {
     if (active_) {
+        // The exits clear the screen, or part of it, as their last act: a terminal without an
+        // alternate screen keeps showing that.
+        draw();
         curs_set(1);
         endwin();
         delscreen(terminal_);
@@ -352,6 +355,12 @@ Key TerminalConsole::waitKey() {
         // A typed character the PC set lacks is not stored: the bell says so.
         if (result != KEY_CODE_YES && code > 127) beep();
     }
+}
+
+void TerminalConsole::show() {
+    if (!active_) return;
+    if (g_signals.resized) applyResize();
+    draw();
 }
 
 void TerminalConsole::beep() {

@@ -34,9 +34,11 @@ public:
     // signal has arrived (also for every later call), or when the terminal has gone away.
     Key waitKey() override;
     void beep() override;
+    void show() override;
 
-    // Gives the terminal back (screen gone, modes and signal handlers restored) so the program
-    // can write to stderr. Safe to call more than once; waitKey afterwards throws StopRequested.
+    // Shows the last screen, then gives the terminal back (modes and signal handlers restored)
+    // so the program can write to stderr. Safe to call more than once; waitKey afterwards
+    // throws StopRequested.
     void shutDown();
 
 private:

@@ -76,10 +76,12 @@ bool TextReader::fill() {
     pos_ = end_ = 0;
     if (!decoder_) {
         end_ = hostfd::readSome(fd_, buffer_.data(), buffer_.size(), path_);
+        bytesRead_ += end_;
     } else {
         // A read may decode to nothing yet (a sequence cut off at its end): read on.
         for (;;) {
             const std::size_t got = hostfd::readSome(fd_, raw_.data(), raw_.size(), path_);
+            bytesRead_ += got;
             end_ = decoder_->decode(std::string_view(raw_.data(), got), got == 0, buffer_.data());
             if (end_ > 0 || got == 0) break;
         }
@@ -142,6 +144,10 @@ bool TextReader::nextLine(std::string_view& line, std::size_t most, bool& contin
         if (ending == '\r' && pos_ < end_ && buffer_[pos_] == '\n') ++pos_;
         return true;
     }
+}
+
+std::uint64_t TextReader::byteLength() const {
+    return static_cast<std::uint64_t>(hostfd::sizeOf(fd_, path_));
 }
 
 void TextReader::close() {

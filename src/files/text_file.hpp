@@ -45,6 +45,10 @@ public:
     }
     void close();
 
+    // Bytes taken from the file so far (a buffer at a time), and the file's length now.
+    std::uint64_t bytesRead() const { return bytesRead_; }
+    std::uint64_t byteLength() const;
+
 private:
     bool fill();
     int fd_ = -1;
@@ -55,6 +59,7 @@ private:
     std::string spill_;  // a line that does not lie whole in the buffer
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    std::uint64_t bytesRead_ = 0;
     bool eof_ = false;
     bool midLine_ = false;  // the last piece was cut off inside its line
 };

@@ -1,5 +1,7 @@
 #include "form/person.hpp"
 
+#include <algorithm>
+
 namespace gleaner {
 
 DateParts* Person::datePartsFor(int field) {
@@ -19,6 +21,11 @@ const DateParts* Person::datePartsFor(int field) const {
 void Person::clear() {
     for (auto& v : values) v.clear();
     for (auto& n : notes) n = NoteLine{};
+}
+
+bool Person::empty() const {
+    return std::ranges::all_of(values, [](const std::string& v) { return v.empty(); }) &&
+           std::ranges::all_of(notes, [](const NoteLine& n) { return n.content.empty(); });
 }
 
 }  // namespace gleaner

@@ -52,6 +52,8 @@ struct Person {
     // Empties field values and note lines. The date parts stay: they are read only while
     // their date field holds a value.
     void clear();
+    // No field value and no note line holds anything.
+    bool empty() const;
 };
 
 }  // namespace gleaner

@@ -19,8 +19,13 @@ inline constexpr std::string_view kSexPromptLine =
 inline constexpr std::string_view kNotePromptLine =
     "  Continue <L>ine,     <C>ontinue Note,    <N>ew Note,  or   <DEL>ete Line     ";
 
+// Esc in the text window while the person on the form is not filed.
+inline constexpr std::string_view kLeaveGuardLine =
+    " The person is not filed:  <F>ile it,  <ESC> leave anyway,  any other key: back";
+
 static_assert(kTextKeyLine.size() == 79 && kFormKeyLine.size() == 79 &&
-              kSexPromptLine.size() == 79 && kNotePromptLine.size() == 79);
+              kSexPromptLine.size() == 79 && kNotePromptLine.size() == 79 &&
+              kLeaveGuardLine.size() == 79);
 
 // Prints a text on row 12 from column 1 in reverse colours with a line end, then sets normal
 // colours.

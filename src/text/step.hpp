@@ -12,8 +12,9 @@ enum class StepId {
     // the working screen
     DrawForm, ClearForm, FillTextWindow, TextKeyLoop, CursorKey, MarkBlock, EditForm,
     FileIndividual, FilingFailed,
-    // ways out
-    ShortExit, NormalExit, TextWindowExit, ErrorExit, End,
+    // ways out (LeaveProgram is Esc in the text window, which asks first when the form holds
+    // anything)
+    LeaveProgram, ShortExit, NormalExit, TextWindowExit, ErrorExit, End,
 };
 
 struct Step {

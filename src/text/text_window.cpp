@@ -62,7 +62,7 @@ Step TextWindow::textKeyLoop() {
     }
     if (key == kDel) return Step{StepId::ClearForm};
     if (key.isLetter('F')) return Step{StepId::FileIndividual};
-    if (key == kEsc) return Step{StepId::TextWindowExit};
+    if (key == kEsc) return Step{StepId::LeaveProgram};
     if (key.isLetter('W')) return markWord();
     if (key.is('/')) return askForSearch();
     if (key.isLetter('N')) return searchAgain();
@@ -316,6 +316,15 @@ void TextWindow::endScan() {
             return;
         }
     }
+}
+
+Step TextWindow::resumeTextKeys() {
+    Screen& s = console.screen();
+    state.keyLineMessage = false;
+    printKeyLine(s, kTextKeyLine);
+    s.setScrollWindow(kTextFirstRow, 25);
+    s.moveCursor(state.row, state.column, true);
+    return Step{StepId::TextKeyLoop};
 }
 
 void TextWindow::showHelp() {

@@ -54,6 +54,8 @@ struct TextWindow {
     bool lineDown();
     // One row up, drawing the window one record earlier on the first row; false at the top.
     bool lineUp();
+    // After a message on row 12: the text key line again and the cursor back in the text.
+    Step resumeTextKeys();
 
 private:
     void homeScan();

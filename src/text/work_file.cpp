@@ -6,9 +6,10 @@
 #include <system_error>
 #include <string_view>
 
-#include "console/screen.hpp"
+#include "console/console.hpp"
 #include "files/file_error.hpp"
 #include "files/text_file.hpp"
+#include "text/load_progress.hpp"
 #include "text/text_decoding.hpp"
 
 namespace gleaner {
@@ -54,8 +55,9 @@ private:
 namespace {
 
 void copyText(const std::filesystem::path& input, const std::filesystem::path& workFile,
-              CountingDecoder* decoder, LoadedText& loaded) {
+              CountingDecoder* decoder, LoadedText& loaded, Console& console) {
     TextReader in(input, decoder);
+    LoadProgress progress(console, in.byteLength());
     TextWriter out(workFile, TextWriter::Mode::CreateScratch);
     try {
         RecordBlock records(out);
@@ -65,6 +67,7 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
         std::string_view piece;
         bool continued = false;
         while (in.nextLine(piece, kWorkRecordLength, continued)) {
+            progress.update(in.bytesRead());
             records.add(piece);
             continues.push_back(continued);
         }
@@ -85,9 +88,10 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
 }  // namespace
 
 LoadedText loadWorkFile(const std::filesystem::path& input, const std::filesystem::path& workFile,
-                        Screen& screen, std::string_view encoding) {
+                        Console& console, std::string_view encoding) {
     std::unique_ptr<CountingDecoder> decoder = decoderFor(encoding, input);
 
+    Screen& screen = console.screen();
     screen.setColours(kNormal);
     screen.clearWindow();
     screen.moveCursor(3, 23);
@@ -97,10 +101,10 @@ LoadedText loadWorkFile(const std::filesystem::path& input, const std::filesyste
 
     LoadedText loaded;
     try {
-        copyText(input, workFile, decoder.get(), loaded);
+        copyText(input, workFile, decoder.get(), loaded, console);
     } catch (const NotUtf8&) {
         // Not UTF-8 after all: a text in the PC set, taken byte for byte.
-        copyText(input, workFile, nullptr, loaded);
+        copyText(input, workFile, nullptr, loaded, console);
     }
     return loaded;
 }

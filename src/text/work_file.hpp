@@ -11,7 +11,7 @@
 
 namespace gleaner {
 
-class Screen;
+class Console;
 
 inline constexpr std::size_t kWorkRecordLength = 78;
 inline constexpr const char* kWorkFileName = "TXTIN";
@@ -31,11 +31,12 @@ struct LoadedText {
 };
 
 // Builds the work file from the input text, decoded into the PC set (see text_decoding.hpp;
-// `encoding` names it, or is empty), showing the waiting screen while it loads. Lines of any
-// length are kept: every 78 characters go into a record of their own. Leaves no file open; on
-// a failure the work file is removed before the error goes on.
+// `encoding` names it, or is empty), with the waiting screen (and, for a long load, its
+// progress) on the console. Lines of any length are kept: every 78 characters go into a
+// record of their own. Leaves no file open; on a failure the work file is removed before the
+// error goes on.
 LoadedText loadWorkFile(const std::filesystem::path& input, const std::filesystem::path& workFile,
-                        Screen& screen, std::string_view encoding = {});
+                        Console& console, std::string_view encoding = {});
 
 class WorkFile {
 public:

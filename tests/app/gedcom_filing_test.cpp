@@ -4,46 +4,15 @@
 #include <string>
 
 #include "normalise/date_normaliser.hpp"
-#include "support/program_run.hpp"
+#include "support/gedcom_run.hpp"
 #include "text/screen_texts.hpp"
 
 namespace gleaner {
 namespace {
 
-using testing::ProgramRun;
+using testing::FilingRun;
+using testing::kHeader;
 using testing::trimmed;
-
-const std::string kHeader =
-    "0 HEAD\r\n1 SOUR S\r\n1 DEST D\r\n1 FILE OUT.GED\r\n1 DATE 03-07-1993\r\n1 CHAR UTF-8\r\n";
-
-// A run writing a new OUT.GED in the scratch directory.
-struct FilingRun : ProgramRun {
-    FilingRun() {
-        dir.write("a.txt", testing::numberedLines(30));
-        app.gedcom.today = "03-07-1993";
-        startGedcom("a.txt", "", "OUT.GED");
-        console.type("S");
-        console.press(kEnter);
-        console.type("D");
-        console.press(kEnter);
-    }
-    // From the text window: into the form, over to the field, Ins, the text and Enter.
-    void typeInto(int field, std::string_view text) {
-        console.press(charKey('E'));
-        for (int f = SurName; f < field; ++f) console.press(kRight);
-        console.press(kIns);
-        console.type(text);
-        console.press(kEnter);
-    }
-    // Goes on at that step after the keys ran out, as the program's loop does.
-    void resume(Step step) {
-        try {
-            runProgram(app, step);
-            ended = true;
-        } catch (const ScriptEnded&) {
-        }
-    }
-};
 
 TEST(GedcomFiling, WorkedExampleAsTheThirdPerson) {
     FilingRun run;

@@ -91,6 +91,33 @@ TEST(InputPrompt, ReEnterAsksAgainAndQuitEndsAtOnce) {
     }
 }
 
+TEST(InputPrompt, ANameFromTheCommandLineIsTakenAsIfTyped) {
+    ProgramRun run;
+    run.dir.write("a.txt", "x");
+    run.app.namedInput = "a.txt";
+    run.console.press(charKey(' '));
+    run.run();  // the keys end at the output menu
+    EXPECT_EQ(run.app.inputName, "a.txt");
+    EXPECT_NE(run.row(2).find("OUTPUT FILE SELECTION"), std::string::npos);
+
+    ProgramRun missing;
+    missing.app.namedInput = "nothere.txt";
+    missing.console.press({charKey(' '), charKey('r')});
+    missing.run();  // after Re-enter the prompt waits for a typed name
+    EXPECT_FALSE(missing.app.namedInput);
+    EXPECT_EQ(trimmed(missing.row(3)), "Enter drive:\\path\\filename of input text file :");
+}
+
+TEST(InputPrompt, ANameFromTheCommandLineIsShownAfterThePrompt) {
+    ProgramRun run;
+    run.app.namedInput = "nothere.txt";
+    run.console.press(charKey(' '));
+    run.run();
+    EXPECT_EQ(trimmed(run.row(3)), "Enter drive:\\path\\filename of input text file : nothere.txt");
+    EXPECT_EQ(run.screen().cell(3, 49).colours, kBright);
+    EXPECT_EQ(trimmed(run.row(5)), "Text not found in nothere.txt");
+}
+
 TEST(InputPrompt, LeadingBlanksAreDroppedForTheLoadToo) {
     ProgramRun run;
     run.dir.write("a.txt", "x");  // one byte is enough

@@ -16,9 +16,11 @@ struct ProgramRun {
     int status = -1;
 
     // Runs until the program ends or the keys are used up.
-    void run() {
+    void run() { resume(Step{StepId::TitleScreen}); }
+    // Goes on at that step after the keys ran out, as the program's loop does.
+    void resume(Step step) {
         try {
-            status = runProgram(app);
+            status = runProgram(app, step);
             ended = true;
         } catch (const ScriptEnded&) {
         }
@@ -38,6 +40,14 @@ struct ProgramRun {
         console.type("C:");  // the drive: the scratch directory
         console.press(kEnter);
         console.press(charKey('C'));
+    }
+    // From the text window: into the form, over to the field, Ins, the text and Enter.
+    void typeInto(int field, std::string_view text) {
+        console.press(charKey('E'));
+        for (int f = SurName; f < field; ++f) console.press(kRight);
+        console.press(kIns);
+        console.type(text);
+        console.press(kEnter);
     }
     // Starts with GEDCOM output: menu choice 2, then the directory and file name typed.
     void startGedcom(std::string_view inputName, std::string_view directory, std::string_view fileName) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/screen.hpp"
+#include "console/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 #include "text/text_decoding.hpp"
 #include "text/work_file.hpp"
@@ -28,9 +28,9 @@ struct Load {
 
 Load load(TempDir& dir, std::string_view bytes, std::string_view encoding = {}) {
     dir.write("in.txt", bytes);
-    Screen screen;
+    ScriptedConsole console;
     Load result;
-    result.loaded = loadWorkFile(dir / "in.txt", dir / "TXTIN", screen, encoding);
+    result.loaded = loadWorkFile(dir / "in.txt", dir / "TXTIN", console, encoding);
     const std::string all = dir.read("TXTIN");
     for (std::size_t at = kWorkRecordLength; at + kWorkRecordLength < all.size(); at += kWorkRecordLength)
         result.records.push_back(all.substr(at, kWorkRecordLength));

@@ -16,7 +16,7 @@ class TextWindowTest : public ::testing::Test {
 protected:
     void load(const std::string& text) {
         dir.write("in.txt", text);
-        loadWorkFile(dir / "in.txt", dir / "TXTIN", console.screen());
+        loadWorkFile(dir / "in.txt", dir / "TXTIN", console);
         work.openWorkFile(dir / "TXTIN");
         state = TextWindowState{};
         state.nextRecord = 2;  // as drawing the form sets it
@@ -267,7 +267,7 @@ TEST_F(TextWindowTest, KeysThatLeaveTheWindow) {
     load(testing::numberedLines(3));
     EXPECT_EQ(press(kDel).id, StepId::ClearForm);
     EXPECT_EQ(press(charKey('f')).id, StepId::FileIndividual);
-    EXPECT_EQ(press(kEsc).id, StepId::TextWindowExit);
+    EXPECT_EQ(press(kEsc).id, StepId::LeaveProgram);
     EXPECT_EQ(press(charKey('e')).id, StepId::EditForm);
     EXPECT_EQ(console.screen().colours(), kBright);
     const Step mark = press(charKey('B'));

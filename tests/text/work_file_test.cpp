@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "console/screen.hpp"
+#include "console/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
 namespace gleaner {
@@ -22,8 +22,8 @@ std::string record(std::string_view text) {
 
 std::string loaded(TempDir& dir, std::string_view input) {
     dir.write("in.txt", input);
-    Screen screen;
-    loadWorkFile(dir / "in.txt", dir / "TXTIN", screen);
+    ScriptedConsole console;
+    loadWorkFile(dir / "in.txt", dir / "TXTIN", console);
     return dir.read("TXTIN");
 }
 
@@ -84,13 +84,16 @@ TEST(WorkFileLoad, SymbolicLinkNamedTxtinIsNotFollowed) {
     EXPECT_FALSE(std::filesystem::is_symlink(dir / "TXTIN"));
 }
 
-TEST(WorkFileLoad, ShowsTheWaitingScreen) {
+TEST(WorkFileLoad, ShowsTheWaitingScreenAndNoProgressForASmallText) {
     TempDir dir;
     dir.write("in.txt", "x");
-    Screen screen;
-    loadWorkFile(dir / "in.txt", dir / "TXTIN", screen);
+    ScriptedConsole console;
+    loadWorkFile(dir / "in.txt", dir / "TXTIN", console);
+    const Screen& screen = console.screen();
     EXPECT_EQ(screen.rowText(3).substr(22, 30), "*****  ONE MOMEMT PLEASE *****");
     EXPECT_EQ(screen.rowText(5).substr(29, 18), "Loading Text File ");
+    EXPECT_EQ(screen.rowText(7), std::string(80, ' '));
+    EXPECT_EQ(console.shows(), 0);
 }
 
 TEST(WorkFileFetch, PastTheEndGivesNulsAndSetsTheEndFlag) {

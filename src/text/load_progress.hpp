@@ -1,0 +1,39 @@
+#pragma once
+// How far a load has got, on the waiting screen: a load that ends within half a second draws
+// nothing; a longer one shows the share of the text read so far on row 7, redrawn at most four
+// times a second.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace gleaner {
+
+class Console;
+
+class LoadProgress {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kQuietTime = std::chrono::milliseconds(500);
+    static constexpr Clock::duration kInterval = std::chrono::milliseconds(250);
+    // Bytes read between two looks at the clock.
+    static constexpr std::uint64_t kCheckEvery = 64 * 1024;
+
+    LoadProgress(Console& console, std::uint64_t totalBytes,
+                 std::function<Clock::time_point()> now = Clock::now);
+
+    // The load has read `done` bytes of the text.
+    void update(std::uint64_t done) {
+        if (done >= nextCheck_) check(done);
+    }
+
+private:
+    void check(std::uint64_t done);
+
+    Console& console_;
+    std::uint64_t total_;
+    std::function<Clock::time_point()> now_;
+    Clock::time_point nextShow_;
+    std::uint64_t nextCheck_ = kCheckEvery;
+};
+
+}  // namespace gleaner
