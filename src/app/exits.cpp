@@ -63,8 +63,10 @@ Step leaveProgram(App& app) {
         s.moveCursor(app.window.row, app.window.column, true);
         return Step{StepId::FileIndividual};
     }
-    if (key == kEsc) return Step{StepId::TextWindowExit};
-    return app.textWindow().resumeTextKeys();
+    // Esc leaves from the screen an Esc in the text window leaves from; any other key goes
+    // back to it.
+    const Step back = app.textWindow().resumeTextKeys();
+    return key == kEsc ? Step{StepId::TextWindowExit} : back;
 }
 
 Step shortExit(App& app) {

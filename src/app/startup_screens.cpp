@@ -46,6 +46,7 @@ Step inputFilePrompt(App& app) {
         name = *std::exchange(app.namedInput, std::nullopt);
         printBright(s, name);
         s.printText("", true);
+        app.console.show();
     } else {
         name = readBrightLine(app.console);
     }

@@ -65,10 +65,8 @@ grep -q "^1 NOTE père Eugène$cr\$" "$ged" || fail "the marked note"
 grep -q "^1 NAME Zoë  /EUGèNE/$cr\$" "$ged" || fail "the typed person's name"
 
 # The same marked person into a new PAF set: the PC bytes.
-tmux kill-session -t "$SESSION"
-rm -f "$WORK/.status"
 mkdir "$WORK/paf"
-start_program "$1"
+restart_program "$1"
 start_with_new_paf_set story.txt "2 characters have no PC form"
 keys Space
 wait_for "<ESC> to DOS"
@@ -83,9 +81,7 @@ LC_ALL=C grep -q "$(printf '\303')" "$WORK/paf/NAME2.DAT" && fail "NAME2.DAT hol
 
 # Appending to a file that declares ANSI: row 12 says so, and the record is in Windows-1252.
 printf '0 HEAD\r\n1 CHAR ANSI\r\n0 TRLR\r\n' > "$WORK/ANSI.GED"
-tmux kill-session -t "$SESSION"
-rm -f "$WORK/.status"
-start_program "$1"
+restart_program "$1"
 start_with_gedcom story.txt ANSI.GED
 wait_for "ppend, or"
 keys a

@@ -42,9 +42,7 @@ expect_status 0
 expect_no_file TXTIN
 
 # Start again and append person 3.
-tmux kill-session -t "$SESSION"
-rm -f "$WORK/.status"
-start_program "$1"
+restart_program "$1"
 start_with_gedcom story.txt
 wait_for "already exists."
 wait_for "ppend, or"

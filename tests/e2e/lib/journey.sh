@@ -1,6 +1,7 @@
 # Shared helpers for journeys through the real program in tmux. Source it from a journey:
 #   . "$(dirname "$0")/lib/journey.sh"
-#   start_program "$1"          # $1 is the path of build/gleaner (ctest passes it)
+#   start_program "$1"          # $1 is the path of build/gleaner (ctest passes it); any
+#                                # further arguments go to the program
 #   wait_for "Press any key"; keys Space; type_text "story.txt"; keys Enter
 #   finish                       # waits for the end, returns the exit status in $STATUS
 # Every helper fails the journey (exit 1) with the screen shown when something does not come.
@@ -27,12 +28,35 @@ fail() {
     exit 1
 }
 
-# Starts the program in $WORK in an 80 x 25 terminal.
+# Starts the program in $WORK in an 80 x 25 terminal, with the arguments given after the
+# program's path. The pane has no alternate screen, so it keeps showing what the program drew
+# last after it ends, and what the program sends it is kept in $WORK/.output; the program
+# starts once both are set.
 start_program() {
+    shift
+    args=""
+    for arg in "$@"; do args="$args '$arg'"; done
+    rm -f "$WORK/.go"
     tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$WORK" \
-        "stty -g > '$WORK/.stty-before'; env LANG=C.UTF-8 LC_ALL=C.UTF-8 '$GLEANER';
+        "while [ ! -e '$WORK/.go' ]; do sleep 0.02; done;
+         stty -g > '$WORK/.stty-before'; env LANG=C.UTF-8 LC_ALL=C.UTF-8 '$GLEANER'$args;
          echo \$? > '$WORK/.status.new'; stty -g > '$WORK/.stty-after';
          mv '$WORK/.status.new' '$WORK/.status'; sleep 30"
+    tmux set-option -w -t "$SESSION" alternate-screen off
+    tmux pipe-pane -t "$SESSION" "cat >> '$WORK/.output'"
+    touch "$WORK/.go"
+}
+
+# The program has sent the text to the terminal at some time, even if it is no longer shown.
+expect_drawn() {
+    grep -qaF -- "$1" "$WORK/.output" || fail "never drawn: $1"
+}
+
+# Ends this journey's program and session, for a journey that starts the program again.
+restart_program() {
+    tmux kill-session -t "$SESSION"
+    rm -f "$WORK/.status"
+    start_program "$@"
 }
 
 # Waits until the screen shows the text (a fixed string), at most 10 seconds.
@@ -132,12 +156,7 @@ start_with_gedcom() {
     keys Space
     wait_for "of input text file :"
     type_text "$1"; keys Enter
-    wait_for "Make Selection by Number"
-    keys 2
-    wait_for "of GEDCOM File to save :"
-    keys Enter
-    wait_for "Enter GEDCOM filename :"
-    type_text "${2:-OUT.GED}"; keys Enter
+    choose_gedcom_output "${2:-OUT.GED}"
 }
 
 # Into the form, Right n times to the field, Ins, the text, Enter; back in the text window.
@@ -157,6 +176,21 @@ store() {
     wait_for "<S>urname"
     keys "$@"
     wait_for "<ESC> to DOS"
+}
+
+# Every row of the pane is blank.
+expect_blank_screen() {
+    [ -z "$(screen | tr -d ' \n')" ] || fail "the screen is not blank"
+}
+
+# At the output menu: GEDCOM output into the named file in $WORK.
+choose_gedcom_output() {
+    wait_for "Make Selection by Number"
+    keys 2
+    wait_for "of GEDCOM File to save :"
+    keys Enter
+    wait_for "Enter GEDCOM filename :"
+    type_text "$1"; keys Enter
 }
 
 expect_no_file() { [ ! -e "$WORK/$1" ] || fail "$1 should not exist"; }
