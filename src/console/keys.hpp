@@ -12,7 +12,10 @@ struct Key {
     bool isExtended() const { return ch == 0; }
     bool is(char c) const { return ch == static_cast<std::uint8_t>(c) && ch != 0; }
     // The letter in either case.
-    bool isLetter(char upper) const { return ch != 0 && (ch == upper || ch == upper + ('a' - 'A')); }
+    bool isLetter(char upper) const {
+        const auto capital = static_cast<std::uint8_t>(upper);
+        return ch != 0 && (ch == capital || ch == capital + ('a' - 'A'));
+    }
 };
 
 namespace scan {
