@@ -80,7 +80,7 @@ TEST(GedcomFiling, AFormWithoutANameIsNotFiled) {
     run.resume(Step{StepId::TextKeyLoop});
     EXPECT_EQ(run.row(12).substr(0, 79), std::string(kTextKeyLine));
     EXPECT_EQ(run.app.window.row, 14);
-    run.console.press(kEsc);
+    run.console.press({kEsc, kEsc});  // the date is not filed: Esc asks, Esc leaves anyway
     run.resume(Step{StepId::TextKeyLoop});
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.dir.read("OUT.GED"), kHeader + "0 TRLR\r\n");
