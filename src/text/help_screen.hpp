@@ -36,7 +36,7 @@ inline constexpr std::array<std::string_view, 12> kHelpMoreLines = {
     "  b<U>rial; a digit then picks the part: <G><2> Giv2, <B><3> POB3, <D><1> POD1,",
     "  <N><4> note line 4.",
     "<ESC> in upper window returns to lower window without storing.",
-    "",
+    "<ESC> in lower window asks first while the person on the form is not filed.",
     "",
     "",
 };
