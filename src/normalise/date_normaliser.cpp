@@ -10,7 +10,7 @@ namespace gleaner {
 // first digits, a month named in another language, a word left over) the reading of the
 // whole text gives the date, and a text that states no one real date becomes See Notes.
 NormalisedDate normaliseDate(std::string_view text, TextEnd end) {
-    const NormalisedDate byRules = applyDateRules(text);
+    NormalisedDate byRules = applyDateRules(text);  // not const: returned by move
     if (byRules.text == kSeeNotesText) return byRules;
     const std::optional<DateParts> whole = readWholeDate(text, end);
     if (!whole) return seeNotesDate();
