@@ -70,4 +70,8 @@ FileError FileError::fromErrno(int hostErrno, const std::string& file) {
     return FileError(kind, file, std::error_code(hostErrno, std::generic_category()).message());
 }
 
+void throwHostError(int hostErrno, const std::filesystem::path& file) {
+    throw FileError::fromErrno(hostErrno, file.string());
+}
+
 }  // namespace gleaner

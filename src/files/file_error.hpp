@@ -1,6 +1,7 @@
 #pragma once
 // The one error type of every file operation: an error kind taken from the host's error,
 // the file it concerns, the host's own text, and the place in the program where it arose.
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -58,6 +59,9 @@ private:
     std::string hostText_;
     ErrorPlace place_;
 };
+
+// Raises the error of a failed host call on that file, from its errno value.
+[[noreturn]] void throwHostError(int hostErrno, const std::filesystem::path& file);
 
 // The three kinds that a missing or refused name gives.
 inline bool isNameKind(ErrorKind kind) {

@@ -1,7 +1,9 @@
 #include "files/host_fd.hpp"
 
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,10 +15,6 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0644;
 
-[[noreturn]] void fail(int hostErrno, const std::filesystem::path& path) {
-    throw FileError::fromErrno(hostErrno, path.string());
-}
-
 // One open call, retried on EINTR; -1 with errno set on failure.
 int openRaw(const std::filesystem::path& path, int flags) {
     for (;;) {
@@ -26,23 +24,12 @@ int openRaw(const std::filesystem::path& path, int flags) {
 }
 
 // Refuses directories and puts the descriptor back into blocking mode.
-int finishOpen(int fd, const std::filesystem::path& path) {
+UniqueFd finishOpen(UniqueFd fd, const std::filesystem::path& path) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        closeQuietly(fd);
-        fail(error, path);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        closeQuietly(fd);
-        fail(EISDIR, path);
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int error = errno;
-        closeQuietly(fd);
-        fail(error, path);
-    }
+    if (::fstat(fd.get(), &info) != 0) throwHostError(errno, path);
+    if (S_ISDIR(info.st_mode)) throwHostError(EISDIR, path);
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throwHostError(errno, path);
     return fd;
 }
 
@@ -53,21 +40,21 @@ bool isSymlink(const std::filesystem::path& path) {
 
 }  // namespace
 
-int openFile(const std::filesystem::path& path, int flags) {
+UniqueFd openFile(const std::filesystem::path& path, int flags) {
     const int fd = openRaw(path, flags);
-    if (fd < 0) fail(errno, path);
-    return finishOpen(fd, path);
+    if (fd < 0) throwHostError(errno, path);
+    return finishOpen(UniqueFd(fd), path);
 }
 
-int openScratch(const std::filesystem::path& path, int accessMode) {
+UniqueFd openScratch(const std::filesystem::path& path, int accessMode) {
     int fd = openRaw(path, accessMode | O_CREAT | O_TRUNC | O_NOFOLLOW);
     if (fd < 0 && errno == ELOOP && isSymlink(path)) {
         // Replace the link itself; O_EXCL makes sure no link put back meanwhile is followed.
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(errno, path);
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwHostError(errno, path);
         fd = openRaw(path, accessMode | O_CREAT | O_EXCL | O_NOFOLLOW);
     }
-    if (fd < 0) fail(errno, path);
-    return finishOpen(fd, path);
+    if (fd < 0) throwHostError(errno, path);
+    return finishOpen(UniqueFd(fd), path);
 }
 
 std::size_t readAt(int fd, char* data, std::size_t size, std::int64_t offset,
@@ -78,7 +65,7 @@ std::size_t readAt(int fd, char* data, std::size_t size, std::int64_t offset,
                                     static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
         if (got < 0) {
             if (errno == EINTR) continue;
-            fail(errno, path);
+            throwHostError(errno, path);
         }
         if (got == 0) break;
         done += static_cast<std::size_t>(got);
@@ -90,7 +77,7 @@ std::size_t readSome(int fd, char* data, std::size_t size, const std::filesystem
     for (;;) {
         const ssize_t got = ::read(fd, data, size);
         if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) fail(errno, path);
+        if (errno != EINTR) throwHostError(errno, path);
     }
 }
 
@@ -106,32 +93,65 @@ void writeAll(int fd, std::string_view bytes, std::int64_t offset,
                                   static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
         if (put < 0) {
             if (errno == EINTR) continue;
-            fail(errno, path);
+            throwHostError(errno, path);
         }
-        if (put == 0) fail(EIO, path);  // no progress and no error: give up rather than spin
+        if (put == 0) throwHostError(EIO, path);  // no progress and no error: give up rather than spin
         done += static_cast<std::size_t>(put);
     }
 }
 
 std::int64_t sizeOf(int fd, const std::filesystem::path& path) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0) fail(errno, path);
+    if (::fstat(fd, &info) != 0) throwHostError(errno, path);
     return static_cast<std::int64_t>(info.st_size);
 }
 
 void syncFile(int fd, const std::filesystem::path& path) {
     while (::fsync(fd) != 0) {
-        if (errno != EINTR) fail(errno, path);
+        if (errno != EINTR) throwHostError(errno, path);
     }
 }
 
-void closeFile(int fd, const std::filesystem::path& path) {
-    // After EINTR the descriptor is already released on Linux, so it is not closed again.
-    if (::close(fd) != 0 && errno != EINTR) fail(errno, path);
+void truncateTo(int fd, std::int64_t size, const std::filesystem::path& path) {
+    while (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+        if (errno != EINTR) throwHostError(errno, path);
+    }
 }
 
-void closeQuietly(int fd) noexcept {
-    if (fd >= 0) ::close(fd);
+bool tryLock(int fd, const std::filesystem::path& path) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return false;
+        if (errno != EINTR) throwHostError(errno, path);
+    }
+    return true;
+}
+
+void syncDirectory(const std::filesystem::path& directory) {
+    const std::filesystem::path name = directory.empty() ? std::filesystem::path(".") : directory;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throwHostError(errno, name);
+    UniqueFd owner(fd);
+    // Some file systems cannot sync a directory (EINVAL); their renames are as durable as
+    // they get.
+    while (::fsync(owner.get()) != 0) {
+        if (errno == EINVAL) break;
+        if (errno != EINTR) throwHostError(errno, name);
+    }
+    owner.close(name);
 }
 
 }  // namespace gleaner::hostfd
+
+namespace gleaner {
+
+void UniqueFd::close(const std::filesystem::path& path) {
+    if (fd_ < 0) return;
+    // After EINTR the descriptor is already released on Linux, so it is not closed again.
+    if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) throwHostError(errno, path);
+}
+
+void UniqueFd::reset() noexcept {
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+}
+
+}  // namespace gleaner

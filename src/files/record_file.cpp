@@ -15,7 +15,7 @@ namespace gleaner {
 
 namespace {
 
-int openRecordFile(const std::filesystem::path& path, RecordFile::Mode mode) {
+UniqueFd openRecordFile(const std::filesystem::path& path, RecordFile::Mode mode) {
     switch (mode) {
     case RecordFile::Mode::OpenOrCreate:
         return hostfd::openFile(path, O_RDWR | O_CREAT);
@@ -47,27 +47,10 @@ RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLeng
     fd_ = openRecordFile(path, mode);
 }
 
-RecordFile::~RecordFile() { hostfd::closeQuietly(fd_); }
-
-RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      length_(other.length_),
-      path_(std::move(other.path_)) {}
-
-RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
-    if (this != &other) {
-        hostfd::closeQuietly(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-        length_ = other.length_;
-        path_ = std::move(other.path_);
-    }
-    return *this;
-}
-
 std::string RecordFile::read(std::int64_t n) const {
     const std::int64_t offset = recordOffset(n, length_);
     std::string record(length_, '\0');
-    hostfd::readAt(fd_, record.data(), length_, offset, path_);  // a short read leaves NULs
+    hostfd::readAt(fd_.get(), record.data(), length_, offset, path_);  // a short read leaves NULs
     return record;
 }
 
@@ -79,20 +62,17 @@ void RecordFile::write(std::int64_t n, std::string_view data) {
     const std::int64_t offset = recordOffset(n, length_);
     std::string record(data.substr(0, length_));
     record.resize(length_, '\0');
-    hostfd::writeAll(fd_, record, offset, path_);
+    hostfd::writeAll(fd_.get(), record, offset, path_);
 }
 
-std::int64_t RecordFile::byteLength() const { return hostfd::sizeOf(fd_, path_); }
+std::int64_t RecordFile::byteLength() const { return hostfd::sizeOf(fd_.get(), path_); }
 
-void RecordFile::sync() { hostfd::syncFile(fd_, path_); }
+void RecordFile::sync() { hostfd::syncFile(fd_.get(), path_); }
 
-void RecordFile::close() {
-    if (fd_ < 0) return;
-    hostfd::closeFile(std::exchange(fd_, -1), path_);
-}
+void RecordFile::close() { fd_.close(path_); }
 
 void deleteFile(const std::filesystem::path& path) {
-    if (::unlink(path.c_str()) != 0) throw FileError::fromErrno(errno, path.string());
+    if (::unlink(path.c_str()) != 0) throwHostError(errno, path);
 }
 
 bool fileExists(const std::filesystem::path& path) {

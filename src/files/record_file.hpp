@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/unique_fd.hpp"
+
 namespace gleaner {
 
 class RecordFile {
@@ -20,13 +22,8 @@ public:
 
     RecordFile() = default;
     RecordFile(const std::filesystem::path& path, std::size_t recordLength, Mode mode);
-    ~RecordFile();
-    RecordFile(RecordFile&& other) noexcept;
-    RecordFile& operator=(RecordFile&& other) noexcept;
-    RecordFile(const RecordFile&) = delete;
-    RecordFile& operator=(const RecordFile&) = delete;
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return fd_.isOpen(); }
     std::size_t recordLength() const { return length_; }
     const std::filesystem::path& path() const { return path_; }
 
@@ -45,7 +42,7 @@ public:
     void close();
 
 private:
-    int fd_ = -1;
+    UniqueFd fd_;
     std::size_t length_ = 0;
     std::filesystem::path path_;
 };

@@ -51,7 +51,7 @@ const char* findLineEnd(const char* begin, const char* end) {
     return end;
 }
 
-int openTextWriter(const std::filesystem::path& path, TextWriter::Mode mode) {
+UniqueFd openTextWriter(const std::filesystem::path& path, TextWriter::Mode mode) {
     switch (mode) {
     case TextWriter::Mode::Truncate:
         return hostfd::openFile(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -69,18 +69,18 @@ TextReader::TextReader(const std::filesystem::path& path, TextDecoder* decoder)
     : fd_(hostfd::openFile(path, O_RDONLY)), path_(path), decoder_(decoder),
       raw_(decoder ? kBufferSize : 0), buffer_(kBufferSize + (decoder ? TextDecoder::kExtraRoom : 0)) {}
 
-TextReader::~TextReader() { hostfd::closeQuietly(fd_); }
+TextReader::~TextReader() = default;
 
 bool TextReader::fill() {
     if (eof_) return false;
     pos_ = end_ = 0;
     if (!decoder_) {
-        end_ = hostfd::readSome(fd_, buffer_.data(), buffer_.size(), path_);
+        end_ = hostfd::readSome(fd_.get(), buffer_.data(), buffer_.size(), path_);
         bytesRead_ += end_;
     } else {
         // A read may decode to nothing yet (a sequence cut off at its end): read on.
         for (;;) {
-            const std::size_t got = hostfd::readSome(fd_, raw_.data(), raw_.size(), path_);
+            const std::size_t got = hostfd::readSome(fd_.get(), raw_.data(), raw_.size(), path_);
             bytesRead_ += got;
             end_ = decoder_->decode(std::string_view(raw_.data(), got), got == 0, buffer_.data());
             if (end_ > 0 || got == 0) break;
@@ -147,14 +147,14 @@ bool TextReader::nextLine(std::string_view& line, std::size_t most, bool& contin
 }
 
 std::uint64_t TextReader::byteLength() const {
-    return static_cast<std::uint64_t>(hostfd::sizeOf(fd_, path_));
+    return static_cast<std::uint64_t>(hostfd::sizeOf(fd_.get(), path_));
 }
 
 void TextReader::close() {
-    if (fd_ < 0) return;
+    if (!fd_.isOpen()) return;
     eof_ = true;
     pos_ = end_ = 0;
-    hostfd::closeFile(std::exchange(fd_, -1), path_);
+    fd_.close(path_);
 }
 
 TextWriter::TextWriter(const std::filesystem::path& path, Mode mode)
@@ -164,18 +164,17 @@ TextWriter::TextWriter(const std::filesystem::path& path, Mode mode)
 
 TextWriter::~TextWriter() {
     // Best effort: a writer left without close() still keeps what was written to it.
-    if (fd_ < 0) return;
+    if (!fd_.isOpen()) return;
     try {
         flushBuffer();
     } catch (...) {
     }
-    hostfd::closeQuietly(fd_);
 }
 
 void TextWriter::write(std::string_view bytes) {
     if (buffer_.size() + bytes.size() > kBufferSize) flushBuffer();
     if (bytes.size() >= kBufferSize) {
-        hostfd::writeAll(fd_, bytes, -1, path_);
+        hostfd::writeAll(fd_.get(), bytes, -1, path_);
     } else {
         buffer_.append(bytes);
     }
@@ -189,7 +188,7 @@ void TextWriter::writeLine(std::string_view text) {
 void TextWriter::flushBuffer() {
     if (buffer_.empty()) return;
     try {
-        hostfd::writeAll(fd_, buffer_, -1, path_);
+        hostfd::writeAll(fd_.get(), buffer_, -1, path_);
     } catch (...) {
         buffer_.clear();  // reported once; these bytes are not tried again later
         throw;
@@ -199,18 +198,18 @@ void TextWriter::flushBuffer() {
 
 void TextWriter::flushAndSync() {
     flushBuffer();
-    hostfd::syncFile(fd_, path_);
+    hostfd::syncFile(fd_.get(), path_);
 }
 
 void TextWriter::close() {
-    if (fd_ < 0) return;
+    if (!fd_.isOpen()) return;
     try {
         flushBuffer();
     } catch (...) {
-        hostfd::closeQuietly(std::exchange(fd_, -1));
+        fd_.reset();
         throw;
     }
-    hostfd::closeFile(std::exchange(fd_, -1), path_);
+    fd_.close(path_);
 }
 
 }  // namespace gleaner

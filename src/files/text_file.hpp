@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/unique_fd.hpp"
+
 namespace gleaner {
 
 // Turns the bytes of a text file into the bytes its lines are cut from, piece by piece as
@@ -51,7 +53,7 @@ public:
 
 private:
     bool fill();
-    int fd_ = -1;
+    UniqueFd fd_;
     std::filesystem::path path_;
     TextDecoder* decoder_;
     std::vector<char> raw_;     // the bytes as read, when they are decoded into buffer_
@@ -85,7 +87,7 @@ public:
 
 private:
     void flushBuffer();
-    int fd_ = -1;
+    UniqueFd fd_;
     std::filesystem::path path_;
     std::string buffer_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <string>
@@ -13,7 +12,7 @@
 #include "files/file_error.hpp"
 #include "files/host_fd.hpp"
 #include "gedcom/gedcom_line_scan.hpp"
-#include "gedcom/gedcom_scratch_file.hpp"
+#include "files/replacement_file.hpp"
 
 namespace gleaner {
 
@@ -22,23 +21,6 @@ namespace {
 constexpr char kEndOfText = 26;
 // Changed bytes held back while the new content may still end up an extension of the old.
 constexpr std::size_t kHeldBack = 4096;
-
-[[noreturn]] void fail(int hostErrno, const std::filesystem::path& path) {
-    throw FileError::fromErrno(hostErrno, path.string());
-}
-
-// The file a name stands for: a symbolic link is followed, so that the new content replaces
-// the file it points at and the link itself stays.
-std::filesystem::path targetOf(const std::filesystem::path& file) {
-    struct stat info {};
-    if (::lstat(file.c_str(), &info) != 0) fail(errno, file);
-    if (!S_ISLNK(info.st_mode)) return file;
-    char* resolved = ::realpath(file.c_str(), nullptr);
-    if (resolved == nullptr) fail(errno, file);
-    std::filesystem::path target(resolved);
-    std::free(resolved);
-    return target;
-}
 
 // Length of the text: bytes 26 at the end of the file (between or after its last line ends)
 // are the old end-of-text mark and go, with whatever follows the first of them.
@@ -87,40 +69,39 @@ public:
         rewrite().write(bytes);
     }
 
-    // Puts the new content in place of the old.
-    void commit(const struct stat& old) {
+    // Puts the new content in place of the old; a new file that replaced it is returned.
+    UniqueFd commit(const struct stat& old) {
         const auto size = static_cast<std::int64_t>(old.st_size);
-        if (scratch_) {
-            scratch_->replace(target_, old);
-        } else if (heldBack_.empty()) {
-            if (kept_ == size) return;  // nothing to change
-            if (::ftruncate(fd_, static_cast<off_t>(kept_)) != 0) fail(errno, target_);
+        if (scratch_) return scratch_->commit(target_, &old);
+        if (heldBack_.empty()) {
+            if (kept_ == size) return {};  // nothing to change
+            hostfd::truncateTo(fd_, kept_, target_);
             hostfd::syncFile(fd_, target_);
-        } else if (kept_ == size) {
-            try {
-                hostfd::writeAll(fd_, heldBack_, size, target_);
-                hostfd::syncFile(fd_, target_);
-            } catch (...) {
-                if (::ftruncate(fd_, static_cast<off_t>(size)) == 0) ::fsync(fd_);
-                throw;
-            }
-        } else {
-            rewrite().replace(target_, old);
+            return {};
         }
+        if (kept_ != size) return rewrite().commit(target_, &old);
+        try {
+            hostfd::writeAll(fd_, heldBack_, size, target_);
+            hostfd::syncFile(fd_, target_);
+        } catch (...) {
+            if (::ftruncate(fd_, static_cast<off_t>(size)) == 0) ::fsync(fd_);
+            throw;
+        }
+        return {};
     }
 
 private:
     // The temporary file, made on first need with the old content kept so far and the bytes
     // held back.
-    ScratchFile& rewrite() {
+    ReplacementFile& rewrite() {
         if (scratch_) return *scratch_;
-        scratch_.emplace(target_.parent_path());
+        scratch_.emplace(target_.parent_path(), kGedcomTemporaryPrefix);
         std::vector<char> block(1 << 20);
         for (std::int64_t offset = 0; offset < kept_;) {
             const auto want = static_cast<std::size_t>(
                 std::min<std::int64_t>(kept_ - offset, static_cast<std::int64_t>(block.size())));
             const std::size_t got = hostfd::readAt(fd_, block.data(), want, offset, target_);
-            if (got != want) fail(EIO, target_);  // the file shrank under us
+            if (got != want) throwHostError(EIO, target_);  // the file shrank under us
             scratch_->write(std::string_view(block.data(), got));
             offset += static_cast<std::int64_t>(got);
         }
@@ -133,29 +114,27 @@ private:
     const std::filesystem::path& target_;
     std::int64_t kept_ = 0;       // bytes of the old file that start the new content
     std::string heldBack_;        // changed bytes after them, not yet written
-    std::optional<ScratchFile> scratch_;
+    std::optional<ReplacementFile> scratch_;
 };
 
 }  // namespace
 
 long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize,
-                              std::string_view headerAddition) {
-    const std::filesystem::path target = targetOf(file);
-    const int fd = hostfd::openFile(target, O_RDWR);
-    struct Closer {
-        int fd;
-        ~Closer() { hostfd::closeQuietly(fd); }
-    } closer{fd};
+                              std::string_view headerAddition, UniqueFd* newFile) {
+    const std::filesystem::path target = linkTarget(file);
+    const UniqueFd opened = hostfd::openFile(target, O_RDWR);
+    const int fd = opened.get();
 
     struct stat old {};
-    if (::fstat(fd, &old) != 0) fail(errno, target);
+    if (::fstat(fd, &old) != 0) throwHostError(errno, target);
     if (!S_ISREG(old.st_mode)) throw FileError(ErrorKind::AccessError, target.string(), "not a regular file");
 
     NewContent content(fd, target);
     const long long last =
         scanGedcomLines(fd, textLength(fd, static_cast<std::int64_t>(old.st_size), target), target,
                         blockSize, content, headerAddition);
-    content.commit(old);
+    UniqueFd replaced = content.commit(old);
+    if (newFile != nullptr) *newFile = std::move(replaced);
     return last;
 }
 

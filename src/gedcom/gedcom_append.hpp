@@ -9,8 +9,12 @@
 #include <filesystem>
 #include <string_view>
 
+#include "files/unique_fd.hpp"
+
 namespace gleaner {
 
+// Temporary files beside the GEDCOM file are named GED...TEM.
+inline constexpr std::string_view kGedcomTemporaryPrefix = "GED";
 // The file is read in blocks of this size.
 inline constexpr std::size_t kAppendBlockSize = 1 << 20;
 // Largest individual number taken from a file; the next one still fits.
@@ -20,8 +24,9 @@ inline constexpr long long kMaxIndividualNumber = 999'999'999'999'999'999LL;
 // header record, and returns the number of its last individual record
 // (the last line that begins with "0 @I" and holds "INDI"), 0 when it has none. A symbolic
 // link keeps pointing at the file. Throws FileError; the temporary file is always removed
-// and the old file is untouched on failure. `blockSize` is for tests.
+// and the old file is untouched on failure. When the content was rebuilt in a new file,
+// `newFile` receives it, open and locked. `blockSize` is for tests.
 long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize = kAppendBlockSize,
-                              std::string_view headerAddition = {});
+                              std::string_view headerAddition = {}, UniqueFd* newFile = nullptr);
 
 }  // namespace gleaner

@@ -57,11 +57,8 @@ private:
 }  // namespace
 
 AppendCharset appendCharsetOf(const std::filesystem::path& file) {
-    const int fd = hostfd::openFile(file, O_RDONLY);
-    struct Closer {
-        int fd;
-        ~Closer() { hostfd::closeQuietly(fd); }
-    } closer{fd};
+    const UniqueFd opened = hostfd::openFile(file, O_RDONLY);
+    const int fd = opened.get();
 
     HeaderCharset header;
     bool highBytes = false;

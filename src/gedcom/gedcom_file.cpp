@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include "files/host_fd.hpp"
+#include "files/replacement_file.hpp"
+#include "gedcom/gedcom_append.hpp"
 #include "gedcom/gedcom_individual.hpp"
 
 namespace gleaner {
@@ -13,33 +15,28 @@ namespace {
 // Writes the bytes at the end of the existing file in one go and syncs them. A failed write
 // or sync cuts the file back, so no part of the bytes is left behind.
 void appendWhole(const std::filesystem::path& file, std::string_view bytes) {
-    const int fd = hostfd::openFile(file, O_WRONLY | O_APPEND);
+    const UniqueFd fd = hostfd::openFile(file, O_WRONLY | O_APPEND);
     std::int64_t before = -1;
     try {
-        before = hostfd::sizeOf(fd, file);
-        hostfd::writeAll(fd, bytes, -1, file);
-        hostfd::syncFile(fd, file);
+        before = hostfd::sizeOf(fd.get(), file);
+        hostfd::writeAll(fd.get(), bytes, -1, file);
+        hostfd::syncFile(fd.get(), file);
     } catch (...) {
-        if (before >= 0 && ::ftruncate(fd, static_cast<off_t>(before)) == 0) ::fsync(fd);
-        hostfd::closeQuietly(fd);
+        if (before >= 0 && ::ftruncate(fd.get(), static_cast<off_t>(before)) == 0) ::fsync(fd.get());
         throw;
     }
     // The bytes are on the disk: a failing close cannot take them back.
-    hostfd::closeQuietly(fd);
 }
 
 }  // namespace
 
-void writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader& header) {
-    const int fd = hostfd::openFile(file, O_WRONLY | O_CREAT | O_TRUNC);
-    try {
-        hostfd::writeAll(fd, buildGedcomHeader(header), -1, file);
-        hostfd::syncFile(fd, file);
-    } catch (...) {
-        hostfd::closeQuietly(fd);
-        throw;
-    }
-    hostfd::closeFile(fd, file);
+UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader& header) {
+    const std::filesystem::path target = linkTarget(file);
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    ReplacementFile replacement(target.parent_path(), kGedcomTemporaryPrefix);
+    replacement.write(buildGedcomHeader(header));
+    return replacement.commit(target, existed ? &old : nullptr);
 }
 
 void writeGedcomIndividual(const std::filesystem::path& file, const Person& person, long long number,

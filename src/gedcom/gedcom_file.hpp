@@ -4,14 +4,17 @@
 // before it returns; the file is never held open between them. Every failure throws FileError.
 #include <filesystem>
 
+#include "files/unique_fd.hpp"
 #include "form/person.hpp"
 #include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_header.hpp"
 
 namespace gleaner {
 
-// Creates the file, or empties an existing one, and writes the header record.
-void writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader& header);
+// Replaces the file (or makes it) with one that holds the header record: built in a temporary
+// file beside it and renamed over it, so the old content stays whole until the header is on
+// the disk. Returns the new file, open and locked.
+UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader& header);
 // Appends the person's INDI record under that number, in the file's character set. The file
 // must exist. When the record cannot be written whole, the file is cut back to what it held
 // before.

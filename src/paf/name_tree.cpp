@@ -17,16 +17,6 @@ constexpr std::size_t kLeft = 1;    // position of the left link in a record
 constexpr std::size_t kText = 3;    // first byte of the text
 constexpr std::size_t kRight = 20;  // position of the right link
 
-// Closes the descriptor however the read ends.
-struct ReadOnlyFd {
-    explicit ReadOnlyFd(const std::filesystem::path& path)
-        : fd(hostfd::openFile(path, O_RDONLY)) {}
-    ~ReadOnlyFd() { hostfd::closeQuietly(fd); }
-    ReadOnlyFd(const ReadOnlyFd&) = delete;
-    ReadOnlyFd& operator=(const ReadOnlyFd&) = delete;
-    int fd;
-};
-
 unsigned char upper(unsigned char c) { return static_cast<unsigned char>(asciiUpper(static_cast<char>(c))); }
 
 // The first eight bytes of the text in upper case, NUL-padded, as a big-endian number.
@@ -50,11 +40,12 @@ std::string_view recordText(std::string_view record) {
 NameTree NameTree::load(const std::filesystem::path& file) {
     // A full tree is the header and 32767 nodes; nothing beyond that is ever read.
     constexpr auto kMostBytes = static_cast<std::int64_t>((kMaxSixteenBit + 1) * kRecordLength);
-    ReadOnlyFd in(file);
-    const std::int64_t size = std::min(hostfd::sizeOf(in.fd, file), kMostBytes);
+    UniqueFd in = hostfd::openFile(file, O_RDONLY);
+    // One byte past a full tree is enough to tell that the file holds more than its count.
+    const std::int64_t size = std::min(hostfd::sizeOf(in.get(), file), kMostBytes + 1);
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    bytes.resize(hostfd::readAt(in.fd, bytes.data(), bytes.size(), 0, file));
-    hostfd::closeFile(std::exchange(in.fd, -1), file);
+    bytes.resize(hostfd::readAt(in.get(), bytes.data(), bytes.size(), 0, file));
+    in.close(file);
     return NameTree(std::move(bytes), file.string());
 }
 

@@ -243,19 +243,13 @@ std::unique_ptr<CountingDecoder> decoderFor(std::string_view name, const std::fi
     }
     // A byte-order mark decodes as a character that is not stored.
     char start[3] = {};
-    const int fd = hostfd::openFile(text, O_RDONLY);
+    const UniqueFd fd = hostfd::openFile(text, O_RDONLY);
     std::size_t got = 0;
-    try {
-        while (got < sizeof start) {
-            const std::size_t more = hostfd::readSome(fd, start + got, sizeof start - got, text);
-            if (more == 0) break;
-            got += more;
-        }
-    } catch (...) {
-        hostfd::closeQuietly(fd);
-        throw;
+    while (got < sizeof start) {
+        const std::size_t more = hostfd::readSome(fd.get(), start + got, sizeof start - got, text);
+        if (more == 0) break;
+        got += more;
     }
-    hostfd::closeQuietly(fd);
     const std::string_view head(start, got);
     if (head.starts_with("\xEF\xBB\xBF")) return std::make_unique<Utf8Decoder>(false);
     if (head.starts_with("\xFF\xFE")) return std::make_unique<IconvDecoder>("UTF-16LE");

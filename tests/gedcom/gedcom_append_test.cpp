@@ -142,17 +142,23 @@ TEST(GedcomAppend, NeverUsesOrFollowsAnExistingTemporaryName) {
 
 TEST(GedcomAppend, AFailureLeavesTheFileAsItWasAndNoTemporaryFile) {
     TempDir dir;
-    // The temporary file cannot be created: every name it may take is in use.
-    dir.write("OUT.GED", "0 HEAD\n0 TRLR\n");
+    // Temporary names of earlier runs never stand in the way: each run makes its own.
     dir.write("GED.TEM", "");
     for (int n = 1; n < 100; ++n) dir.write("GED" + std::to_string(n) + ".TEM", "");
-    EXPECT_THROW(prepareGedcomAppend(dir / "OUT.GED"), FileError);
-    EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\n0 TRLR\n");
+    dir.write("OUT.GED", "0 HEAD\n0 TRLR\n");
+    prepareGedcomAppend(dir / "OUT.GED");
+    EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n");
 
     // Writing the temporary file fails half way (the file may not grow past 40 bytes).
     const std::string lines = "0 HEAD\n1 NOTE " + std::string(60, 'n') + "\n0 TRLR\n";
-    std::filesystem::remove(dir / "GED.TEM");  // one name free again
     dir.write("OUT.GED", lines);
+    const auto temporaries = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            count += entry.path().extension() == ".TEM" ? 1 : 0;
+        }
+        return count;
+    };
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -170,7 +176,7 @@ TEST(GedcomAppend, AFailureLeavesTheFileAsItWasAndNoTemporaryFile) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
     EXPECT_EQ(dir.read("OUT.GED"), lines);
-    EXPECT_FALSE(dir.exists("GED.TEM"));
+    EXPECT_EQ(temporaries(), 100) << "only the older ones stay";
 
     // Only a regular file is rewritten: a directory or a FIFO of that name stays as it is.
     TempDir other;

@@ -1,0 +1,62 @@
+#pragma once
+// Replacing a file whole: the new content is written to a temporary file beside it, put on
+// the disk and renamed over the old name, and the directory is synced, so that at every
+// instant the name holds either the old file or the complete new one.
+//
+// Temporary files are named <prefix><process id>-<six random characters>.TEM, a name no other
+// run can take: they are created with O_EXCL (never through an existing name or a symbolic
+// link) and hold an advisory lock for as long as their run has them open.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+#include "files/unique_fd.hpp"
+
+namespace gleaner {
+
+class ReplacementFile {
+public:
+    // Creates the temporary file in the directory. Throws FileError.
+    ReplacementFile(const std::filesystem::path& directory, std::string_view prefix);
+    // Removes the temporary file unless it was committed.
+    ~ReplacementFile();
+    ReplacementFile(ReplacementFile&&) noexcept;
+    ReplacementFile& operator=(ReplacementFile&&) = delete;
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // Buffered writing; throws FileError.
+    void write(std::string_view bytes);
+
+    enum class Over { Replace, NoReplace };
+    // Writes what is buffered, gives the file the mode and owner of `old` when given, puts it
+    // on the disk, renames it to `target` (with Over::NoReplace failing when the name exists)
+    // and syncs the directory. Returns the file, still open and locked. Throws FileError;
+    // the target is then unchanged.
+    UniqueFd commit(const std::filesystem::path& target, const struct stat* old = nullptr,
+                    Over over = Over::Replace);
+
+private:
+    void flush();
+
+    std::filesystem::path path_;
+    UniqueFd fd_;
+    bool committed_ = false;
+    std::string buffer_;
+};
+
+// Removes temporary files that an earlier run of this program left in the directory under
+// the prefix: those of the naming above whose run is gone and whose lock is free, and those
+// of the older naming <prefix>.TEM and <prefix>1.TEM to <prefix>99.TEM when unlocked.
+// Best effort: a file that cannot be checked or removed stays.
+void removeStaleTemporaries(const std::filesystem::path& directory, std::string_view prefix);
+
+// The file a name stands for: a symbolic link is followed, so that a replacement replaces the
+// file it points at and the link itself stays. A name that does not exist stands for itself.
+// Throws FileError.
+std::filesystem::path linkTarget(const std::filesystem::path& file);
+
+}  // namespace gleaner
