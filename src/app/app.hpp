@@ -7,6 +7,7 @@
 
 #include "console/console.hpp"
 #include "files/file_error.hpp"
+#include "files/unique_fd.hpp"
 #include "form/form_state.hpp"
 #include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_header.hpp"
@@ -56,8 +57,13 @@ struct App {
     TextWindowState window;
     FormState form;
 
+    UniqueFd pafLock;     // INDIV2.DAT of the set, locked from set-up to exit
+    UniqueFd gedcomLock;  // the GEDCOM file, locked from set-up to exit
+
+    std::string promptMessage;        // why the name given at a set-up prompt cannot be used
     std::string filingMessage;        // why the last filing failed, shown on row 12
     std::vector<std::string> notices; // said on row 12, one a key, when the working screen first shows
+    bool filedAnyway = false;         //   ... though the person was filed
     std::optional<FileError> fatal;   // the error that ended the program
     int exitStatus = 0;
 

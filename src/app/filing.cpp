@@ -12,12 +12,11 @@ namespace {
 constexpr std::string_view kNothingToFile = "  Nothing to file: the form holds no name";
 }  // namespace
 
-std::string filingFailureText(std::string_view message) {
-    constexpr std::string_view kLead = "Not filed: ";
-    constexpr std::size_t kRoom = 79 - kLead.size();
+std::string keyLineMessage(std::string_view lead, std::string_view message) {
+    const std::size_t room = 79 - lead.size();
     // The host's reason comes last, so a long message loses the front of its file name.
-    if (message.size() <= kRoom) return std::string(kLead) + std::string(message);
-    return std::string(kLead) + "..." + std::string(message.substr(message.size() - (kRoom - 3)));
+    if (message.size() <= room) return std::string(lead) + std::string(message);
+    return std::string(lead) + "..." + std::string(message.substr(message.size() - (room - 3)));
 }
 
 Step fileIndividual(App& app) {
@@ -34,11 +33,15 @@ Step fileIndividual(App& app) {
 
 Step filingFailed(App& app) {
     Screen& s = app.console.screen();
+    const bool filed = app.filedAnyway;
     s.setScrollWindow(1, 25);
-    printMessageLine(s, filingFailureText(app.filingMessage));
+    printMessageLine(s, keyLineMessage(filed ? "Filed, but the disk reported an error: " : "Not filed: ",
+                                       app.filingMessage));
     s.moveCursor(12, 79, false);
     app.console.waitKey();
     app.filingMessage.clear();
+    app.filedAnyway = false;
+    if (filed) return Step{StepId::ClearForm};
 
     // A sex given at the prompt stays with the person, so it is shown on the form.
     const std::string& sex = app.form.person.value(SEX);

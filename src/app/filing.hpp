@@ -8,9 +8,10 @@
 namespace gleaner {
 
 Step fileIndividual(App& app);
-// The row-12 text for a failed filing: at most 79 characters, ending with the reason.
-std::string filingFailureText(std::string_view message);
-// Shows why filing failed on row 12 until a key arrives; the person stays on the form.
+// A row-12 text: the lead and the message, at most 79 characters, ending with the reason.
+std::string keyLineMessage(std::string_view lead, std::string_view message);
+// Shows why filing failed on row 12 until a key arrives. The person stays on the form, or,
+// when app.filedAnyway says the person was filed, the form is cleared after the key.
 Step filingFailed(App& app);
 
 }  // namespace gleaner

@@ -1,10 +1,13 @@
 #include "app/gedcom_setup.hpp"
 
+#include <fcntl.h>
+
 #include <system_error>
 #include <utility>
 
 #include "app/prompt_text.hpp"
-#include "files/record_file.hpp"
+#include "files/host_fd.hpp"
+#include "files/replacement_file.hpp"
 #include "gedcom/gedcom_append.hpp"
 #include "gedcom/gedcom_file.hpp"
 
@@ -81,7 +84,9 @@ Step gedcomSetUp(App& app) {
     s.clearWindow();
     app.gedcom.lastIndividualNumber = 0;
     app.gedcom.pending = GedcomOutput::Pending::Nothing;
+    app.gedcomLock.reset();
 
+    printPromptMessage(s, app.promptMessage);
     s.printText("", true);
     s.printText("", true);
     std::string directory = ask(app, "Enter drive:\\path of GEDCOM File to save : ");
@@ -91,12 +96,23 @@ Step gedcomSetUp(App& app) {
     fileName.erase(0, fileName.find_first_not_of(' '));
     app.gedcom.path = directory + fileName;
 
-    // Opening creates a missing file; a name the host refuses brings these prompts back.
+    // Opening creates a missing file; a name the host refuses brings these prompts back, and
+    // so does a file that another copy holds.
+    const std::filesystem::path file = atPlace(ErrorPlace::GedcomProbe, [&] { return app.host(app.gedcom.path); });
     const std::int64_t length = atPlace(ErrorPlace::GedcomProbe, [&] {
-        app.gedcom.madeByProbe = !nameIsTaken(app.host(app.gedcom.path));
-        const RecordFile probe(app.host(app.gedcom.path), 1, RecordFile::Mode::OpenOrCreate);
-        return probe.byteLength();
+        app.gedcom.madeByProbe = !nameIsTaken(file);
+        UniqueFd probe = hostfd::openFile(file, O_RDWR | O_CREAT);
+        if (!hostfd::tryLock(probe.get(), file)) return std::int64_t{-1};
+        const std::int64_t size = hostfd::sizeOf(probe.get(), file);
+        app.gedcomLock = std::move(probe);
+        // Earlier versions named their temporary files GED.TEM to GED99.TEM.
+        removeStaleTemporaries(linkTarget(file).parent_path(), kGedcomTemporaryPrefix, OlderNames::Too);
+        return size;
     });
+    if (length < 0) {
+        app.promptMessage = app.gedcom.path + std::string(kInUseByAnotherCopy);
+        return Step{StepId::GedcomSetUp};
+    }
     if (length > 0) {
         switch (askAboutExistingFile(app)) {
         case Choice::ReEnter:
@@ -122,12 +138,15 @@ void completeGedcomSetUp(App& app) {
     switch (std::exchange(app.gedcom.pending, GedcomOutput::Pending::Nothing)) {
     case GedcomOutput::Pending::Nothing: return;
     case GedcomOutput::Pending::Header:
-        atPlace(ErrorPlace::GedcomSetUp, [&] { writeGedcomHeader(file, app.gedcom.header); });
+        atPlace(ErrorPlace::GedcomSetUp, [&] { app.gedcomLock = writeGedcomHeader(file, app.gedcom.header); });
         return;
     case GedcomOutput::Pending::Append:
         atPlace(ErrorPlace::GedcomSetUp, [&] {
-            app.gedcom.lastIndividualNumber = prepareGedcomAppend(
-                file, kAppendBlockSize, app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{});
+            UniqueFd replaced;
+            app.gedcom.lastIndividualNumber =
+                prepareGedcomAppend(file, kAppendBlockSize,
+                                    app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{}, &replaced);
+            if (replaced.isOpen()) app.gedcomLock = std::move(replaced);
         });
         app.gedcom.nextIndividualNumber = app.gedcom.lastIndividualNumber + 1;
         if (app.gedcom.charset != GedcomCharset::Utf8)

@@ -1,9 +1,13 @@
 #include "app/paf_setup.hpp"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <string>
 
 #include "app/prompt_text.hpp"
+#include "files/host_fd.hpp"
+#include "files/replacement_file.hpp"
+#include "paf/filing_journal.hpp"
 #include "paf/paf_error.hpp"
 #include "paf/paf_filing.hpp"
 #include "paf/paf_path.hpp"
@@ -15,11 +19,43 @@ namespace {
 
 PafFiles filesOf(const App& app) { return pafFilesIn(app.paf.path, app.startDirectory); }
 
+// Messages name the files as the user named the set: the typed path and the file name.
+std::string typedName(const App& app, const PafFiles& files, const std::string& hostName) {
+    for (const PafFileKind& kind : kPafFileKinds) {
+        if (files.of(kind).string() == hostName) return app.paf.path + std::string(kind.name);
+    }
+    if (journalPath(files).string() == hostName) return app.paf.path + std::string(kJournalName);
+    return hostName;
+}
+
+// Takes the set for this run: locks INDIV2.DAT, removes temporary files of earlier runs and
+// puts back what a filing cut short left. False, with the reason for the prompt, when
+// another copy holds the set.
+bool takeSet(App& app, UniqueFd individuals) {
+    const PafFiles files = filesOf(app);
+    if (!hostfd::tryLock(individuals.get(), files.individuals)) {
+        app.promptMessage = app.paf.indivName + std::string(kInUseByAnotherCopy);
+        return false;
+    }
+    app.pafLock = std::move(individuals);
+    removeStaleTemporaries(files.individuals.parent_path(), kPafTemporaryPrefix);
+    try {
+        if (playBackJournal(files)) app.notices.emplace_back(kUndoneNotice);
+    } catch (const PafError&) {
+        // A damaged journal changes nothing; filing names it.
+    } catch (FileError& error) {
+        throw FileError(error.kind(), typedName(app, files, error.file()), error.hostText(), ErrorPlace::PafProbe);
+    }
+    return true;
+}
+
 }  // namespace
 
 Step pafSetUp(App& app) {
     Screen& s = app.console.screen();
+    app.pafLock.reset();
     for (int i = 0; i < 3; ++i) s.printText("", true);
+    printPromptMessage(s, app.promptMessage);
     printAlternating(s, {"Enter ", "drive:\\path ", "of PAF Data files : "});
     const int row = s.cursorRow();
     const int column = s.cursorColumn();
@@ -38,11 +74,15 @@ Step pafSetUp(App& app) {
 
     const std::filesystem::path individuals =
         atPlace(ErrorPlace::PafProbe, [&] { return app.host(app.paf.indivName); });
-    return Step{pafSetPresent(individuals) ? StepId::LoadAndShow : StepId::PafNotFound};
+    if (!pafSetPresent(individuals)) return Step{StepId::PafNotFound};
+    UniqueFd opened = atPlace(ErrorPlace::PafProbe, [&] { return hostfd::openFile(individuals, O_RDWR); });
+    const bool taken = atPlace(ErrorPlace::PafProbe, [&] { return takeSet(app, std::move(opened)); });
+    return Step{taken ? StepId::LoadAndShow : StepId::PafSetUp};
 }
 
 Step pafNotFound(App& app) {
     Screen& s = app.console.screen();
+    printPromptMessage(s, app.promptMessage);
     s.printText("", true);
     s.printText("Family Records not found in ");
     s.setColours(kBright);
@@ -53,27 +93,25 @@ Step pafNotFound(App& app) {
     const Key key = waitForOneOf(app.console, "CRQ");
     if (key.isLetter('R')) return Step{StepId::PafSetUp};
     if (key.isLetter('Q')) return Step{StepId::NormalExit};
-    createPafSet(atPlace(ErrorPlace::PafSetUp, [&] { return filesOf(app); }));
-    return Step{StepId::LoadAndShow};
+    UniqueFd individuals = createPafSet(atPlace(ErrorPlace::PafSetUp, [&] { return filesOf(app); }));
+    const bool taken = atPlace(ErrorPlace::PafSetUp, [&] { return takeSet(app, std::move(individuals)); });
+    return Step{taken ? StepId::LoadAndShow : StepId::PafSetUp};
 }
 
 Step filePafPerson(App& app) {
     const PafFiles files = atPlace(ErrorPlace::PafFiling, [&] { return filesOf(app); });
-    // Messages name the files as the user named the set: the typed path and the file name.
-    auto typedName = [&](const std::string& hostName) {
-        for (const PafFileKind& kind : kPafFileKinds) {
-            if (files.of(kind).string() == hostName) return app.paf.path + std::string(kind.name);
-        }
-        return hostName;
-    };
     try {
-        filePerson(files, app.form.person);
+        if (filePerson(files, app.form.person).undidInterrupted) app.notices.emplace_back(kUndoneNotice);
     } catch (const PafError& error) {
         // Nothing was written: the set keeps what it had and the person stays on the form.
-        app.filingMessage = typedName(error.fileName()) + error.rest();
+        app.filingMessage = typedName(app, files, error.fileName()) + error.rest();
+        return Step{StepId::FilingFailed};
+    } catch (const FiledWithError& filed) {
+        app.filingMessage = typedName(app, files, filed.error.file()) + ": " + filed.error.hostText();
+        app.filedAnyway = true;
         return Step{StepId::FilingFailed};
     } catch (const FileError& error) {
-        throw FileError(error.kind(), typedName(error.file()), error.hostText(), ErrorPlace::PafFiling);
+        throw FileError(error.kind(), typedName(app, files, error.file()), error.hostText(), ErrorPlace::PafFiling);
     }
     return Step{StepId::ClearForm};
 }

@@ -1,17 +1,24 @@
 #pragma once
 // The PAF output: settling the data-file set at start-up, and filing one person into it.
+#include <string_view>
+
 #include "app/app.hpp"
 
 namespace gleaner {
 
-// The path prompt and the existence test of INDIV2.DAT: LoadAndShow when a set is there,
-// PafNotFound when not. The settled path is kept in app.paf.
+// Row 12, once, after a journal of a filing cut short was played back.
+inline constexpr std::string_view kUndoneNotice = "  An interrupted filing was undone: the set is as it was before it.";
+
+// The path prompt and the existence test of INDIV2.DAT: LoadAndShow when a set is there
+// (locked for this run, and put right when a filing was cut short), PafNotFound when not,
+// PafSetUp again when another copy holds it. The settled path is kept in app.paf.
 Step pafSetUp(App& app);
 // Create, Re-enter or Quit when no set was found.
 Step pafNotFound(App& app);
 // Writes the person on the form into the set, on the disk before it returns: ClearForm when
-// filed, FilingFailed (with app.filingMessage set) when the set is damaged or full. A host
-// file error leaves as a FileError at ErrorPlace::PafFiling.
+// filed, FilingFailed (with app.filingMessage set) when the set is damaged or full, or when
+// the person was filed but the disk reported an error afterwards (app.filedAnyway). A host
+// file error that left the person unfiled leaves as a FileError at ErrorPlace::PafFiling.
 Step filePafPerson(App& app);
 
 }  // namespace gleaner

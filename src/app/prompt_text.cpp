@@ -14,6 +14,14 @@ void printAlternating(Screen& s, std::initializer_list<std::string_view> pieces,
 
 void printBright(Screen& s, std::string_view text) { printAlternating(s, {text}, true); }
 
+void printPromptMessage(Screen& s, std::string& message) {
+    if (message.empty()) return;
+    s.printText("", true);
+    printBright(s, message.substr(0, 80));
+    if (message.size() < 80) s.printText("", true);
+    message.clear();
+}
+
 std::string readBrightLine(Console& console) {
     console.screen().setColours(kBright);
     std::string line = console.readLine();

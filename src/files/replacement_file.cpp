@@ -1,7 +1,6 @@
 #include "files/replacement_file.hpp"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <signal.h>
@@ -49,16 +48,6 @@ Naming namingOf(std::string_view name, std::string_view prefix, long& pid) {
 }
 
 bool processRuns(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
-
-// Renames without replacing an existing target.
-int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return -1;
-    // A file system without that flag: a hard link never replaces a name either.
-    if (::link(from.c_str(), to.c_str()) != 0) return -1;
-    ::unlink(from.c_str());
-    return 0;
-}
 
 }  // namespace
 
@@ -109,7 +98,7 @@ void ReplacementFile::flush() {
     buffer_.clear();
 }
 
-UniqueFd ReplacementFile::commit(const std::filesystem::path& target, const struct stat* old, Over over) {
+UniqueFd ReplacementFile::commit(const std::filesystem::path& target, const struct stat* old) {
     flush();
     if (old != nullptr) {
         // Only the owner's own files can be handed on; otherwise the new file is the user's.
@@ -122,9 +111,7 @@ UniqueFd ReplacementFile::commit(const std::filesystem::path& target, const stru
         [[maybe_unused]] const int modeSet = ::fchmod(fd_.get(), 0644 & ~mask);
     }
     hostfd::syncFile(fd_.get(), path_);
-    const int renamed = over == Over::Replace ? ::rename(path_.c_str(), target.c_str())
-                                              : renameNoReplace(path_, target);
-    if (renamed != 0) throwHostError(errno, target);
+    if (::rename(path_.c_str(), target.c_str()) != 0) throwHostError(errno, target);
     committed_ = true;
     hostfd::syncDirectory(target.parent_path());
     return std::move(fd_);

@@ -31,13 +31,11 @@ public:
     // Buffered writing; throws FileError.
     void write(std::string_view bytes);
 
-    enum class Over { Replace, NoReplace };
-    // Writes what is buffered, gives the file the mode and owner of `old` when given, puts it
-    // on the disk, renames it to `target` (with Over::NoReplace failing when the name exists)
-    // and syncs the directory. Returns the file, still open and locked. Throws FileError;
-    // the target is then unchanged.
-    UniqueFd commit(const std::filesystem::path& target, const struct stat* old = nullptr,
-                    Over over = Over::Replace);
+    // Writes what is buffered, gives the file the mode and owner of `old` when given (else
+    // the usual mode of a new file), puts it on the disk, renames it to `target` and syncs
+    // the directory. Returns the file, still open and locked. Throws FileError; the target
+    // is then unchanged.
+    UniqueFd commit(const std::filesystem::path& target, const struct stat* old = nullptr);
 
 private:
     void flush();

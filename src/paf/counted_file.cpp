@@ -25,6 +25,16 @@ CountedFile readCountedFile(const std::filesystem::path& file, std::size_t recor
         throw PafFormatError(name, "the " + what + " count " + std::to_string(*count) +
                                        " lies beyond the end of the file");
     }
+    // More than the count covers is damage, or the remains of a filing cut short, which the
+    // journal puts right before anything reads the set.
+    const auto expected = records * static_cast<std::int64_t>(recordLength);
+    if (bytes > expected) {
+        const std::int64_t held =
+            ((bytes + static_cast<std::int64_t>(recordLength) - 1) / static_cast<std::int64_t>(recordLength) -
+             rule.recordsBesides + rule.recordsPerCount - 1) / rule.recordsPerCount;
+        throw PafFormatError(name, "the " + what + " count says " + std::to_string(*count) +
+                                       " but the file holds " + std::to_string(held));
+    }
     result.count = *count;
     return result;
 }

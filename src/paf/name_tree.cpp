@@ -61,7 +61,11 @@ NameTree::NameTree(std::string bytes, std::string fileName) : fileName_(std::mov
         throw PafFormatError(fileName_, "the name count " + std::to_string(*count) +
                                             " lies beyond the end of the file");
     }
-    bytes.resize(needed);
+    if (bytes.size() > needed) {
+        const std::size_t held = (bytes.size() + kRecordLength - 1) / kRecordLength - 1;
+        throw PafFormatError(fileName_, "the name count says " + std::to_string(*count) +
+                                            " but the file holds " + std::to_string(held));
+    }
     records_ = std::move(bytes);
     storedCount_ = count_ = static_cast<int>(*count);
 

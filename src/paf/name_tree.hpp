@@ -23,9 +23,9 @@ public:
     // Throws FileError for host errors and PafFormatError as the constructor does.
     static NameTree load(const std::filesystem::path& file);
 
-    // The tree from the bytes of the file (records beyond the count are ignored). Throws
-    // PafFormatError, naming `fileName`, when the count is not a number, is 0 or above 32767,
-    // or covers records beyond the end of the bytes; when a counted node links outside
+    // The tree from the bytes of the file. Throws PafFormatError, naming `fileName`, when the
+    // count is not a number, is 0 or above 32767, covers records beyond the end of the bytes
+    // or fewer than the bytes hold; when a counted node links outside
     // 0..count; or when the links from the root reach a node twice (a loop).
     NameTree(std::string bytes, std::string fileName);
 

@@ -58,39 +58,111 @@ FilingPlan planFiling(const PafFiles& files, const Person& person) {
     return plan;
 }
 
-void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync) {
-    // Every file is opened before the first write, so a file that cannot be opened stops
-    // the filing with nothing written.
-    std::vector<std::string_view> names;
-    std::vector<RecordFile> open;
-    for (const PafWrite& write : plan.writes()) {
-        if (std::find(names.begin(), names.end(), write.file.name) != names.end()) continue;
-        names.push_back(write.file.name);
-        open.emplace_back(files.of(write.file), write.file.recordLength, RecordFile::Mode::OpenOrCreate);
-    }
-    auto fileOf = [&](const PafFileKind& kind) -> RecordFile& {
-        return open[static_cast<std::size_t>(std::find(names.begin(), names.end(), kind.name) - names.begin())];
-    };
+namespace {
 
-    for (const auto& stage : plan.stages) {
-        std::vector<std::string_view> written;
-        for (const PafWrite& write : stage) {
-            fileOf(write.file).write(write.update.record, write.update.bytes);
-            if (std::find(written.begin(), written.end(), write.file.name) == written.end()) {
-                written.push_back(write.file.name);
-            }
-        }
-        if (sync == SyncWrites::Yes) {
-            for (std::string_view name : written) fileOf(PafFileKind{name, 0}).sync();
+// The files a plan writes, each opened once, in the order of their first write.
+class OpenFiles {
+public:
+    OpenFiles(const PafFiles& files, const FilingPlan& plan) {
+        // Every file is opened before the first write, so a file that cannot be opened stops
+        // the filing with nothing written.
+        for (const PafWrite& write : plan.writes()) {
+            if (find(write.file) != nullptr) continue;
+            kinds_.push_back(write.file);
+            open_.emplace_back(files.of(write.file), write.file.recordLength, RecordFile::Mode::OpenOrCreate);
         }
     }
-    for (RecordFile& file : open) file.close();
+    RecordFile* find(const PafFileKind& kind) {
+        for (std::size_t i = 0; i < kinds_.size(); ++i) {
+            if (kinds_[i].name == kind.name) return &open_[i];
+        }
+        return nullptr;
+    }
+    RecordFile& of(const PafFileKind& kind) { return *find(kind); }
+    const std::vector<PafFileKind>& kinds() const { return kinds_; }
+
+private:
+    std::vector<PafFileKind> kinds_;
+    std::vector<RecordFile> open_;
+};
+
+Journal journalOf(OpenFiles& open, const FilingPlan& plan) {
+    Journal journal;
+    for (const PafFileKind& kind : open.kinds()) {
+        RecordFile& file = open.of(kind);
+        JournalFile entry{std::string(kind.name), file.byteLength(), {}};
+        const auto length = static_cast<std::int64_t>(kind.recordLength);
+        for (const PafWrite& write : plan.writes()) {
+            if (write.file.name != kind.name) continue;
+            const std::int64_t offset = (write.update.record - 1) * length;
+            if (offset >= entry.size) continue;  // a new record: cutting the file back removes it
+            const bool kept = std::any_of(entry.regions.begin(), entry.regions.end(),
+                                          [&](const JournalRegion& r) { return r.offset == offset; });
+            if (kept) continue;
+            std::string bytes = file.read(write.update.record);
+            bytes.resize(static_cast<std::size_t>(std::min(length, entry.size - offset)));
+            entry.regions.push_back({offset, std::move(bytes)});
+        }
+        journal.push_back(std::move(entry));
+    }
+    return journal;
 }
 
-std::int64_t filePerson(const PafFiles& files, const Person& person) {
+}  // namespace
+
+Journal journalFor(const PafFiles& files, const FilingPlan& plan) {
+    OpenFiles open(files, plan);
+    return journalOf(open, plan);
+}
+
+void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync) {
+    OpenFiles open(files, plan);
+    writeJournal(files, journalOf(open, plan));
+
+    // The last write of the last stage is the commit point; what each stage wrote is put on
+    // the disk before the next, that last stage after the commit.
+    std::vector<std::string_view> written;
+    try {
+        for (const auto& stage : plan.stages) {
+            if (sync == SyncWrites::Yes) {
+                for (std::string_view name : written) open.of(PafFileKind{name, 0}).sync();
+            }
+            written.clear();
+            for (const PafWrite& write : stage) {
+                open.of(write.file).write(write.update.record, write.update.bytes);
+                if (std::find(written.begin(), written.end(), write.file.name) == written.end()) {
+                    written.push_back(write.file.name);
+                }
+            }
+        }
+    } catch (const FileError&) {
+        // Not filed: the journal puts the set back now, or at the next filing when the disk
+        // refuses that too.
+        try {
+            playBackJournal(files);
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+
+    // The count is written: the person is filed, whatever the rest reports.
+    try {
+        if (sync == SyncWrites::Yes) {
+            for (std::string_view name : written) open.of(PafFileKind{name, 0}).sync();
+        }
+        removeJournal(files);
+    } catch (const FileError& error) {
+        throw FiledWithError{error};
+    }
+}
+
+FilingResult filePerson(const PafFiles& files, const Person& person) {
+    FilingResult result;
+    result.undidInterrupted = playBackJournal(files);
     const FilingPlan plan = planFiling(files, person);
     carryOut(files, plan);
-    return plan.individual;
+    result.individual = plan.individual;
+    return result;
 }
 
 }  // namespace gleaner

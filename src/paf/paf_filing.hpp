@@ -1,17 +1,23 @@
 #pragma once
-// Filing one person into a PAF set: every record to write is planned first, from the set as
-// it is on the disk, and only then written, so a damaged or full set gets nothing at all.
-// The writes come in stages, each put on the disk before the next begins:
+// Filing one person into a PAF set, all or nothing. A journal left by a filing cut short is
+// played back first. Every record to write is then planned from the set as it is on the disk,
+// so a damaged or full set gets nothing at all. Before the first write the journal of this
+// filing is put on the disk (see filing_journal.hpp); then the writes come in stages, each
+// put on the disk before the next begins:
 //   1. the new records: name nodes, note blocks, the individual record (nothing counts
 //      them or links to them yet);
 //   2. the NAME2.DAT header with its new count, the older name records whose links now
 //      reach the new nodes, and the NOTES2.DAT header;
-//   3. the INDIV2.DAT header, which counts the person.
-// Cut short after any write, the set holds at most records that nothing counts or links to.
+//   3. the INDIV2.DAT header, which counts the person: the commit point.
+// Last the journal is removed. A failure before the commit point is undone at once from the
+// journal (or, when that fails too, by the next playback); one after it leaves the person
+// filed.
 #include <cstdint>
 #include <vector>
 
+#include "files/file_error.hpp"
 #include "form/person.hpp"
+#include "paf/filing_journal.hpp"
 #include "paf/paf_path.hpp"
 #include "paf/record_update.hpp"
 
@@ -36,11 +42,27 @@ FilingPlan planFiling(const PafFiles& files, const Person& person);
 
 enum class SyncWrites { Yes, No };
 
-// Opens the files the plan writes, makes the writes stage by stage and, with SyncWrites::Yes,
-// puts each stage on the disk before the next. Throws FileError.
+// The journal that undoes the plan: the sizes of the files it writes and the bytes of every
+// record it overwrites, as they are on the disk. Throws FileError.
+Journal journalFor(const PafFiles& files, const FilingPlan& plan);
+
+// The person is filed, but what came after the commit point failed: the error says how.
+struct FiledWithError {
+    FileError error;
+};
+
+// Writes the plan's journal, makes the writes stage by stage and, with SyncWrites::Yes, puts
+// each stage on the disk before the next, then removes the journal. Throws FileError when
+// the person is not filed (the set then as before, or the journal left to restore it), and
+// FiledWithError when the person is filed.
 void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync = SyncWrites::Yes);
 
-// Plans and carries out; returns the person's number in INDIV2.DAT.
-std::int64_t filePerson(const PafFiles& files, const Person& person);
+struct FilingResult {
+    std::int64_t individual = 0;   // the person's number in INDIV2.DAT
+    bool undidInterrupted = false; // a journal of an earlier filing cut short was played back
+};
+
+// Plays back a journal left behind, plans and carries out.
+FilingResult filePerson(const PafFiles& files, const Person& person);
 
 }  // namespace gleaner

@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+
 #include "files/file_error.hpp"
+#include "files/host_fd.hpp"
 #include "files/record_file.hpp"
+#include "files/replacement_file.hpp"
 #include "paf/paf_header.hpp"
 
 namespace gleaner {
@@ -62,17 +66,26 @@ bool pafSetPresent(const std::filesystem::path& individualsFile) {
     return present;
 }
 
-void createPafSet(const PafFiles& files) {
-    atPlace(ErrorPlace::PafSetUp, [&] {
+UniqueFd createPafSet(const PafFiles& files) {
+    return atPlace(ErrorPlace::PafSetUp, [&] {
+        const std::filesystem::path directory = files.individuals.parent_path();
+        std::vector<ReplacementFile> made;
         for (const PafFileKind& kind : kPafFileKinds) {
-            RecordFile file(files.of(kind), kind.recordLength, RecordFile::Mode::Create);
-            const std::vector<std::string> records = newSetRecords(kind);
-            for (std::size_t n = 0; n < records.size(); ++n) {
-                file.write(static_cast<std::int64_t>(n) + 1, records[n]);
-            }
-            file.sync();
-            file.close();
+            made.emplace_back(directory, kPafTemporaryPrefix);
+            for (const std::string& record : newSetRecords(kind)) made.back().write(record);
         }
+        // Never over a set that another copy holds: an earlier INDIV2.DAT stays locked by
+        // this run until the new one replaces it.
+        UniqueFd earlier;
+        if (fileExists(files.individuals)) {
+            earlier = hostfd::openFile(files.individuals, O_RDONLY);
+            if (!hostfd::tryLock(earlier.get(), files.individuals)) {
+                throw FileError(ErrorKind::AccessError, files.individuals.string(), "in use by another copy of GLEANER");
+            }
+        }
+        // INDIV2.DAT, whose presence makes a set, comes last.
+        for (std::size_t k = 1; k < made.size(); ++k) made[k].commit(files.of(kPafFileKinds[k]));
+        return made[0].commit(files.individuals);
     });
 }
 

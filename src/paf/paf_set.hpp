@@ -1,10 +1,15 @@
 #pragma once
 // Finding a PAF data-file set in a directory, and creating a new, empty one.
 #include <filesystem>
+#include <string_view>
 
+#include "files/unique_fd.hpp"
 #include "paf/paf_path.hpp"
 
 namespace gleaner {
+
+// Temporary files beside the set (a new set's files, a journal being made) are PAF...TEM.
+inline constexpr std::string_view kPafTemporaryPrefix = "PAF";
 
 // True when the INDIV2.DAT at that host path exists and is not empty. An empty file (also
 // one that opening had to create) is deleted, so the test leaves nothing behind.
@@ -12,10 +17,12 @@ namespace gleaner {
 // ErrorPlace::PafSetUp.
 bool pafSetPresent(const std::filesystem::path& individualsFile);
 
-// Creates the six files afresh, in the order INDIV2, MARR2, NAME2, NOTES2, NAMADD2,
-// REPTITL2, each written, put on the disk and closed before the next. A new set holds no
-// individuals, a name tree of its root "NAME" alone and no notes.
-// Errors: FileError at ErrorPlace::PafSetUp; files written before the error stay.
-void createPafSet(const PafFiles& files);
+// Creates the six files whole or not at all: each is written to a temporary file in the
+// directory and put on the disk, then they are renamed into place, INDIV2.DAT last. An
+// earlier file of one of the other five names is replaced. A new set holds no individuals,
+// a name tree of its root "NAME" alone and no notes. Returns INDIV2.DAT, open and locked.
+// Errors: FileError at ErrorPlace::PafSetUp; no temporary file stays, and the set counts as
+// made only once INDIV2.DAT is in place.
+UniqueFd createPafSet(const PafFiles& files);
 
 }  // namespace gleaner

@@ -133,7 +133,11 @@ TEST(PafSetUp, ANameTheHostRefusesAsksForThePathAgain) {
         toPafPrompt(run, {typed});
         run.run();
         EXPECT_EQ(rowWith(run, "Family Records not found"), 0);
-        EXPECT_EQ(trimmed(run.row(18)), "Enter drive:\\path of PAF Data files :");
+        // Why, then the prompt again.
+        const int message = rowWith(run, "Cannot use ");
+        ASSERT_GT(message, 0);
+        EXPECT_EQ(run.row(message).find("Cannot use " + normalisePafPath(typed) + ": "), 0u) << run.row(message);
+        EXPECT_EQ(trimmed(run.row(message + 1)), "Enter drive:\\path of PAF Data files :");
         EXPECT_FALSE(run.ended);
     }
 }
@@ -145,9 +149,11 @@ TEST(PafSetUp, ACreationErrorReturnsToTheDialogue) {
     run.console.press(charKey('C'));
     run.run();
     EXPECT_EQ(trimmed(run.row(16)), "Family Records not found in C:\\");
-    EXPECT_EQ(trimmed(run.row(19)), "Family Records not found in C:\\");
-    EXPECT_EQ(trimmed(run.row(21)), "Do you want <C>reate them, <R>e-enter, or <Q>uit :");
-    EXPECT_EQ(run.dir.read("INDIV2.DAT").size(), 92u) << "files written before the error stay";
+    EXPECT_EQ(trimmed(run.row(19)), "Could not create the set in C:\\: MARR2.DAT: Is a directory");
+    EXPECT_EQ(trimmed(run.row(21)), "Family Records not found in C:\\");
+    EXPECT_EQ(trimmed(run.row(23)), "Do you want <C>reate them, <R>e-enter, or <Q>uit :");
+    // A set is made whole or not at all: nothing of it stays, no temporary file either.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.dir.path()), {}), 2) << "a.txt and MARR2.DAT";
     EXPECT_FALSE(run.ended);
 }
 

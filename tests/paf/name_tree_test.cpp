@@ -80,7 +80,7 @@ TEST(NameTree, TextsThatAgreeInTheirFirstEightLettersAreToldApart) {
 }
 
 TEST(NameTree, NothingToWriteWhenEveryNameIsThere) {
-    const std::string bytes = headerOf(2) + node(2, "NAME", 0) + node(0, "Jones", 0) + "stale tail";
+    const std::string bytes = headerOf(2) + node(2, "NAME", 0) + node(0, "Jones", 0);
     NameTree tree(bytes, "NAME2.DAT");
     EXPECT_EQ(tree.lookUpOrAdd("JONES"), 2);
     EXPECT_TRUE(tree.addedRecords().empty());
@@ -100,6 +100,9 @@ TEST(NameTree, RefusesADamagedFile) {
         {"no root", headerOf(0), "out of range"},
         {"count past a tree's limit", headerOf(40000), "out of range"},
         {"count beyond the file", headerOf(3) + root + node(0, "B", 0), "beyond the end"},
+        {"more nodes than the count", headerOf(2) + node(0, "NAME", 2) + node(0, "X", 0) + node(0, "Y", 0),
+         "the name count says 2 but the file holds 3"},
+        {"a part of a record past the count", headerOf(1) + root + "\x01", "the name count says 1 but the file holds 2"},
         {"link beyond the count", headerOf(2) + node(0, "NAME", 3) + node(0, "X", 0), "links to node 3"},
         {"negative link", headerOf(2) + node(-2, "NAME", 2) + node(0, "X", 0), "links to node -2"},
         {"unreached node with a bad link", headerOf(2) + root + node(9, "X", 0), "links to node 9"},

@@ -12,6 +12,7 @@
 
 #include "files/file_error.hpp"
 #include "files/record_file.hpp"
+#include "paf/filing_journal.hpp"
 #include "paf/paf_error.hpp"
 #include "paf/paf_set.hpp"
 #include "support/paf_reader.hpp"
@@ -108,7 +109,7 @@ TEST(FilePerson, NamesAndIndividualsOfANewSet) {
         SCOPED_TRACE(c.what);
         NewSet set;
         for (std::size_t k = 0; k < c.persons.size(); ++k) {
-            EXPECT_EQ(filePerson(set.files, c.persons[k]), static_cast<std::int64_t>(k) + 1);
+            EXPECT_EQ(filePerson(set.files, c.persons[k]).individual, static_cast<std::int64_t>(k) + 1);
         }
         const PafSet read = readPafSet(set.dir.path());
         EXPECT_EQ(read.individualCount, static_cast<std::int64_t>(c.persons.size()));
@@ -226,23 +227,18 @@ void applyWrites(const PafFiles& files, const std::vector<PafWrite>& writes, std
     }
 }
 
-// The records a count newly covers hold their final bytes.
-void expectCoveredRecordsFinal(const std::string& now, const std::string& final, std::size_t length,
-                               std::int64_t from, std::int64_t to, const char* file) {
-    for (std::int64_t r = from; r <= to; ++r) {
-        EXPECT_EQ(testing::pafRecord(now, length, r), testing::pafRecord(final, length, r))
-            << file << " counts record " << r << " before it is written";
-    }
+// The bytes of the three files a filing writes, and whether a journal is there.
+std::map<std::string, std::string> filedBytes(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> bytes;
+    for (const char* name : kSetFiles) bytes[name] = NewSet::readWhole(dir / name);
+    bytes["journal"] = std::filesystem::exists(dir / "GLEANER.JNL") ? "present" : "";
+    return bytes;
 }
 
-TEST(FilePerson, EveryPrefixOfTheWritesLeavesASetThatReads) {
+TEST(FilePerson, AStopAfterAnyWriteOrDuringThePlaybackLeavesTheSetAsBefore) {
     NewSet start;
     filePerson(start.files, personWith({{SurName, "Smith"}, {Giv1, "John"}, {POB1, "Boston"}}, {"x\0"s}));
-    // Stale records beyond the counts, as an earlier filing cut short may leave them.
-    for (const char* name : {"INDIV2.DAT", "NAME2.DAT", "NOTES2.DAT"}) {
-        start.dir.write(name, start.dir.read(name) + std::string(600, 'Z'));
-    }
-    const PafSet before = readPafSet(start.dir.path());
+    const auto before = filedBytes(start.dir.path());
 
     // New names below old and new nodes, an old place, a note of two blocks.
     const Person person = personWith({{SurName, "Adams"}, {Giv1, "Zed"}, {POB1, "Boston"}, {POD1, "Adamsville"}},
@@ -250,33 +246,90 @@ TEST(FilePerson, EveryPrefixOfTheWritesLeavesASetThatReads) {
     const FilingPlan plan = planFiling(start.files, person);
     const std::vector<PafWrite> writes = plan.writes();
     ASSERT_EQ(writes.size(), 3u + 4u + 1u + 3u + 1u + 1u);  // nodes, blocks, individual, headers, links
+    const Journal journal = journalFor(start.files, plan);
 
     TempDir finalDir;
     copySet(start.dir.path(), finalDir.path());
-    carryOut(pafFilesIn("C:\\", finalDir.path()), plan);
-    const PafSet final = readPafSet(finalDir.path());
-    EXPECT_EQ(final.individualCount, 2);
-    EXPECT_EQ(final.name(2, 1), "Adams");
-    EXPECT_EQ(final.name(2, 16), "Boston");
-    EXPECT_EQ(final.name(2, 40), "Adamsville");
-    EXPECT_EQ(final.namesInOrder(),
+    filePerson(pafFilesIn("C:\\", finalDir.path()), person);
+    const auto after = filedBytes(finalDir.path());
+    EXPECT_EQ(readPafSet(finalDir.path()).namesInOrder(),
               (std::vector<std::string>{"Adams", "Adamsville", "Boston", "John", "NAME", "Smith", "Zed"}));
 
     for (std::size_t k = 0; k <= writes.size(); ++k) {
-        SCOPED_TRACE(::testing::Message() << "after " << k << " writes");
+        SCOPED_TRACE(::testing::Message() << "stopped after " << k << " writes");
         TempDir dir;
         copySet(start.dir.path(), dir.path());
-        applyWrites(pafFilesIn("C:\\", dir.path()), writes, k);
-        PafSet now;
-        ASSERT_NO_THROW(now = readPafSet(dir.path()));
-        EXPECT_EQ(now.individualCount, k == writes.size() ? 2 : 1);
-        expectCoveredRecordsFinal(now.individuals, final.individuals, 92, before.individualCount + 2,
-                                  now.individualCount + 1, "INDIV2.DAT");
-        expectCoveredRecordsFinal(now.names, final.names, 21, before.nameCount + 2, now.nameCount + 1, "NAME2.DAT");
-        expectCoveredRecordsFinal(now.notes, final.notes, 128, 2 * before.noteCount + 3, 2 * now.noteCount + 2,
-                                  "NOTES2.DAT");
-        EXPECT_EQ(now.individual(1), before.individual(1));
+        const PafFiles files = pafFilesIn("C:\\", dir.path());
+        writeJournal(files, journal);
+        applyWrites(files, writes, k);
+
+        // The playback itself stopped after each of its writes: then played back again.
+        TempDir again;
+        copySet(dir.path(), again.path());
+        const PafFiles againFiles = pafFilesIn("C:\\", again.path());
+        writeJournal(againFiles, journal);
+        std::size_t playbackSteps = 0;
+        for (const JournalFile& file : journal) playbackSteps += file.regions.size() + 1;
+        for (std::size_t j = 0; j <= playbackSteps; ++j) {
+            std::size_t done = 0;
+            for (const JournalFile& file : journal) {
+                const std::filesystem::path path = again / file.name;
+                std::string bytes = NewSet::readWhole(path);
+                for (const JournalRegion& region : file.regions) {
+                    if (done++ < j) bytes.replace(static_cast<std::size_t>(region.offset), region.bytes.size(), region.bytes);
+                }
+                if (done++ < j) bytes.resize(static_cast<std::size_t>(file.size));
+                testing::writeBytes(path, bytes);
+            }
+            EXPECT_TRUE(playBackJournal(againFiles));
+            EXPECT_EQ(filedBytes(again.path()), before) << "playback stopped after " << j << " steps";
+            writeJournal(againFiles, journal);
+        }
+
+        EXPECT_TRUE(playBackJournal(files));
+        EXPECT_EQ(filedBytes(dir.path()), before);
+        EXPECT_FALSE(playBackJournal(files)) << "the journal is gone";
+        // Filing the person again gives the bytes of a filing never cut short.
+        filePerson(files, person);
+        EXPECT_EQ(filedBytes(dir.path()), after);
     }
+}
+
+TEST(FilePerson, AJournalLeftBehindIsPlayedBackBeforeTheNextFiling) {
+    NewSet set;
+    filePerson(set.files, personWith({{SurName, "Smith"}}));
+    const auto before = filedBytes(set.dir.path());
+    const Person person = personWith({{SurName, "Adams"}}, {" note\0"s});
+    const FilingPlan plan = planFiling(set.files, person);
+    writeJournal(set.files, journalFor(set.files, plan));
+    applyWrites(set.files, plan.writes(), plan.writes().size() - 1);  // all but the count
+
+    TempDir reference;
+    copySet(set.dir.path(), reference.path());
+    for (const char* name : kSetFiles) testing::writeBytes(reference / name, before.at(name));
+    filePerson(pafFilesIn("C:\\", reference.path()), person);
+
+    const FilingResult result = filePerson(set.files, person);
+    EXPECT_TRUE(result.undidInterrupted);
+    EXPECT_EQ(result.individual, 2);
+    EXPECT_EQ(filedBytes(set.dir.path()), filedBytes(reference.path()));
+}
+
+TEST(FilingJournal, ADamagedJournalChangesNothing) {
+    NewSet set;
+    const Journal journal{{"NAME2.DAT", 42, {{0, "ab"}}}, {"INDIV2.DAT", 92, {}}};
+    const std::string bytes = journalBytes(journal);
+    EXPECT_EQ(parseJournal(bytes), journal);
+    for (const std::string& damaged :
+         {bytes.substr(0, bytes.size() - 1), "X" + bytes.substr(1), bytes.substr(0, 20) + "?" + bytes.substr(21),
+          journalBytes({{"OTHER.DAT", 1, {}}}), journalBytes({{"NAME2.DAT", 1, {{0, "ab"}}}})}) {
+        EXPECT_FALSE(parseJournal(damaged));
+    }
+    const auto before = set.snapshot();
+    set.dir.write("GLEANER.JNL", bytes.substr(0, bytes.size() - 1));
+    EXPECT_THROW(playBackJournal(set.files), PafFormatError);
+    EXPECT_THROW(filePerson(set.files, personWith({{SurName, "Adams"}})), PafFormatError);
+    EXPECT_EQ(set.snapshot(), before);
 }
 
 TEST(FilePerson, ADamagedSetGetsNoWrite) {
@@ -291,6 +344,9 @@ TEST(FilePerson, ADamagedSetGetsNoWrite) {
     const Case cases[] = {
         {"individual count not a number", "INDIV2.DAT", 1, " 1a", "individual count is not a number"},
         {"individual count beyond the file", "INDIV2.DAT", 1, " 2", "lies beyond the end"},
+        {"individual count below the records", "INDIV2.DAT", 1, " 0", "individual count says 0 but the file holds 1"},
+        {"name count below the records", "NAME2.DAT", 1, " 1", "name count says 1 but the file holds 2"},
+        {"note count below the blocks", "NOTES2.DAT", 1, " 1", "note block count says 1 but the file holds 2"},
         {"name count not a number", "NAME2.DAT", 1, " ?", "name count is not a number"},
         {"name count beyond the file", "NAME2.DAT", 1, " 99", "lies beyond the end"},
         {"root link out of range", "NAME2.DAT", 21 + 20, "\x40\x01", "links to node 320"},

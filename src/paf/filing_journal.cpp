@@ -1,0 +1,181 @@
+#include "paf/filing_journal.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "files/file_error.hpp"
+#include "files/host_fd.hpp"
+#include "files/replacement_file.hpp"
+#include "paf/paf_error.hpp"
+#include "paf/paf_set.hpp"
+
+namespace gleaner {
+
+namespace {
+
+constexpr std::string_view kMagic = "GLJRNL01";
+// Far more than any filing overwrites; a larger file is not a journal of ours.
+constexpr std::int64_t kMostJournalBytes = 1 << 24;
+
+void putNumber(std::string& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+std::uint64_t fnv1a(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+// Reads the journal's fields in order; every read past the end fails the whole parse.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    bool number(std::uint64_t& value, int width) {
+        if (bytes_.size() - pos_ < static_cast<std::size_t>(width)) return false;
+        value = 0;
+        for (int i = 0; i < width; ++i) {
+            value |= std::uint64_t{static_cast<unsigned char>(bytes_[pos_ + static_cast<std::size_t>(i)])} << (8 * i);
+        }
+        pos_ += static_cast<std::size_t>(width);
+        return true;
+    }
+    bool text(std::string& out, std::uint64_t length) {
+        if (bytes_.size() - pos_ < length) return false;
+        out.assign(bytes_.substr(pos_, static_cast<std::size_t>(length)));
+        pos_ += static_cast<std::size_t>(length);
+        return true;
+    }
+    bool atEnd() const { return pos_ == bytes_.size(); }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+const PafFileKind* kindNamed(std::string_view name) {
+    for (const PafFileKind& kind : kPafFileKinds) {
+        if (kind.name == name) return &kind;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string journalBytes(const Journal& journal) {
+    std::string out(kMagic);
+    putNumber(out, journal.size(), 1);
+    for (const JournalFile& file : journal) {
+        putNumber(out, file.name.size(), 1);
+        out += file.name;
+        putNumber(out, static_cast<std::uint64_t>(file.size), 8);
+        putNumber(out, file.regions.size(), 4);
+        for (const JournalRegion& region : file.regions) {
+            putNumber(out, static_cast<std::uint64_t>(region.offset), 8);
+            putNumber(out, region.bytes.size(), 4);
+            out += region.bytes;
+        }
+    }
+    putNumber(out, fnv1a(out), 8);
+    return out;
+}
+
+std::optional<Journal> parseJournal(std::string_view bytes) {
+    if (bytes.size() < kMagic.size() + 8 || !bytes.starts_with(kMagic)) return std::nullopt;
+    const std::string_view body = bytes.substr(0, bytes.size() - 8);
+    Reader sum(bytes.substr(body.size()));
+    std::uint64_t stored = 0;
+    if (!sum.number(stored, 8) || stored != fnv1a(body)) return std::nullopt;
+
+    Reader in(body.substr(kMagic.size()));
+    std::uint64_t files = 0;
+    if (!in.number(files, 1)) return std::nullopt;
+    Journal journal;
+    for (std::uint64_t f = 0; f < files; ++f) {
+        JournalFile file;
+        std::uint64_t length = 0;
+        std::uint64_t size = 0;
+        std::uint64_t regions = 0;
+        if (!in.number(length, 1) || !in.text(file.name, length) || kindNamed(file.name) == nullptr ||
+            !in.number(size, 8) || size > static_cast<std::uint64_t>(INT64_MAX) || !in.number(regions, 4)) {
+            return std::nullopt;
+        }
+        file.size = static_cast<std::int64_t>(size);
+        for (std::uint64_t r = 0; r < regions; ++r) {
+            JournalRegion region;
+            std::uint64_t offset = 0;
+            if (!in.number(offset, 8) || !in.number(length, 4) || !in.text(region.bytes, length) ||
+                offset + length > size) {
+                return std::nullopt;  // a region always lies within the old file
+            }
+            region.offset = static_cast<std::int64_t>(offset);
+            file.regions.push_back(std::move(region));
+        }
+        journal.push_back(std::move(file));
+    }
+    if (!in.atEnd()) return std::nullopt;
+    return journal;
+}
+
+std::filesystem::path journalPath(const PafFiles& files) {
+    return files.individuals.parent_path() / kJournalName;
+}
+
+void writeJournal(const PafFiles& files, const Journal& journal) {
+    ReplacementFile file(files.individuals.parent_path(), kPafTemporaryPrefix);
+    file.write(journalBytes(journal));
+    file.commit(journalPath(files));
+}
+
+void removeJournal(const PafFiles& files) {
+    const std::filesystem::path path = journalPath(files);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwHostError(errno, path);
+    hostfd::syncDirectory(path.parent_path());
+}
+
+std::optional<Journal> readJournal(const PafFiles& files) {
+    const std::filesystem::path path = journalPath(files);
+    const int raw = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (raw < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throwHostError(errno, path);
+    }
+    UniqueFd fd(raw);
+    const std::int64_t size = hostfd::sizeOf(fd.get(), path);
+    if (size > kMostJournalBytes) throw PafFormatError(path.string(), "it is too large for a journal of an interrupted filing");
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    bytes.resize(hostfd::readAt(fd.get(), bytes.data(), bytes.size(), 0, path));
+    fd.close(path);
+    std::optional<Journal> journal = parseJournal(bytes);
+    if (!journal) throw PafFormatError(path.string(), "the journal of an interrupted filing is unreadable");
+    return journal;
+}
+
+bool playBackJournal(const PafFiles& files) {
+    const std::optional<Journal> journal = readJournal(files);
+    if (!journal) return false;
+    for (const JournalFile& entry : *journal) {
+        const std::filesystem::path& path = files.of(*kindNamed(entry.name));
+        const UniqueFd fd = hostfd::openFile(path, O_RDWR);
+        for (const JournalRegion& region : entry.regions) hostfd::writeAll(fd.get(), region.bytes, region.offset, path);
+        hostfd::truncateTo(fd.get(), entry.size, path);
+        hostfd::syncFile(fd.get(), path);
+    }
+    removeJournal(files);
+    return true;
+}
+
+std::string restoredBytes(std::string bytes, const JournalFile& file) {
+    bytes.resize(static_cast<std::size_t>(file.size), '\0');
+    for (const JournalRegion& region : file.regions) {
+        bytes.replace(static_cast<std::size_t>(region.offset), region.bytes.size(), region.bytes);
+    }
+    return bytes;
+}
+
+}  // namespace gleaner
