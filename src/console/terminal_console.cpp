@@ -25,6 +25,8 @@ namespace {
 struct SignalState {
     volatile std::sig_atomic_t stop = 0;
     volatile std::sig_atomic_t resized = 0;
+    volatile std::sig_atomic_t suspend = 0;    // SIGTSTP: give the terminal back and stop
+    volatile std::sig_atomic_t continued = 0;  // SIGCONT: take the terminal again
     int wakeRead = -1;
     int wakeWrite = -1;
     bool haveTermios = false;
@@ -37,7 +39,10 @@ struct SignalState {
 
 SignalState g_signals;
 
-constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// Every signal whose default ends the program, and that the program can catch, ends it the
+// way Esc does.
+constexpr int kStopSignals[] = {SIGTERM, SIGHUP,    SIGINT,  SIGPIPE, SIGQUIT, SIGUSR1, SIGUSR2,
+                                SIGALRM, SIGPROF,   SIGVTALRM, SIGXCPU, SIGXFSZ};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 void wake() {
@@ -50,6 +55,20 @@ void wake() {
 extern "C" void onStopSignal(int) {
     const int saved = errno;
     g_signals.stop = 1;
+    wake();
+    errno = saved;
+}
+
+extern "C" void onSuspend(int) {
+    const int saved = errno;
+    g_signals.suspend = 1;
+    wake();
+    errno = saved;
+}
+
+extern "C" void onContinue(int) {
+    const int saved = errno;
+    g_signals.continued = 1;
     wake();
     errno = saved;
 }
@@ -157,6 +176,8 @@ TerminalConsole::TerminalConsole() {
     g_signals.wakeWrite = pipeEnds[1];
     g_signals.stop = 0;
     g_signals.resized = 0;
+    g_signals.suspend = 0;
+    g_signals.continued = 0;
 
     // Our own resize handler goes in first, so ncurses leaves SIGWINCH to us.
     install(SIGWINCH, onResize, SA_RESTART);
@@ -182,6 +203,8 @@ TerminalConsole::TerminalConsole() {
     appendCapability("sgr0");
 
     for (int signal : kStopSignals) install(signal, onStopSignal, 0);
+    install(SIGTSTP, onSuspend, 0);
+    install(SIGCONT, onContinue, 0);
     signalStack_ = std::make_unique<char[]>(SIGSTKSZ);
     stack_t stack{};
     stack.ss_sp = signalStack_.get();
@@ -206,6 +229,8 @@ void TerminalConsole::shutDown() {
     for (int signal : kStopSignals) restoreDefault(signal);
     for (int signal : kCrashSignals) restoreDefault(signal);
     restoreDefault(SIGWINCH);
+    restoreDefault(SIGTSTP);
+    restoreDefault(SIGCONT);
     if (signalStack_) {
         stack_t stack{};
         stack.ss_flags = SS_DISABLE;
@@ -218,6 +243,31 @@ void TerminalConsole::shutDown() {
         ::close(g_signals.wakeWrite);
         g_signals.wakeRead = g_signals.wakeWrite = -1;
     }
+}
+
+void TerminalConsole::suspend() {
+    g_signals.suspend = 0;
+    endwin();  // the terminal in its normal modes, the shell's screen back
+    // Stop as the signal would have stopped the program; the raise returns on SIGCONT.
+    // SIGSTOP, because the kernel drops a stop by SIGTSTP in a group without a job-control
+    // shell, where a kill -TSTP must stop the program all the same.
+    ::raise(SIGSTOP);
+    g_signals.continued = 1;
+}
+
+void TerminalConsole::resume() {
+    g_signals.continued = 0;
+    // The modes as at the start: raw, no echo, keypad (whose switch-on sequence the terminal
+    // may have lost while another program had it).
+    reset_prog_mode();
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    char* keypadOn = tigetstr(const_cast<char*>("smkx"));
+    if (keypadOn != nullptr && keypadOn != reinterpret_cast<char*>(-1)) putp(keypadOn);
+    applyResize();
+    clearok(stdscr, TRUE);
 }
 
 bool TerminalConsole::fits() const { return LINES >= kScreenRows && COLS >= kScreenColumns; }
@@ -318,7 +368,7 @@ bool TerminalConsole::waitForInput() {
     for (;;) {
         if (::poll(fds, 2, -1) >= 0) break;
         if (errno != EINTR) throw StopRequested();
-        if (g_signals.stop || g_signals.resized) return false;
+        if (g_signals.stop || g_signals.resized || g_signals.suspend || g_signals.continued) return false;
     }
     if (fds[1].revents & POLLIN) {
         char drain[64];
@@ -332,6 +382,8 @@ bool TerminalConsole::waitForInput() {
 Key TerminalConsole::waitKey() {
     for (;;) {
         if (!active_ || g_signals.stop) throw StopRequested();
+        if (g_signals.suspend) suspend();
+        if (g_signals.continued) resume();
         if (g_signals.resized) applyResize();
         draw();
         // ncurses may already hold bytes it read ahead; take those before waiting.

@@ -1,8 +1,10 @@
 #pragma once
 // The console on a real terminal, through ncursesw: shows the screen model at the top left of
 // the terminal and reads keys in keypad mode as PC key codes. Waiting for a key blocks in
-// poll(), so an idle program uses no processor time. SIGTERM, SIGHUP and SIGINT end the wait
-// with StopRequested; a crash signal puts the terminal back before the program dies.
+// poll(), so an idle program uses no processor time. Every signal that would end the program
+// (SIGTERM, SIGHUP, SIGINT, SIGPIPE, SIGQUIT, ...) ends the wait with StopRequested; SIGTSTP
+// gives the terminal back and stops, SIGCONT takes it again; a crash signal puts the terminal
+// back before the program dies.
 #include <array>
 #include <memory>
 #include <cstdint>
@@ -49,6 +51,10 @@ private:
     void drawNotice();
     void drawCell(int row, int column, const Cell& cell);
     void applyResize();
+    // SIGTSTP: gives the terminal back in its normal modes and stops until SIGCONT.
+    void suspend();
+    // SIGCONT: puts the program's terminal modes back and draws the screen anew.
+    void resume();
     // Blocks until stdin or the wake-up pipe is readable. Returns whether stdin was readable.
     bool waitForInput();
     bool fits() const;

@@ -1,0 +1,60 @@
+#!/bin/sh
+# Ctrl-Z from outside (SIGTSTP) stops the program with the terminal given back; SIGCONT takes
+# it again, and the next arrow key is read as the arrow it is. Every signal that would end the
+# program leaves the way SIGTERM does: the terminal as before, the work file gone, the GEDCOM
+# file closed with one trailer.
+. "$(dirname "$0")/lib/journey.sh"
+
+printf 'first line\r\nsecond line\r\nthird line\r\n' > "$WORK/story.txt"
+mkdir "$WORK/paf"
+
+# The state letter of the program's process (R, S, T, ...).
+process_state() { sed 's/^.*) \(.\).*$/\1/' "/proc/$1/stat"; }
+cursor_row() { tmux display-message -p -t "$SESSION" '#{cursor_y}'; }
+
+start_program "$1"
+start_with_new_paf_set story.txt
+wait_for "first line"
+pid=$(program_pid)
+kill -TSTP "$pid"
+i=0
+while [ "$(process_state "$pid")" != T ]; do
+    i=$((i + 1)); [ "$i" -gt 50 ] && fail "SIGTSTP did not stop the program"; sleep 0.1
+done
+kill -CONT "$pid"
+wait_for "<ESC> to DOS"
+before=$(cursor_row)
+keys Down
+sleep 0.3
+[ "$(cursor_row)" -eq $((before + 1)) ] || fail "Down after SIGCONT did not move the cursor"
+screen | grep -qF "<ESC> to DOS" || fail "the program left on the arrow key"
+keys Escape
+expect_status 0
+expect_terminal_restored
+tmux kill-session -t "$SESSION"
+
+for signal in PIPE QUIT USR1 USR2 ALRM PROF VTALRM XCPU XFSZ; do
+    rm -f "$WORK/.status" "$WORK/OUT.GED"
+    start_program "$1"
+    wait_for "Press any key to continue"
+    keys Space
+    wait_for "of input text file :"
+    type_text "story.txt"; keys Enter
+    wait_for "Make Selection by Number"
+    keys 2
+    wait_for "of GEDCOM File to save :"
+    keys Enter
+    wait_for "Enter GEDCOM filename :"
+    type_text "OUT.GED"; keys Enter
+    wait_for "Enter source of data :"
+    type_text "Parish"; keys Enter
+    wait_for "Enter destination of data :"
+    type_text "PAF"; keys Enter
+    wait_for "first line"
+    kill -"$signal" "$(program_pid)"
+    expect_status 0
+    expect_terminal_restored
+    expect_no_file TXTIN
+    [ "$(grep -c 'TRLR' "$WORK/OUT.GED")" -eq 1 ] || fail "SIG$signal: not one trailer"
+    tmux kill-session -t "$SESSION"
+done
