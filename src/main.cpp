@@ -4,11 +4,13 @@
 #include <exception>
 #include <string>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/app.hpp"
 #include "app/command_line.hpp"
+#include "app/work_lock.hpp"
 #include "console/terminal_console.hpp"
 
 int main(int argc, char** argv) {
@@ -33,6 +35,20 @@ int main(int argc, char** argv) {
     const std::filesystem::path start = std::filesystem::current_path(ec);
     if (ec) {
         std::fprintf(stderr, "gleaner: cannot read the current directory: %s\n", ec.message().c_str());
+        return 1;
+    }
+
+    // One copy at a time in a folder: the work file stays locked for the whole run.
+    std::optional<gleaner::WorkFolderLock> workLock;
+    try {
+        workLock = gleaner::WorkFolderLock::take(start / gleaner::kWorkFileName);
+    } catch (const gleaner::FileError& error) {
+        std::fprintf(stderr, "gleaner: cannot use the work file: %s\n", error.what());
+        return 1;
+    }
+    if (!workLock) {
+        std::fprintf(stderr, "gleaner: another copy of GLEANER is working in this folder (its work file %s is in use)\n",
+                     gleaner::kWorkFileName);
         return 1;
     }
 

@@ -17,8 +17,8 @@ void printBright(Screen& s, std::string_view text) { printAlternating(s, {text},
 void printPromptMessage(Screen& s, std::string& message) {
     if (message.empty()) return;
     s.printText("", true);
-    printBright(s, message.substr(0, 80));
-    if (message.size() < 80) s.printText("", true);
+    printBright(s, message);  // a long one goes on over the next row
+    s.printText("", true);
     message.clear();
 }
 

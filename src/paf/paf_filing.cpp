@@ -1,6 +1,7 @@
 #include "paf/paf_filing.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "files/record_file.hpp"
@@ -145,15 +146,22 @@ void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync) {
         throw;
     }
 
-    // The count is written: the person is filed, whatever the rest reports.
+    // The count is written: the person is filed, whatever the rest reports, and the journal
+    // must go even when the sync fails, or the next filing would undo this one.
+    std::optional<FileError> failure;
     try {
         if (sync == SyncWrites::Yes) {
             for (std::string_view name : written) open.of(PafFileKind{name, 0}).sync();
         }
+    } catch (const FileError& error) {
+        failure = error;
+    }
+    try {
         removeJournal(files);
     } catch (const FileError& error) {
-        throw FiledWithError{error};
+        if (!failure) failure = error;
     }
+    if (failure) throw FiledWithError{*failure};
 }
 
 FilingResult filePerson(const PafFiles& files, const Person& person) {

@@ -13,6 +13,7 @@ namespace gleaner {
 namespace {
 
 using testing::ProgramRun;
+using testing::rowWith;
 using testing::trimmed;
 
 const char* const kSetFiles[] = {"INDIV2.DAT", "MARR2.DAT",   "NAME2.DAT",
@@ -26,12 +27,6 @@ void toPafPrompt(ProgramRun& run, std::initializer_list<std::string_view> answer
         run.console.type(answer);
         run.console.press(kEnter);
     }
-}
-
-int rowWith(const ProgramRun& run, std::string_view text) {
-    for (int r = 1; r <= 25; ++r)
-        if (run.row(r).find(text) != std::string::npos) return r;
-    return 0;
 }
 
 bool onWorkingScreen(const ProgramRun& run) { return run.row(12).substr(0, 79) == kTextKeyLine; }

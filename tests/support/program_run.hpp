@@ -66,6 +66,14 @@ inline std::string numberedLines(int n) {
     return text;
 }
 
+// The first row (1-25) that shows the text; 0 when none does.
+inline int rowWith(const ProgramRun& run, std::string_view text) {
+    for (int r = 1; r <= 25; ++r) {
+        if (run.row(r).find(text) != std::string::npos) return r;
+    }
+    return 0;
+}
+
 // Text row as shown, trailing blanks removed.
 inline std::string trimmed(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
