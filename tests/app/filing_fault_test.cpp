@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/work_lock.hpp"
@@ -129,6 +130,121 @@ TEST(FilingFaults, AJournalLeftBehindIsUndoneAtSetUpAndSaidOnce) {
     run.console.press(charKey(' '));
     run.resume(Step{StepId::TextKeyLoop});
     EXPECT_EQ(run.row(12).substr(0, 79), std::string(kTextKeyLine)) << "said once";
+}
+
+TEST(GedcomFaults, AnOverwriteCutShortLeavesTheOldFileWhole) {
+    ProgramRun run;
+    run.dir.write("a.txt", "x\r\n");
+    run.dir.write("OUT.GED", "0 HEAD\r\n0 @I1@ INDI\r\n0 TRLR\r\n");
+    run.startGedcom("a.txt", "", "OUT.GED");
+    run.console.press(charKey('O'));
+    run.console.press({kEnter, kEnter});
+    {
+        // The new header's file is written but cannot be put on the disk.
+        const FaultGuard fault(".TEM", 0, EIO);
+        run.run();
+    }
+    EXPECT_EQ(run.dir.read("OUT.GED"), "0 HEAD\r\n0 @I1@ INDI\r\n0 TRLR\r\n");
+    EXPECT_GT(testing::rowWith(run, "Cannot use OUT.GED: "), 0);
+    EXPECT_FALSE(run.app.gedcomOutput);
+    for (const auto& entry : std::filesystem::directory_iterator(run.dir.path())) {
+        EXPECT_NE(entry.path().extension(), ".TEM") << "no temporary file stays";
+    }
+}
+
+TEST(GedcomFaults, TemporaryFilesOfEarlierRunsAreRemovedAtSetUp) {
+    ProgramRun run;
+    run.dir.write("a.txt", "x\r\n");
+    run.dir.write("OUT.GED", "0 HEAD\n0 TRLR\n");  // LF lines: the append rebuilds the file
+    run.dir.write("GED.TEM", "");
+    for (int n = 1; n < 100; ++n) run.dir.write("GED" + std::to_string(n) + ".TEM", "");
+    run.dir.write("GED999999-abcdef.TEM", "left by a run that is gone");
+    run.dir.write("GEDCOM.TEM", "the user's own file");
+    run.startGedcom("a.txt", "", "OUT.GED");
+    run.console.press(charKey('A'));
+    run.run();
+    EXPECT_TRUE(run.app.gedcomOutput);
+    EXPECT_EQ(run.dir.read("OUT.GED"), "0 HEAD\r\n");
+    int temporaries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(run.dir.path())) {
+        temporaries += entry.path().extension() == ".TEM" ? 1 : 0;
+    }
+    EXPECT_EQ(temporaries, 1);
+    EXPECT_EQ(run.dir.read("GEDCOM.TEM"), "the user's own file");
+}
+
+// Runs the check in a child process that cannot write where only its owner may: as an
+// ordinary user when the tests run as root. True when the check held.
+bool holdsWithoutWriteAccess(const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
+    testing::TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    dir.write("a.txt", "x\r\n");
+    for (const char* name : {"EMPTY", "SET", "GED"}) std::filesystem::create_directory(dir / name);
+    createPafSet(pafFilesIn("C:\\SET", dir.path()));
+    dir.write("GED/OUT.GED", "0 HEAD\n0 TRLR\n");  // LF lines: appending rebuilds it
+    std::filesystem::permissions(dir / "GED/OUT.GED", std::filesystem::perms::all);
+    for (const char* name : {"EMPTY", "SET", "GED"}) {
+        std::filesystem::permissions(dir / name, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                                     std::filesystem::perms::others_exec);
+    }
+    struct Case {
+        const char* what;
+        char menu;
+        const char* folder;
+        const char* message;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"no set, and none can be made", '1', "C:\\EMPTY", "Cannot use C:\\EMPTY\\: Permission denied",
+         "Enter drive:\\path of PAF Data files :"},
+        {"a set of files that cannot be written", '1', "C:\\SET", "Cannot use C:\\SET\\: Permission denied",
+         "Enter drive:\\path of PAF Data files :"},
+        {"an LF GEDCOM file in a folder that cannot be written", '2', "GED", "Cannot use GED\\OUT.GED: GED*.TEM: Permission denied",
+         "Enter drive:\\path of GEDCOM File to save :"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool held = holdsWithoutWriteAccess([&] {
+            ScriptedConsole console;
+            App app(console, dir.path());
+            console.press(charKey(' '));
+            console.type("a.txt");
+            console.press(kEnter);
+            console.press(charKey(c.menu));
+            console.type(c.folder);
+            console.press(kEnter);
+            if (c.menu == '2') {
+                console.type("OUT.GED");
+                console.press({kEnter, charKey('A')});
+            }
+            try {
+                runProgram(app);
+            } catch (const ScriptEnded&) {
+            }
+            const Screen& s = console.screen();
+            // The message, and below it the prompt waiting again.
+            int message = 0;
+            for (int r = 1; r <= 25; ++r) {
+                if (testing::trimmed(s.rowText(r)) == c.message) message = r;
+            }
+            const std::string prompt = testing::trimmed(s.rowText(s.cursorRow()));
+            return message > 0 && message < s.cursorRow() && prompt.find(c.prompt) != std::string::npos;
+        });
+        EXPECT_TRUE(held);
+    }
+    EXPECT_EQ(dir.read("GED/OUT.GED"), "0 HEAD\n0 TRLR\n");
 }
 
 TEST(TwoCopies, TheSecondFindsEveryFileOfTheFirstInUse) {
