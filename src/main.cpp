@@ -12,6 +12,7 @@
 #include "app/command_line.hpp"
 #include "app/work_lock.hpp"
 #include "console/terminal_console.hpp"
+#include "paf/set_check.hpp"
 
 int main(int argc, char** argv) {
     const gleaner::CommandLine line =
@@ -27,6 +28,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gleaner: %s\n%sTry 'gleaner --help' for more information.\n",
                      line.problem.c_str(), gleaner::usageText().c_str());
         return 2;
+    case gleaner::CommandLine::Action::Check: {
+        const gleaner::SetCheck check = gleaner::checkPafSet(line.checkDirectory);
+        for (const std::string& text : check.lines) std::puts(text.c_str());
+        return static_cast<int>(check.health);
+    }
     case gleaner::CommandLine::Action::Run:
         break;
     }

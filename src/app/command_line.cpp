@@ -31,6 +31,16 @@ constexpr Option kOptions[] = {
          line.encoding = std::string(value);
          return std::string();
      }},
+    {"check", "DIR",
+     "read the PAF set in DIR without changing it and report on it: the\n"
+     "counts against the file sizes, the name tree, the individual records'\n"
+     "links, the note chains, a journal of a filing cut short. Exit status 0\n"
+     "when the set is sound, 1 when it is damaged, 2 when it cannot be read.",
+     [](CommandLine& line, std::string_view value) {
+         line.action = Action::Check;
+         line.checkDirectory = std::string(value);
+         return std::string();
+     }},
     {"help", "", "show this help and leave",
      [](CommandLine& line, std::string_view) {
          line.action = Action::Help;

@@ -10,11 +10,12 @@
 namespace gleaner {
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, Usage };
+    enum class Action { Run, Help, Version, Usage, Check };
 
     Action action = Action::Run;
     std::optional<std::string> textFile;  // taken at the input-file prompt as if typed
     std::string encoding;                 // the text file's character set; empty: found out
+    std::string checkDirectory;           // --check DIR: the PAF set to report on, for Check
     std::string problem;                  // why the arguments were refused, for Usage
 };
 
