@@ -1,0 +1,99 @@
+#!/bin/sh
+# The real program killed with SIGKILL just before each write-like call, in turn, of one filing
+# (names, places and a note, into a set of a few persons) and of the creation of a new set.
+# After each kill a new run opens the set, which plays back what was cut short; then
+# `gleaner --check` must find the set sound, the set must be byte for byte the set before or
+# after, and filing the same person again must give the bytes of a filing never cut short.
+#   kill_points.sh GLEANER PTY_RUN KILL_SHIM
+set -eu
+GLEANER=$1 PTY=$2 SHIM=$3
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/gleaner-crash.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+cd "$WORK"
+printf 'Register of the parish\r\n' > story.txt
+FILES="INDIV2.DAT MARR2.DAT NAME2.DAT NOTES2.DAT NAMADD2.DAT REPTITL2.DAT"
+
+fail() { echo "CRASH RUN FAILED: $*" >&2; exit 1; }
+
+# run AT KEY...: the program on a terminal, killed before its AT-th write-like call in paf/
+# (0: not killed). Prints how it ended.
+run() {
+    at=$1; shift
+    if [ "$at" = 0 ]; then
+        "$PTY" "$GLEANER" "$@"
+    else
+        GLEANER_CRASH_DIR="$WORK/paf" GLEANER_CRASH_AT=$at "$PTY" --preload "$SHIM" "$GLEANER" "$@"
+    fi
+}
+# Counts the write-like calls in paf/ of a run that is not killed.
+count_calls() {
+    rm -f "$WORK/calls.log"
+    ended=$(GLEANER_CRASH_DIR="$WORK/paf" GLEANER_CRASH_LOG="$WORK/calls.log" "$PTY" --preload "$SHIM" "$GLEANER" "$@")
+    [ "$ended" = "exit 0" ] || fail "counting run ended with $ended"
+    wc -l < "$WORK/calls.log" | tr -d ' '
+}
+
+R='\eOC' INS='\e[2~'
+OPEN="x story.txt \r 1 paf \r"          # title, text, PAF, the folder of an existing set
+CREATE="$OPEN c"                         # ... of no set yet: Create
+SMITH="E $INS Smith \r E $R $INS John \r E $R $R $R $R $R $R $R $INS Boston \r E N $INS farmer \r F M"
+ADAMS="E $INS Adams \r E $R $INS Zed \r E $R $R $R $R $R $R $R $INS Boston \r"
+ADAMS="$ADAMS E $R $R $R $R $R $R $R $R $R $R $R $R $R $INS Adamsville \r"
+ADAMS="$ADAMS E N $INS a weaver of Salem, later of Boston \r F F"
+
+# Keys are words; set -f keeps the shell from expanding them.
+set -f
+
+same_as() {
+    for f in $FILES; do cmp -s "paf/$f" "$1/$f" || return 1; done
+    [ ! -e paf/GLEANER.JNL ] && ! ls paf | grep -q 'TEM$'
+}
+sound() {
+    "$GLEANER" --check paf > check.out || { cat check.out >&2; fail "$1: --check does not find the set sound"; }
+}
+
+# --- filing -------------------------------------------------------------------------------
+mkdir paf
+[ "$(run 0 $CREATE $SMITH '\e')" = "exit 0" ] || fail "making the first set"
+cp -r paf before
+filing_calls=$(count_calls $OPEN $ADAMS '\e')
+cp -r paf after
+before_count=0 after_count=0
+n=1
+while [ "$n" -le "$filing_calls" ]; do
+    rm -rf paf; cp -r before paf
+    ended=$(run "$n" $OPEN $ADAMS '\e')
+    [ "$ended" = "signal 9" ] || fail "filing, kill point $n: the run ended with $ended"
+    # Space takes away the note on row 12 that a filing was undone (and is ignored without it).
+    [ "$(run 0 $OPEN ' ' '\e')" = "exit 0" ] || fail "filing, kill point $n: the next run"
+    sound "filing, kill point $n"
+    if same_as before; then
+        before_count=$((before_count + 1))
+        [ "$(run 0 $OPEN $ADAMS '\e')" = "exit 0" ] || fail "filing, kill point $n: filing again"
+        same_as after || fail "filing, kill point $n: filing again gives other bytes"
+    elif same_as after; then
+        after_count=$((after_count + 1))
+    else
+        fail "filing, kill point $n: the set is neither as before nor as after"
+    fi
+    n=$((n + 1))
+done
+
+# --- creating a set -----------------------------------------------------------------------
+rm -rf paf fresh; mkdir paf
+creation_calls=$(count_calls $CREATE '\e')
+cp -r paf fresh
+n=1
+while [ "$n" -le "$creation_calls" ]; do
+    rm -rf paf; mkdir paf
+    ended=$(run "$n" $CREATE '\e')
+    [ "$ended" = "signal 9" ] || fail "creation, kill point $n: the run ended with $ended"
+    if [ -s paf/INDIV2.DAT ]; then next=$OPEN; else next=$CREATE; fi
+    [ "$(run 0 $next '\e')" = "exit 0" ] || fail "creation, kill point $n: the next run"
+    sound "creation, kill point $n"
+    same_as fresh || fail "creation, kill point $n: not the new set"
+    n=$((n + 1))
+done
+
+echo "filing: $filing_calls kill points ($before_count as before, $after_count as after), all sound"
+echo "set creation: $creation_calls kill points, all sound"
