@@ -1,4 +1,5 @@
 #!/bin/sh
+# A second copy started in the same folder stops at once and leaves the work file alone.
 # Ctrl-Z from outside (SIGTSTP) stops the program with the terminal given back; SIGCONT takes
 # it again, and the next arrow key is read as the arrow it is. Every signal that would end the
 # program leaves the way SIGTERM does: the terminal as before, the work file gone, the GEDCOM
@@ -15,6 +16,15 @@ cursor_row() { tmux display-message -p -t "$SESSION" '#{cursor_y}'; }
 start_program "$1"
 start_with_new_paf_set story.txt
 wait_for "first line"
+
+# A second copy in the same folder is refused before it touches anything.
+cp "$WORK/TXTIN" "$WORK/TXTIN.before"
+second=0
+(cd "$WORK" && "$GLEANER" < /dev/null > /dev/null 2> "$WORK/second.err") || second=$?
+[ "$second" -eq 1 ] || fail "a second copy ended with status $second"
+grep -qF "another copy of GLEANER is working in this folder" "$WORK/second.err" || fail "the second copy's message"
+cmp -s "$WORK/TXTIN" "$WORK/TXTIN.before" || fail "the second copy changed TXTIN"
+
 pid=$(program_pid)
 kill -TSTP "$pid"
 i=0
@@ -36,16 +46,7 @@ tmux kill-session -t "$SESSION"
 for signal in PIPE QUIT USR1 USR2 ALRM PROF VTALRM XCPU XFSZ; do
     rm -f "$WORK/.status" "$WORK/OUT.GED"
     start_program "$1"
-    wait_for "Press any key to continue"
-    keys Space
-    wait_for "of input text file :"
-    type_text "story.txt"; keys Enter
-    wait_for "Make Selection by Number"
-    keys 2
-    wait_for "of GEDCOM File to save :"
-    keys Enter
-    wait_for "Enter GEDCOM filename :"
-    type_text "OUT.GED"; keys Enter
+    start_with_gedcom story.txt OUT.GED
     wait_for "Enter source of data :"
     type_text "Parish"; keys Enter
     wait_for "Enter destination of data :"
