@@ -14,7 +14,6 @@ std::string_view failedAction(ErrorPlace place) {
     switch (place) {
     case ErrorPlace::ReadWorkFile: return "read the work file";
     case ErrorPlace::DeleteWorkFile: return "delete the work file";
-    case ErrorPlace::GedcomSetUp: return "set up the GEDCOM file";
     case ErrorPlace::GedcomTrailer: return "write the GEDCOM trailer";
     default: return "";
     }

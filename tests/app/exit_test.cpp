@@ -75,6 +75,8 @@ TEST(ErrorTrap, RoutesByPlaceAndKind) {
     const Case cases[] = {
         {ErrorPlace::InputLookup, ErrorKind::DiskFull, StepId::TextNotFound},
         {ErrorPlace::GedcomProbe, ErrorKind::Other, StepId::GedcomSetUp},
+        {ErrorPlace::GedcomSetUp, ErrorKind::DiskFull, StepId::GedcomSetUp},
+        {ErrorPlace::PafProbe, ErrorKind::DiskFull, StepId::PafSetUp},
         {ErrorPlace::PafProbe, ErrorKind::FileNotFound, StepId::PafSetUp},
         {ErrorPlace::PafSetUp, ErrorKind::AccessError, StepId::PafNotFound},
         {ErrorPlace::PafSetUp, ErrorKind::DiskFull, StepId::ErrorExit},
