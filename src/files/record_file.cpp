@@ -55,7 +55,7 @@ std::string RecordFile::read(std::int64_t n) const {
 }
 
 std::size_t RecordFile::readRecords(std::int64_t first, char* out, std::size_t bytes) const {
-    return hostfd::readAt(fd_, out, bytes, recordOffset(first, length_), path_);
+    return hostfd::readAt(fd_.get(), out, bytes, recordOffset(first, length_), path_);
 }
 
 void RecordFile::write(std::int64_t n, std::string_view data) {
