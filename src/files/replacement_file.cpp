@@ -117,14 +117,17 @@ UniqueFd ReplacementFile::commit(const std::filesystem::path& target, const stru
     return std::move(fd_);
 }
 
-void removeStaleTemporaries(const std::filesystem::path& directory, std::string_view prefix) {
+void removeStaleTemporaries(const std::filesystem::path& directory, std::string_view prefix, OlderNames older) {
     std::error_code error;
     const std::filesystem::path where = directory.empty() ? std::filesystem::path(".") : directory;
     for (std::filesystem::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         long pid = 0;
         const Naming naming = namingOf(name, prefix, pid);
-        if (naming == Naming::NotOurs || (naming == Naming::Current && processRuns(pid))) continue;
+        if (naming == Naming::NotOurs || (naming == Naming::Older && older == OlderNames::No) ||
+            (naming == Naming::Current && processRuns(pid))) {
+            continue;
+        }
         const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         const UniqueFd file(fd);

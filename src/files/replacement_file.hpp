@@ -47,10 +47,12 @@ private:
 };
 
 // Removes temporary files that an earlier run of this program left in the directory under
-// the prefix: those of the naming above whose run is gone and whose lock is free, and those
-// of the older naming <prefix>.TEM and <prefix>1.TEM to <prefix>99.TEM when unlocked.
-// Best effort: a file that cannot be checked or removed stays.
-void removeStaleTemporaries(const std::filesystem::path& directory, std::string_view prefix);
+// the prefix: those of the naming above whose run is gone and whose lock is free, and, with
+// OlderNames::Too, those of the older naming <prefix>.TEM and <prefix>1.TEM to
+// <prefix>99.TEM when unlocked. Best effort: a file that cannot be checked or removed stays.
+enum class OlderNames { No, Too };
+void removeStaleTemporaries(const std::filesystem::path& directory, std::string_view prefix,
+                            OlderNames older = OlderNames::No);
 
 // The file a name stands for: a symbolic link is followed, so that a replacement replaces the
 // file it points at and the link itself stays. A name that does not exist stands for itself.
