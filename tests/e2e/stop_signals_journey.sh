@@ -26,18 +26,24 @@ grep -qF "another copy of GLEANER is working in this folder" "$WORK/second.err" 
 cmp -s "$WORK/TXTIN" "$WORK/TXTIN.before" || fail "the second copy changed TXTIN"
 
 pid=$(program_pid)
-kill -TSTP "$pid"
-i=0
-while [ "$(process_state "$pid")" != T ]; do
-    i=$((i + 1)); [ "$i" -gt 50 ] && fail "SIGTSTP did not stop the program"; sleep 0.1
+# SIGTSTP, which the program answers itself, and SIGSTOP, which it cannot: either way SIGCONT
+# gives it the terminal back in its own modes.
+for stop in TSTP STOP; do
+    kill -"$stop" "$pid"
+    i=0
+    while [ "$(process_state "$pid")" != T ]; do
+        i=$((i + 1)); [ "$i" -gt 50 ] && fail "SIG$stop did not stop the program"; sleep 0.1
+    done
+    # While it is stopped the terminal is the shell's, in its normal modes.
+    stty sane < "$(tmux display-message -p -t "$SESSION" '#{pane_tty}')"
+    kill -CONT "$pid"
+    wait_for "<ESC> to DOS"
+    before=$(cursor_row)
+    keys Down
+    sleep 0.3
+    [ "$(cursor_row)" -eq $((before + 1)) ] || fail "Down after SIG$stop and SIGCONT did not move the cursor"
+    screen | grep -qF "<ESC> to DOS" || fail "the program left on the arrow key"
 done
-kill -CONT "$pid"
-wait_for "<ESC> to DOS"
-before=$(cursor_row)
-keys Down
-sleep 0.3
-[ "$(cursor_row)" -eq $((before + 1)) ] || fail "Down after SIGCONT did not move the cursor"
-screen | grep -qF "<ESC> to DOS" || fail "the program left on the arrow key"
 keys Escape
 expect_status 0
 expect_terminal_restored
