@@ -1,4 +1,5 @@
 #include "app/app.hpp"
+#include "app/gedcom_setup.hpp"
 
 namespace gleaner {
 
@@ -25,8 +26,10 @@ std::filesystem::path hostOrNothing(const App& app, const std::string& name) {
 Step routeError(App& app, const FileError& error) {
     switch (error.place()) {
     case ErrorPlace::InputLookup: return Step{StepId::TextNotFound};
-    case ErrorPlace::GedcomProbe:
     case ErrorPlace::GedcomSetUp:
+        abandonGedcomSetUp(app);  // a file the probe made goes again
+        [[fallthrough]];
+    case ErrorPlace::GedcomProbe:
         // Nothing of the file was changed: the prompts ask again, saying why.
         app.promptMessage = "Cannot use " + app.gedcom.path + ": " + reasonFor(error, hostOrNothing(app, app.gedcom.path));
         return Step{StepId::GedcomSetUp};

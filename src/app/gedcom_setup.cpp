@@ -82,6 +82,7 @@ Step gedcomSetUp(App& app) {
     s.setScrollWindow(1, 25);
     s.setColours(kNormal);
     s.clearWindow();
+    app.gedcomOutput = false;  // until this set-up is finished
     app.gedcom.lastIndividualNumber = 0;
     app.gedcom.pending = GedcomOutput::Pending::Nothing;
     app.gedcomLock.reset();

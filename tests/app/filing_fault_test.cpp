@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "app/paf_setup.hpp"
 #include "app/work_lock.hpp"
 #include "support/paf_reader.hpp"
 #include "support/program_run.hpp"
@@ -126,7 +127,7 @@ TEST(FilingFaults, AJournalLeftBehindIsUndoneAtSetUpAndSaidOnce) {
     run.run();
     EXPECT_EQ(run.dir.read("NAME2.DAT"), names);
     EXPECT_FALSE(run.dir.exists("GLEANER.JNL"));
-    EXPECT_EQ(trimmed(run.row(12)), "An interrupted filing was undone: the set is as it was before it.");
+    EXPECT_EQ(trimmed(run.row(12)), kUndoneNotice);
     run.console.press(charKey(' '));
     run.resume(Step{StepId::TextKeyLoop});
     EXPECT_EQ(run.row(12).substr(0, 79), std::string(kTextKeyLine)) << "said once";
@@ -164,7 +165,7 @@ TEST(GedcomFaults, TemporaryFilesOfEarlierRunsAreRemovedAtSetUp) {
     run.console.press(charKey('A'));
     run.run();
     EXPECT_TRUE(run.app.gedcomOutput);
-    EXPECT_EQ(run.dir.read("OUT.GED"), "0 HEAD\r\n");
+    EXPECT_EQ(run.dir.read("OUT.GED"), "0 HEAD\r\n1 CHAR UTF-8\r\n");
     int temporaries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(run.dir.path())) {
         temporaries += entry.path().extension() == ".TEM" ? 1 : 0;
