@@ -1,9 +1,9 @@
 #include "files/replacement_file.hpp"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <signal.h>
 #include <string>
 #include <unistd.h>
 #include <utility>

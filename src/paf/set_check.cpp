@@ -197,7 +197,7 @@ SetCheck checkPafSet(const std::filesystem::path& directory) {
     if (individualCount && nameCount && blockCount) {
         checkIndividuals(check, individuals, *individualCount, notes, *nameCount, *blockCount);
     }
-    out.lines.push_back(out.health == SetHealth::Sound ? "The set is sound." : "The set is damaged.");
+    out.lines.emplace_back(out.health == SetHealth::Sound ? "The set is sound." : "The set is damaged.");
     return out;
 }
 
