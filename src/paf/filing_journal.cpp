@@ -80,6 +80,12 @@ std::string journalBytes(const Journal& journal) {
             putNumber(out, region.bytes.size(), 4);
             out += region.bytes;
         }
+        putNumber(out, file.committed ? 1 : 0, 1);
+        if (file.committed) {
+            putNumber(out, static_cast<std::uint64_t>(file.committed->offset), 8);
+            putNumber(out, file.committed->bytes.size(), 4);
+            out += file.committed->bytes;
+        }
     }
     putNumber(out, fnv1a(out), 8);
     return out;
@@ -115,6 +121,18 @@ std::optional<Journal> parseJournal(std::string_view bytes) {
             }
             region.offset = static_cast<std::int64_t>(offset);
             file.regions.push_back(std::move(region));
+        }
+        std::uint64_t hasCommit = 0;
+        if (!in.number(hasCommit, 1) || hasCommit > 1) return std::nullopt;
+        if (hasCommit == 1) {
+            JournalRegion commit;
+            std::uint64_t offset = 0;
+            if (!in.number(offset, 8) || offset > static_cast<std::uint64_t>(INT64_MAX) ||
+                !in.number(length, 4) || !in.text(commit.bytes, length)) {
+                return std::nullopt;
+            }
+            commit.offset = static_cast<std::int64_t>(offset);
+            file.committed = std::move(commit);
         }
         journal.push_back(std::move(file));
     }
@@ -156,9 +174,37 @@ std::optional<Journal> readJournal(const PafFiles& files) {
     return journal;
 }
 
+bool commitFound(const JournalFile& file, std::string_view bytes) {
+    if (!file.committed) return false;
+    const auto offset = static_cast<std::size_t>(file.committed->offset);
+    return offset <= bytes.size() && bytes.substr(offset, file.committed->bytes.size()) == file.committed->bytes;
+}
+
+namespace {
+
+// Whether the journal's filing completed, read from the disk.
+bool filingCompleted(const PafFiles& files, const Journal& journal) {
+    for (const JournalFile& entry : journal) {
+        if (!entry.committed) continue;
+        const std::filesystem::path& path = files.of(*kindNamed(entry.name));
+        const UniqueFd fd = hostfd::openFile(path, O_RDONLY);
+        // The file's bytes up to the end of the commit write are enough to look for it.
+        std::string bytes(static_cast<std::size_t>(entry.committed->offset) + entry.committed->bytes.size(), '\0');
+        bytes.resize(hostfd::readAt(fd.get(), bytes.data(), bytes.size(), 0, path));
+        if (commitFound(entry, bytes)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool playBackJournal(const PafFiles& files) {
     const std::optional<Journal> journal = readJournal(files);
     if (!journal) return false;
+    if (filingCompleted(files, *journal)) {
+        removeJournal(files);
+        return false;
+    }
     for (const JournalFile& entry : *journal) {
         const std::filesystem::path& path = files.of(*kindNamed(entry.name));
         const UniqueFd fd = hostfd::openFile(path, O_RDWR);

@@ -89,10 +89,14 @@ private:
 
 Journal journalOf(OpenFiles& open, const FilingPlan& plan) {
     Journal journal;
+    const PafWrite& commit = plan.stages.back().back();
     for (const PafFileKind& kind : open.kinds()) {
         RecordFile& file = open.of(kind);
-        JournalFile entry{std::string(kind.name), file.byteLength(), {}};
+        JournalFile entry{std::string(kind.name), file.byteLength(), {}, std::nullopt};
         const auto length = static_cast<std::int64_t>(kind.recordLength);
+        if (commit.file.name == kind.name) {
+            entry.committed = JournalRegion{(commit.update.record - 1) * length, commit.update.bytes};
+        }
         for (const PafWrite& write : plan.writes()) {
             if (write.file.name != kind.name) continue;
             const std::int64_t offset = (write.update.record - 1) * length;

@@ -11,7 +11,7 @@
 //   3. the INDIV2.DAT header, which counts the person: the commit point.
 // Last the journal is removed. A failure before the commit point is undone at once from the
 // journal (or, when that fails too, by the next playback); one after it leaves the person
-// filed.
+// filed, and a journal still left then is only removed (it holds the commit write to tell).
 #include <cstdint>
 #include <vector>
 

@@ -176,10 +176,17 @@ SetCheck checkPafSet(const std::filesystem::path& directory) {
         check.damage(error.what());
     }
     if (journal) {
-        check.note(std::string(kJournalName) + ": a filing was cut short; the next run undoes it, and the set is "
-                   "checked as it will be then");
-        for (const JournalFile& file : *journal) {
-            if (bytes.contains(file.name)) bytes[file.name] = restoredBytes(bytes[file.name], file);
+        const bool completed = std::any_of(journal->begin(), journal->end(), [&](const JournalFile& file) {
+            return bytes.contains(file.name) && commitFound(file, bytes[file.name]);
+        });
+        if (completed) {
+            check.note(std::string(kJournalName) + ": left by a filing that completed; the next run removes it");
+        } else {
+            check.note(std::string(kJournalName) + ": a filing was cut short; the next run undoes it, and the set is "
+                       "checked as it will be then");
+            for (const JournalFile& file : *journal) {
+                if (bytes.contains(file.name)) bytes[file.name] = restoredBytes(bytes[file.name], file);
+            }
         }
     }
 

@@ -119,7 +119,7 @@ TEST(FilingFaults, AJournalLeftBehindIsUndoneAtSetUpAndSaidOnce) {
     const std::string names = run.dir.read("NAME2.DAT");
     // What a filing cut short leaves: NAME2.DAT grown by a node, and the journal.
     run.dir.write("NAME2.DAT", names + std::string(21, 'Z'));
-    run.dir.write("GLEANER.JNL", journalBytes({{"NAME2.DAT", static_cast<std::int64_t>(names.size()), {}}}));
+    run.dir.write("GLEANER.JNL", journalBytes({{"NAME2.DAT", static_cast<std::int64_t>(names.size()), {}, {}}}));
     run.dir.write("a.txt", "Smith\r\n");
     run.startWith("a.txt", '1');
     run.console.type("C:");

@@ -262,6 +262,13 @@ TEST(FilePerson, AStopAfterAnyWriteOrDuringThePlaybackLeavesTheSetAsBefore) {
         const PafFiles files = pafFilesIn("C:\\", dir.path());
         writeJournal(files, journal);
         applyWrites(files, writes, k);
+        if (k == writes.size()) {
+            // Stopped after the commit point, before the journal went: the filing stands and
+            // the journal is only removed.
+            EXPECT_FALSE(playBackJournal(files));
+            EXPECT_EQ(filedBytes(dir.path()), after);
+            continue;
+        }
 
         // The playback itself stopped after each of its writes: then played back again.
         TempDir again;
@@ -317,12 +324,12 @@ TEST(FilePerson, AJournalLeftBehindIsPlayedBackBeforeTheNextFiling) {
 
 TEST(FilingJournal, ADamagedJournalChangesNothing) {
     NewSet set;
-    const Journal journal{{"NAME2.DAT", 42, {{0, "ab"}}}, {"INDIV2.DAT", 92, {}}};
+    const Journal journal{{"NAME2.DAT", 42, {{0, "ab"}}, {}}, {"INDIV2.DAT", 92, {}, JournalRegion{0, "cd"}}};
     const std::string bytes = journalBytes(journal);
     EXPECT_EQ(parseJournal(bytes), journal);
     for (const std::string& damaged :
          {bytes.substr(0, bytes.size() - 1), "X" + bytes.substr(1), bytes.substr(0, 20) + "?" + bytes.substr(21),
-          journalBytes({{"OTHER.DAT", 1, {}}}), journalBytes({{"NAME2.DAT", 1, {{0, "ab"}}}})}) {
+          journalBytes({{"OTHER.DAT", 1, {}, {}}}), journalBytes({{"NAME2.DAT", 1, {{0, "ab"}}, {}}})}) {
         EXPECT_FALSE(parseJournal(damaged));
     }
     const auto before = set.snapshot();

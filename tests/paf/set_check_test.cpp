@@ -8,6 +8,7 @@
 #include "paf/filing_journal.hpp"
 #include "paf/paf_filing.hpp"
 #include "paf/paf_set.hpp"
+#include "support/paf_reader.hpp"
 #include "support/temp_dir.hpp"
 
 namespace gleaner {
@@ -112,6 +113,23 @@ TEST(CheckPafSet, AJournalIsReportedAndTheSetCheckedAsItWillBe) {
 
     set.dir.write("GLEANER.JNL", "not a journal");
     EXPECT_EQ(checkPafSet(set.dir.path()).health, SetHealth::Damaged);
+}
+
+TEST(CheckPafSet, AJournalOfACompletedFilingIsReportedAndTheFilingKept) {
+    FiledSet set;
+    Person person;
+    person.value(SurName) = "Young";
+    const FilingPlan plan = planFiling(set.files, person);
+    const Journal journal = journalFor(set.files, plan);
+    carryOut(set.files, plan, SyncWrites::No);
+    writeJournal(set.files, journal);  // as when removing it failed after the commit point
+
+    const SetCheck check = checkPafSet(set.dir.path());
+    EXPECT_EQ(check.health, SetHealth::Sound);
+    EXPECT_TRUE(mentions(check, "GLEANER.JNL: left by a filing that completed"));
+    EXPECT_FALSE(playBackJournal(set.files));
+    EXPECT_FALSE(set.dir.exists("GLEANER.JNL"));
+    EXPECT_EQ(testing::readPafSet(set.dir.path()).individualCount, plan.individual);
 }
 
 TEST(CheckPafSet, ASetThatCannotBeRead) {
