@@ -53,7 +53,6 @@ struct App {
 
     WorkFile work;
     bool textLoaded = false;
-    LoadedText loaded;
     TextWindowState window;
     FormState form;
 

@@ -106,7 +106,7 @@ Step loadAndShow(App& app) {
     Screen& s = app.console.screen();
     s.setScrollWindow(1, 25);
     try {
-        app.loaded = atPlace(ErrorPlace::LoadText, [&] {
+        app.window.loaded = atPlace(ErrorPlace::LoadText, [&] {
             return loadWorkFile(app.host(app.inputName), app.workPath, app.console, app.textEncoding);
         });
     } catch (const FileError&) {
@@ -116,7 +116,7 @@ Step loadAndShow(App& app) {
         throw;
     }
     app.textLoaded = true;
-    if (app.loaded.replaced > 0) app.notices.push_back(replacedCharactersNotice(app.loaded.replaced));
+    if (app.window.loaded.replaced > 0) app.notices.push_back(replacedCharactersNotice(app.window.loaded.replaced));
     if (app.gedcomOutput) completeGedcomSetUp(app);
     return Step{StepId::DrawForm};
 }

@@ -56,11 +56,6 @@ private:
     // `cutTo`: the kept value when the stored one was cut, said on row 12.
     Step returnToTextWindow(const std::string& cutTo);
     void typeField(int field);
-    // Marking: word marks, and a block going on on the next text line.
-    bool markOnNextLine();
-    void markWordOn();
-    void markWordBack();
-    void moveToBlockEnd();
     // Esc in the form: back to the text window without storing.
     Step leaveFormWithoutStoring();
     void showFormHelp();

@@ -3,7 +3,7 @@
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
 #include "normalise/date_normaliser.hpp"
-#include "normalise/letter_case.hpp"
+#include "charset/letter_case.hpp"
 #include "normalise/state_names.hpp"
 #include "text/screen_texts.hpp"
 

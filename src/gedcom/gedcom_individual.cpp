@@ -2,7 +2,7 @@
 
 #include "gedcom/gedcom_line.hpp"
 #include "gedcom/gedcom_notes.hpp"
-#include "normalise/letter_case.hpp"
+#include "charset/letter_case.hpp"
 #include "normalise/numbers.hpp"
 #include "paf/note_text.hpp"
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstddef>
 
-#include "normalise/letter_case.hpp"
+#include "charset/letter_case.hpp"
 #include "normalise/month_names.hpp"
 #include "normalise/numbers.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "normalise/letter_case.hpp"
+#include "charset/letter_case.hpp"
 
 namespace gleaner {
 

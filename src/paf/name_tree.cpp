@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "files/host_fd.hpp"
-#include "normalise/letter_case.hpp"
+#include "charset/letter_case.hpp"
 #include "paf/paf_error.hpp"
 #include "paf/paf_header.hpp"
 

@@ -1,9 +1,12 @@
 #include "text/text_search.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "charset/letter_case.hpp"
 
 namespace gleaner {
 
@@ -12,7 +15,15 @@ namespace {
 // 13443 records: just under 1 MiB a read.
 constexpr std::size_t kBlockRecords = 13443;
 
-char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Letter case is folded as the names' capitals are made: a to z and the PC letters that have
+// a PC capital. One table lookup a byte keeps a search through a large text fast.
+constexpr std::array<char, 256> kFolded = [] {
+    std::array<char, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) table[static_cast<std::size_t>(byte)] = pcUpper(static_cast<char>(byte));
+    return table;
+}();
+
+char folded(char c) { return kFolded[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 

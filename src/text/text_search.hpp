@@ -1,6 +1,7 @@
 #pragma once
-// Finding a text in the work file, letter case ignored (a to z). The file is read in large
-// blocks of whole records into one buffer, so a search of any length of text keeps memory flat.
+// Finding a text in the work file, letter case ignored (a to z and the PC letters that have a
+// PC capital). The file is read in large blocks of whole records into one buffer, so a search
+// of any length of text keeps memory flat.
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -180,14 +180,6 @@ bool TextWindow::lineUp() {
     return true;
 }
 
-std::string_view TextWindow::joinBefore(int row) const {
-    // The one place that decides how two rows of a block join. Two records that are pieces of
-    // one long line cut by the loading would join with nothing; the work file does not mark
-    // such records yet, so every join is one blank.
-    (void)row;
-    return " ";
-}
-
 bool TextWindow::blankCell(int row, int column) const {
     const std::uint8_t ch = console.screen().readCell(row, column);
     return ch == ' ' || ch == 0;
@@ -225,20 +217,6 @@ void TextWindow::previousWordStart() {
         }
         if (!lineUp()) return;
     }
-}
-
-Step TextWindow::markWord() {
-    const int row = state.row;
-    if (blankCell(row, state.column)) return Step{StepId::TextKeyLoop};
-    int first = state.column, last = state.column;
-    while (first > 1 && !blankCell(row, first - 1)) --first;
-    while (last < kScreenColumns && !blankCell(row, last + 1)) ++last;
-    Screen& s = console.screen();
-    state.mark.active = true;
-    s.setColours(kReverse);
-    for (int column = first; column <= last; ++column) state.mark.addCell(s, row, column);
-    state.column = last;
-    return handleCursorKey(charKey('E'));
 }
 
 Step TextWindow::askForSearch() {

@@ -22,6 +22,7 @@ struct TextWindowState {
     bool keyLineMessage = false;   // row 12 shows a message until the next key
     Marking mark;                  // the block being marked and the capture buffer
     std::string searchText;        // the text the last search looked for
+    LoadedText loaded;             // what loading found out about the text shown
 };
 
 struct TextWindow {
@@ -43,8 +44,15 @@ struct TextWindow {
 
     // The record shown on a row of the window.
     std::int64_t recordOnRow(int row) const { return state.topRecord + (row - kTextFirstRow); }
-    // What joins a piece of a block on `row` to the piece on the row above in the capture.
+    // What joins a piece of a block on `row` to the piece on the row above in the capture:
+    // nothing when the two are pieces of one line that the loading cut, else one blank.
     std::string_view joinBefore(int row) const;
+    // Whether the next record goes on with the line of the record on `row`.
+    bool continuesBelow(int row) const;
+    // The row's last column of text: the record's last one when the line goes on below.
+    int lastTextColumn(int row) const;
+    // Whether the cell holds the last character of a word, the line's next record included.
+    bool endsWordAt(int row, int column) const;
     // Whether a cell shows no character of a word (a blank, or NUL past the end of the text).
     bool blankCell(int row, int column) const;
     // The first column of the row that shows a word's character; 0 when there is none.
@@ -54,6 +62,15 @@ struct TextWindow {
     bool lineDown();
     // One row up, drawing the window one record earlier on the first row; false at the top.
     bool lineUp();
+    // Marking (the block is state.mark, its last cell under the cursor). Ctrl-Right: to the
+    // end of the word the last cell is in, or of the next word when it ends one.
+    void markWordOn();
+    // Ctrl-Left: back to the end of the previous word, never below the block's first cell.
+    void markWordBack();
+    // The block goes on on the next text line; false when there is none (or it is empty).
+    bool markOnNextLine();
+    // The cursor on the block's last cell, bringing earlier lines back if it scrolled above.
+    void moveToBlockEnd();
     // After a message on row 12: the text key line again and the cursor back in the text.
     Step resumeTextKeys();
 
@@ -66,6 +83,8 @@ private:
     // Ctrl-Right and Ctrl-Left while browsing: to the start of the next or previous word.
     void nextWordStart();
     void previousWordStart();
+    // The block's next cell along the text, on the next line after the blanks that end a line.
+    bool markNextCell();
     // W: marks the word under the cursor and goes to the form with it.
     Step markWord();
     // "/" and n: the search prompt, and the next place of the text searched for.

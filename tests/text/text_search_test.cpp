@@ -14,7 +14,8 @@ using testing::trimmed;
 
 // Searching the work file: case ignored, within one record, from a place on.
 TEST(FindInWorkFile, FindsTheFirstPlaceFromAPlaceOn) {
-    FormRun run(testing::joinLines({"Alpha beta", "gamma BETA delta", std::string(70, 'x') + "abcdefghij"}));
+    FormRun run(testing::joinLines({"Alpha beta", "gamma BETA delta", std::string(70, 'x') + "abcdefghij",
+                                      "Johann M\u00dcLLER and REN\u00c9E"}));
     const WorkFile& work = run.app.work;
     const std::int64_t end = work.workFileRecords();
     const struct {
@@ -30,6 +31,10 @@ TEST(FindInWorkFile, FindsTheFirstPlaceFromAPlaceOn) {
         {"hij", {1, 1}, std::nullopt},      // never across two records
         {"alpha", {1, 1}, TextPlace{2, 1}},
         {"", {1, 1}, std::nullopt},
+        // PC letters fold as the names' capitals do: \x81 (u umlaut), \x82 (e acute).
+        {"m\x81ller", {1, 1}, TextPlace{6, 8}},
+        {"ren\x82" "e", {1, 1}, TextPlace{6, 19}},
+        {"M\x9aLLER", {1, 1}, TextPlace{6, 8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
