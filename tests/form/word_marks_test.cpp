@@ -215,5 +215,94 @@ TEST(MarkWord, WMarksTheWordUnderTheCursorAndGoesToTheForm) {
     EXPECT_TRUE(blank.allColoured(17, 1, 80, kNormal));
 }
 
+// Lines longer than a record: the loading cut them at 78 characters into records of their own.
+// Row 13 ends "... Wilhe" at column 78 and row 14 goes on "lmina Schmidt"; rows 15 and 16 are
+// cut at a blank: row 15 ends with one and row 16 starts "Anna Maria".
+const std::string kCutLines = joinLines({std::string(72, 'a') + " Wilhelmina Schmidt",
+                                         std::string(77, 'b') + " Anna Maria", "next line"});
+
+TEST(CutLines, ABlockGoesOnIntoTheNextRecordWithNothingBetween) {
+    const Key b = charKey('b');
+    Marked word(13, 74, {b, kCtrlRight}, kCutLines);
+    EXPECT_EQ(word.capture(), "Wilhelmina");
+    EXPECT_TRUE(word.allColoured(13, 74, 78, kReverse));
+    EXPECT_TRUE(word.allColoured(13, 79, 80, kNormal));
+    EXPECT_TRUE(word.allColoured(14, 1, 5, kReverse));
+    EXPECT_TRUE(word.allColoured(14, 6, 80, kNormal));
+    EXPECT_EQ(word.app.window.row, 14);
+    EXPECT_EQ(word.app.window.column, 5);
+
+    Marked two(13, 74, {b, kCtrlRight, kCtrlRight}, kCutLines);
+    EXPECT_EQ(two.capture(), "Wilhelmina Schmidt");
+
+    // Right on the record's last column goes on at the next record's first.
+    Marked right(13, 77, {b, kRight, kRight}, kCutLines);
+    EXPECT_EQ(right.capture(), "hel");
+    EXPECT_EQ(right.app.window.row, 14);
+    EXPECT_EQ(right.app.window.column, 1);
+
+    // Cut at a blank: the blank is captured (and shown) where the text has it.
+    Marked blank(15, 77, {b, kCtrlRight}, kCutLines);
+    EXPECT_EQ(blank.capture(), "b Anna");
+    EXPECT_TRUE(blank.allColoured(15, 77, 78, kReverse));
+    EXPECT_TRUE(blank.allColoured(16, 1, 4, kReverse));
+    EXPECT_TRUE(blank.allColoured(16, 5, 80, kNormal));
+
+    // The end of a cut line joins the next line with one blank, as every line does.
+    Marked line(16, 6, {b, kCtrlRight, kCtrlRight}, kCutLines);
+    EXPECT_EQ(line.capture(), "Maria next");
+}
+
+TEST(CutLines, LeftAndCtrlLeftTakeTheJoinBack) {
+    const Key b = charKey('b');
+    Marked left(13, 74, {b, kCtrlRight, kLeft, kLeft, kLeft, kLeft, kLeft}, kCutLines);
+    EXPECT_EQ(left.capture(), "Wilhe");
+    EXPECT_TRUE(left.allColoured(14, 1, 80, kNormal));
+    EXPECT_EQ(left.app.window.row, 13);
+    EXPECT_EQ(left.app.window.column, 78);
+    Marked leftMore(13, 74, {b, kCtrlRight, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft}, kCutLines);
+    EXPECT_EQ(leftMore.capture(), "Wilh");
+
+    // Ctrl-Left: a cut word is one word, so the block goes back to the previous word's end.
+    Marked back(13, 74, {b, kCtrlRight, kCtrlRight, kCtrlLeft}, kCutLines);
+    EXPECT_EQ(back.capture(), "Wilhelmina");
+    Marked whole(13, 74, {b, kCtrlRight, kCtrlLeft}, kCutLines);
+    EXPECT_EQ(whole.capture(), "W");
+    EXPECT_EQ(whole.app.window.row, 13);
+    EXPECT_TRUE(whole.allColoured(14, 1, 80, kNormal));
+    Marked blank(15, 77, {b, kCtrlRight, kCtrlLeft}, kCutLines);
+    EXPECT_EQ(blank.capture(), "b");
+    EXPECT_TRUE(blank.allColoured(15, 78, 80, kNormal));
+    EXPECT_TRUE(blank.allColoured(16, 1, 80, kNormal));
+}
+
+TEST(CutLines, WTakesACutWordWholeFromEitherPiece) {
+    for (const At at : {At{13, 76}, At{14, 3}}) {
+        FormRun run(kCutLines);
+        run.goTo(at.row, at.column);
+        run.keys({charKey('w'), kEnter});
+        run.run();
+        EXPECT_EQ(run.person().value(SurName), "Wilhelmina") << at.row;
+        EXPECT_TRUE(run.allColoured(13, 1, 80, kNormal));
+        EXPECT_TRUE(run.allColoured(14, 1, 80, kNormal));
+    }
+}
+
+TEST(CutLines, APieceOnTheLastRowScrollsTheRestIn) {
+    // Eleven short lines, then the cut line: its first piece is on row 24.
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 11; ++i) lines.push_back("line " + std::to_string(i));
+    lines.push_back(std::string(72, 'a') + " Wilhelmina Schmidt");
+    Marked run(24, 74, {charKey('b'), kCtrlRight}, joinLines(lines));
+    EXPECT_EQ(run.capture(), "Wilhelmina");
+    EXPECT_TRUE(run.allColoured(23, 74, 78, kReverse));
+    EXPECT_TRUE(run.allColoured(24, 1, 5, kReverse));
+    EXPECT_EQ(run.app.window.row, 24);
+
+    Marked back(24, 74, {charKey('b'), kCtrlRight, kCtrlLeft}, joinLines(lines));
+    EXPECT_EQ(back.capture(), "W");
+    EXPECT_EQ(back.app.window.row, 23);
+}
+
 }  // namespace
 }  // namespace gleaner
