@@ -1,28 +1,13 @@
 #!/bin/sh
-# Capturing at reading speed: four persons of different shapes taken from a county-history
-# text in reading order with the word keys (W, Ctrl-Right and Ctrl-Left while marking), the
+# Capturing at reading speed: four persons of different shapes taken from the sample county
+# history in reading order with the word keys (W, Ctrl-Right and Ctrl-Left while marking), the
 # quick field keys and a block that goes on across a line end. For each person the keys are
 # counted from the last filing to this one, and compared with the characters of the person's
 # data as it ends up in the GEDCOM file (the values of the record's lines, without the NAME's
 # slashes and the PLAC's empty parts). No person may take more keys than characters.
 . "$(dirname "$0")/lib/journey.sh"
 
-cat > "$WORK/county.txt" <<'TEXT'
-HISTORY OF BUTLER COUNTY, BIOGRAPHICAL SKETCHES
-
-John Adams, farmer, was born 12 May 1820 in Butler County, Pennsylvania,
-and died 3 Jun 1891 at Slippery Rock. He was a justice of the peace for
-twenty years and a member of the Presbyterian church.
-
-The Reverend Samuel
-Kerr was christened 4 Jul 1801 at Mercer, and was buried 9 Feb
-1870 at Harrisville. He served the church at Plain Grove for forty years.
-
-Mary Ellen Brown, daughter of Thomas, was born abt 1830 in Venango County.
-
-Peter Wilson was born 2 Jan 1799 at Centreville and died there 19 Mar 1868.
-TEXT
-sed -i 's/$/\r/' "$WORK/county.txt"
+cp "$(dirname "$0")/../../examples/county-history.txt" "$WORK/county.txt"
 
 COUNT=0
 # Presses each key, counting it.
@@ -65,87 +50,96 @@ wait_for "GEDCOM HEADER DATA"
 type_text "County history"; keys Enter
 wait_for "Enter destination of data :"
 type_text "PAF"; keys Enter
-wait_for "HISTORY OF BUTLER COUNTY"
+wait_for "HISTORY OF MILLBROOK TOWNSHIP"
 
-# Person 1: given name, surname, birth date and place, death date and place, a note.
-press Down Down                                   # row 15, "John"
-press W g Enter                                   # Giv1 John
-press C-Right B C-Right Left E Enter              # SurName Adams
-press C-Right C-Right C-Right C-Right             # "12"
-press B C-Right C-Right C-Right E b Enter         # DOB 12 May 1820
-press C-Right C-Right B C-Right C-Right Left E b 1 Enter   # POB1 Butler County
-press C-Right C-Right C-Right                     # over the line end to "died", then "3"
-press C-Right B C-Right C-Right E d Enter         # DOD 3 Jun 1891 (B takes the "3")
-press C-Right C-Right B C-Right C-Right Left E d 1 Enter   # POD1 Slippery Rock
-press C-Right B C-Right C-Right C-Right C-Right C-Right C-Right C-Right C-Right C-Right
-press C-Right C-Right C-Right C-Right C-Right C-Right C-Right C-Right C-Right C-Right
-press E n Enter                                   # a note of two lines' words
-wait_for "ADAMS"
-file_person M
+# Person 1, HARLAN, JOSIAH: surname first in capitals, a birth date with the month's name,
+# the birth place in two parts and a note of his parents.
+press 2 Up Up Up Up Home                          # row 20, "HARLAN,"
+press B C-Right Left E Enter                      # SurName HARLAN
+press C-Right B C-Right Left E g Enter            # Giv1 JOSIAH
+press Down Home                                   # "Greene", the next line
+press B C-Right C-Right Left E b 2 Enter          # POB2 Greene County
+press C-Right B C-Right Left E b 3 Enter          # POB3 Pennsylvania
+press C-Right B C-Right C-Right C-Right Left E b Enter    # DOB March 12, 1831
+press C-Right C-Right C-Right                     # "son"
+press B C-Right C-Right C-Right C-Right C-Right C-Right C-Right Left E n Enter
+file_person M                                     # note: son of Thomas and Abigail (Crane) Harlan
 
-# Person 2: a title, a name broken over two rows, christening, a burial date broken over two
-# rows (the block goes on across the line end) and a note.
-press Down Down Down Down Down Down               # "The Reverend Samuel"
-press C-Right W i Enter                           # Title Reverend
-press C-Right W g Enter                           # Giv1 Samuel
-press C-Right W Enter                             # SurName Kerr, on the next row
-press C-Right C-Right C-Right                     # "4"
-press B C-Right C-Right E c Enter                 # DCHR 4 Jul 1801
-press C-Right C-Right C-Right C-Right C-Right C-Right   # "9"
-press B C-Right C-Right E u Enter                 # DBUR 9 Feb 1870, across the line end
-press C-Right C-Right C-Right                     # "He"
-press B C-Right C-Right C-Right C-Right C-Right C-Right C-Right C-Right C-Right
-press E n Enter                                   # note: He served ... forty years.
-file_person M
-
-# Person 3: two given names, a note taken from the text, a rough date and a place.
-press 2 Up                                        # the "Mary Ellen Brown" row
-press W g Enter                                   # Giv1 Mary
-press C-Right W g 2 Enter                         # Giv2 Ellen
-press C-Right B C-Right Left E Enter              # SurName Brown
-press C-Right B C-Right C-Right C-Right Left E n Enter   # note: daughter of Thomas
-press C-Right C-Right C-Right                     # "abt"
-press B C-Right C-Right E b Enter                 # DOB abt 1830
-press C-Right C-Right B C-Right C-Right Left E b 1 Enter   # POB1 Venango County
+# Person 2, Eliza Jane MOORE, found with the search: two given names before a surname in
+# capitals, a birth date in figures, a death date and a note of her burial across a line end.
+press / e l i Enter                               # "Eliza", on the first row
+wait_for "Eliza Jane MOORE"
+press B C-Right C-Right E g Enter                 # Giv1 Eliza Jane
+press C-Right B C-Right Left E Enter              # SurName MOORE
+press Down End C-Left W b Enter                   # DOB 3/9/1836
+press C-Right C-Right C-Right C-Right C-Right C-Right    # over the line end to "17"
+press B C-Right C-Right C-Right Left E d Enter    # DOD 17 Feb 1899
+press C-Right C-Right C-Right                     # "buried"
+press B C-Right C-Right C-Right C-Right E n Enter # note: buried in Ferncliff Cemetery.
 file_person F
 
-# Person 4: below the page, found with the search.
-press / w i l s Enter                             # the search finds "Wilson"
-wait_for "Peter Wilson"
-press C-Left                                      # "Peter"
-press W g Enter                                   # Giv1 Peter
-press C-Right W Enter                             # SurName Wilson
-press C-Right C-Right C-Right                     # "2"
-press B C-Right C-Right E b Enter                 # DOB 2 Jan 1799
-press C-Right C-Right W b 1 Enter                 # POB1 Centreville
-press C-Right C-Right C-Right C-Right             # "19"
-press B C-Right C-Right C-Right Left E d Enter    # DOD 19 Mar 1868
+# Person 3, Margarethe (Koehler) Schuetz, in a line longer than a row: the loading cut it at
+# 78 characters, and the note goes on from one piece to the next with the word cut there
+# ("h" and "im") taken whole.
+press / m a r g Enter                             # "Margarethe", on the first row
+wait_for "Margarethe"
+press W g Enter                                   # Giv1 Margarethe
+press C-Right C-Right B C-Right Left E Enter      # SurName Schuetz
+press C-Right C-Right B C-Right C-Right C-Right E b Enter   # DOB 22 June 1822
+press C-Right C-Right B C-Right Left E b 1 Enter  # POB1 Darmstadt
+press C-Right B C-Right C-Right C-Right C-Right C-Right C-Right C-Right C-Right
+press E n Enter                                   # note: survives him and lives with her son Karl
+file_person F
+
+# Person 4, OYLER, DANIEL, found with the search: a note over a line end, the birth place in
+# two parts, a double year and a christening.
+press / o y l Enter                               # "OYLER, DANIEL", on the first row
+wait_for "OYLER, DANIEL"
+press B C-Right Left E Enter                      # SurName OYLER
+press C-Right B C-Right Left E g Enter            # Giv1 DANIEL
+press C-Right C-Right C-Right                     # "one"
+press B C-Right C-Right C-Right C-Right C-Right C-Right C-Right C-Right Left
+press E n Enter                                   # note: one of the first settlers on Tenmile Creek
+press C-Right C-Right C-Right C-Right C-Right     # "Frederick"
+press B C-Right C-Right Left E b 2 Enter          # POB2 Frederick County
+press C-Right B C-Right Left E b 3 Enter          # POB3 Maryland
+press C-Right B C-Right C-Right C-Right Left E b Enter   # DOB Feb. 11, 1750/51
+press Down End C-Left C-Left C-Left C-Left        # "Mar"
+press B C-Right C-Right C-Right Left E c Enter    # DCHR Mar 3, 1751
 file_person M
 
 keys Escape
 expect_status 0
 
 ged="$WORK/OUT.GED"
-# Characters of each record's data, in filing order.
-chars=$(tr -d '\r' < "$ged" | awk '
-    /^0 / { if (inRecord) print n; n = 0; inRecord = /^0 @I[0-9]+@ INDI/; next }
+# Each record's data, in filing order: the values of its lines, a place without its empty
+# parts, one line a record; its characters are counted in UTF-8.
+data=$(tr -d '\r' < "$ged" | awk '
+    function trim(t) { gsub(/^ +| +$/, "", t); gsub(/  +/, " ", t); return t }
+    /^0 / { if (inRecord) print d; d = ""; inRecord = /^0 @I[0-9]+@ INDI/; next }
     inRecord && /^[12] (NAME|SEX|DATE|PLAC|NOTE|CONT|TITL) / {
-        v = $0; sub(/^[12] [A-Z]+ /, "", v)
-        gsub(/\//, "", v); gsub(/, ,/, ",", v); gsub(/, $/, "", v); gsub(/ +/, " ", v)
-        sub(/^ /, "", v); sub(/ $/, "", v)
-        n += length(v)
+        v = $0; sub(/^[12] [A-Z]+ /, "", v); gsub(/\//, "", v)
+        if ($2 == "PLAC") {
+            n = split(v, parts, ","); v = ""
+            for (p = 1; p <= n; p++) if (trim(parts[p]) != "") v = v (v == "" ? "" : ", ") trim(parts[p])
+        }
+        d = d trim(v)
     }')
 echo "person keys characters"
 i=0
 for keys_taken in $TABLE; do
     i=$((i + 1))
-    c=$(echo "$chars" | sed -n "${i}p")
+    c=$(echo "$data" | sed -n "${i}p" | tr -d '\n' | LC_ALL=C.UTF-8 wc -m)
     [ -n "$c" ] || fail "person $i was not filed"
     echo "$i $keys_taken $c"
     [ "$keys_taken" -le "$c" ] || fail "person $i took $keys_taken keys for $c characters"
 done
 [ "$i" -eq 4 ] || fail "not four persons"
-grep -q "^1 NAME Samuel  /KERR/$(printf '\r')\$" "$ged" || fail "the name across the line end is not as marked"
-grep -q "^2 DATE  9 Feb 1870" "$ged" || fail "the date across the line end is not as marked"
-grep -q "^2 DATE  12 May 1820" "$ged" || fail "a date is missing"
+cr=$(printf '\r')
+for line in "1 NAME JOSIAH  /HARLAN/" "1 NAME Eliza Jane  /MOORE/" "1 NAME Margarethe  /SCH\303\234TZ/" \
+    "1 NOTE son of Thomas and Abigail (Crane) Harlan" "1 NOTE buried in Ferncliff Cemetery." \
+    "1 NOTE survives him and lives with her son Karl" "2 DATE  11 Feb 1750/1751"; do
+    line=$(printf "$line")
+    grep -qF "$line$cr" "$ged" || fail "not in the file: $line"
+done
 echo "capture keys journey passed"
