@@ -26,16 +26,27 @@ std::string_view TextWindow::joinBefore(int row) const {
     return state.loaded.continues(recordOnRow(row)) ? std::string_view{} : std::string_view{" "};
 }
 
+bool TextWindow::blankInText(std::int64_t record, int column) const {
+    const std::int64_t row = kTextFirstRow + (record - state.topRecord);
+    if (row >= kTextFirstRow && row <= kTextLastRow) return blankCell(static_cast<int>(row), column);
+    std::array<char, kWorkRecordLength> text{};
+    const std::size_t got =
+        atPlace(ErrorPlace::ReadWorkFile, [&] { return work.readRecords(record, text.data(), 1); });
+    return got == 0 || text[static_cast<std::size_t>(column - 1)] == ' ';
+}
+
+bool TextWindow::startsWordAt(int row, int column) const {
+    if (blankCell(row, column)) return false;
+    if (column > 1) return blankCell(row, column - 1);
+    // Column 1 goes on with the record above when the loading cut the line there.
+    return !joinBefore(row).empty() || blankInText(recordOnRow(row) - 1, static_cast<int>(kWorkRecordLength));
+}
+
 bool TextWindow::endsWordAt(int row, int column) const {
     if (blankCell(row, column)) return false;
     if (column < lastTextColumn(row)) return blankCell(row, column + 1);
-    if (!continuesBelow(row)) return true;
     // The line goes on in the next record: the word ends when that record starts with a blank.
-    if (row < kTextLastRow) return blankCell(row + 1, 1);
-    std::array<char, kWorkRecordLength> next{};
-    const std::size_t got =
-        atPlace(ErrorPlace::ReadWorkFile, [&] { return work.readRecords(recordOnRow(row) + 1, next.data(), 1); });
-    return got == 0 || next[0] == ' ';
+    return !continuesBelow(row) || blankInText(recordOnRow(row) + 1, 1);
 }
 
 bool TextWindow::markOnNextLine() {
@@ -101,18 +112,19 @@ void TextWindow::moveToBlockEnd() {
 
 Step TextWindow::markWord() {
     if (blankCell(state.row, state.column)) return Step{StepId::TextKeyLoop};
-    // To the word's start: on the row above when the loading cut the word there.
-    int row = state.row, first = state.column;
-    while (first > 1 && !blankCell(row, first - 1)) --first;
-    if (first == 1 && row > kTextFirstRow && joinBefore(row).empty() && !blankCell(row - 1, lastTextColumn(row - 1))) {
-        first = lastTextColumn(--row);
-        while (first > 1 && !blankCell(row, first - 1)) --first;
+    // To the word's start, on an earlier row (scrolled back in) when the loading cut the word.
+    while (!startsWordAt(state.row, state.column)) {
+        if (state.column > 1)
+            --state.column;
+        else if (lineUp())
+            state.column = static_cast<int>(kWorkRecordLength);
+        else
+            break;
     }
+    const int row = state.row, first = state.column;
     Screen& s = console.screen();
     state.mark.active = true;
     s.setColours(kReverse);
-    state.row = row;
-    state.column = first;
     state.mark.addCell(s, row, first);
     if (!endsWordAt(row, first)) markWordOn();
     return handleCursorKey(charKey('E'));

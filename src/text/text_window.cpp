@@ -193,10 +193,9 @@ int TextWindow::firstWordColumn(int row) const {
 
 void TextWindow::nextWordStart() {
     const int startRow = state.row, startColumn = state.column;
-    // A word starts on a character whose left neighbour is blank (or on column 1).
     for (int from = state.column + 1;; from = 1) {
         for (int column = from; column <= kScreenColumns; ++column) {
-            if (!blankCell(state.row, column) && (column == 1 || blankCell(state.row, column - 1))) {
+            if (startsWordAt(state.row, column)) {
                 state.column = column;
                 return;
             }
@@ -210,7 +209,7 @@ void TextWindow::nextWordStart() {
 void TextWindow::previousWordStart() {
     for (int from = state.column - 1;; from = kScreenColumns) {
         for (int column = from; column >= 1; --column) {
-            if (!blankCell(state.row, column) && (column == 1 || blankCell(state.row, column - 1))) {
+            if (startsWordAt(state.row, column)) {
                 state.column = column;
                 return;
             }

@@ -51,7 +51,9 @@ struct TextWindow {
     bool continuesBelow(int row) const;
     // The row's last column of text: the record's last one when the line goes on below.
     int lastTextColumn(int row) const;
-    // Whether the cell holds the last character of a word, the line's next record included.
+    // Whether the cell holds the first or the last character of a word, the records of a cut
+    // line taken as one line.
+    bool startsWordAt(int row, int column) const;
     bool endsWordAt(int row, int column) const;
     // Whether a cell shows no character of a word (a blank, or NUL past the end of the text).
     bool blankCell(int row, int column) const;
@@ -83,6 +85,8 @@ private:
     // Ctrl-Right and Ctrl-Left while browsing: to the start of the next or previous word.
     void nextWordStart();
     void previousWordStart();
+    // Whether a record's character is blank, read from the window or, off it, from the file.
+    bool blankInText(std::int64_t record, int column) const;
     // The block's next cell along the text, on the next line after the blanks that end a line.
     bool markNextCell();
     // W: marks the word under the cursor and goes to the form with it.

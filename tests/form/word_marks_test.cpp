@@ -288,20 +288,44 @@ TEST(CutLines, WTakesACutWordWholeFromEitherPiece) {
     }
 }
 
-TEST(CutLines, APieceOnTheLastRowScrollsTheRestIn) {
-    // Eleven short lines, then the cut line: its first piece is on row 24.
+// Eleven short lines, a cut line and a page more: the cut line's first piece is on row 24 of
+// the first page, and its second piece on row 13 of the next.
+std::string cutLineAtPageEnd() {
     std::vector<std::string> lines;
     for (int i = 1; i <= 11; ++i) lines.push_back("line " + std::to_string(i));
     lines.push_back(std::string(72, 'a') + " Wilhelmina Schmidt");
-    Marked run(24, 74, {charKey('b'), kCtrlRight}, joinLines(lines));
+    for (int i = 12; i <= 24; ++i) lines.push_back("line " + std::to_string(i));
+    return joinLines(lines);
+}
+
+TEST(CutLines, APieceOnTheLastRowScrollsTheRestIn) {
+    const std::string lines = cutLineAtPageEnd();
+    Marked run(24, 74, {charKey('b'), kCtrlRight}, lines);
     EXPECT_EQ(run.capture(), "Wilhelmina");
     EXPECT_TRUE(run.allColoured(23, 74, 78, kReverse));
     EXPECT_TRUE(run.allColoured(24, 1, 5, kReverse));
     EXPECT_EQ(run.app.window.row, 24);
 
-    Marked back(24, 74, {charKey('b'), kCtrlRight, kCtrlLeft}, joinLines(lines));
+    Marked back(24, 74, {charKey('b'), kCtrlRight, kCtrlLeft}, lines);
     EXPECT_EQ(back.capture(), "W");
     EXPECT_EQ(back.app.window.row, 23);
+}
+
+TEST(CutLines, APieceOnTheFirstRowIsNoWordStart) {
+    const std::string lines = cutLineAtPageEnd();
+    // The next page starts with the second piece: Ctrl-Left from inside it goes to the word's
+    // start on the record above, which the window scrolls back in.
+    FormRun left(lines);
+    left.keys({kPgDn, kRight, kRight, kCtrlLeft});
+    left.run();
+    EXPECT_EQ(left.app.window.row, 13);
+    EXPECT_EQ(left.app.window.column, 74);
+    EXPECT_EQ(left.cells(13, 74, 5), "Wilhe");
+
+    FormRun word(lines);
+    word.keys({kPgDn, kRight, kRight, charKey('w'), kEnter});
+    word.run();
+    EXPECT_EQ(word.person().value(SurName), "Wilhelmina");
 }
 
 }  // namespace
