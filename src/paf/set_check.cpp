@@ -10,7 +10,7 @@
 #include "files/file_error.hpp"
 #include "files/host_fd.hpp"
 #include "files/record_file.hpp"
-#include "normalise/letter_case.hpp"
+#include "charset/letter_case.hpp"
 #include "paf/filing_journal.hpp"
 #include "paf/paf_error.hpp"
 #include "paf/paf_header.hpp"
