@@ -15,18 +15,29 @@ inline std::string asciiUpperCase(std::string_view text) {
     return result;
 }
 
+// The PC letters that have a PC capital, each with its capital.
+struct PcCapital {
+    unsigned char small, capital;
+};
+inline constexpr PcCapital kPcCapitals[] = {
+    {0x84, 0x8E},  // ä
+    {0x86, 0x8F},  // å
+    {0x91, 0x92},  // æ
+    {0x87, 0x80},  // ç
+    {0x82, 0x90},  // é
+    {0xA4, 0xA5},  // ñ
+    {0x94, 0x99},  // ö
+    {0x81, 0x9A},  // ü
+};
+
+// Written without branches, so that a loop over a large text with it is vectorised (the
+// search folds every byte of the text with it).
 constexpr char pcUpper(char c) {
-    switch (static_cast<unsigned char>(c)) {
-    case 0x84: return '\x8E';  // ä
-    case 0x86: return '\x8F';  // å
-    case 0x91: return '\x92';  // æ
-    case 0x87: return '\x80';  // ç
-    case 0x82: return '\x90';  // é
-    case 0xA4: return '\xA5';  // ñ
-    case 0x94: return '\x99';  // ö
-    case 0x81: return '\x9A';  // ü
-    default: return asciiUpper(c);
-    }
+    auto byte = static_cast<unsigned char>(c);
+    byte = static_cast<unsigned char>(byte - ((static_cast<unsigned char>(byte - 'a') < 26) << 5));
+    for (const PcCapital& letter : kPcCapitals)
+        byte ^= static_cast<unsigned char>(-(byte == letter.small)) & (letter.small ^ letter.capital);
+    return static_cast<char>(byte);
 }
 
 inline std::string pcUpperCase(std::string_view text) {

@@ -1,7 +1,6 @@
 #include "text/text_search.hpp"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,16 +14,6 @@ namespace {
 // 13443 records: just under 1 MiB a read.
 constexpr std::size_t kBlockRecords = 13443;
 
-// Letter case is folded as the names' capitals are made: a to z and the PC letters that have
-// a PC capital. One table lookup a byte keeps a search through a large text fast.
-constexpr std::array<char, 256> kFolded = [] {
-    std::array<char, 256> table{};
-    for (int byte = 0; byte < 256; ++byte) table[static_cast<std::size_t>(byte)] = pcUpper(static_cast<char>(byte));
-    return table;
-}();
-
-char folded(char c) { return kFolded[static_cast<unsigned char>(c)]; }
-
 }  // namespace
 
 std::optional<TextPlace> findInWorkFile(const WorkFile& work, std::string_view text,
@@ -32,7 +21,8 @@ std::optional<TextPlace> findInWorkFile(const WorkFile& work, std::string_view t
     constexpr auto kLength = static_cast<std::int64_t>(kWorkRecordLength);
     if (text.empty() || text.size() > kWorkRecordLength) return std::nullopt;
     std::string needle(text);
-    std::transform(needle.begin(), needle.end(), needle.begin(), folded);
+    // Letter case is folded as the names' capitals are made.
+    std::transform(needle.begin(), needle.end(), needle.begin(), pcUpper);
     const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
 
     std::vector<char> block(kBlockRecords * kWorkRecordLength);
@@ -45,7 +35,7 @@ std::optional<TextPlace> findInWorkFile(const WorkFile& work, std::string_view t
         const std::size_t got = work.readRecords(first, block.data(), wanted);
         if (got == 0) break;
         const auto end = block.begin() + static_cast<std::ptrdiff_t>(got * kWorkRecordLength);
-        std::transform(block.begin(), end, block.begin(), folded);
+        std::transform(block.begin(), end, block.begin(), pcUpper);
         for (auto at = block.begin() + static_cast<std::ptrdiff_t>(skip); at < end;) {
             const auto found = std::search(at, end, searcher);
             if (found == end) break;
