@@ -20,6 +20,7 @@ namespace gleaner {
 struct PafOutput {
     std::string path;        // the typed directory, normalised; ends in a backslash
     std::string indivName;   // path + INDIV2.DAT, leading blanks removed
+    bool madeThisRun = false;  // the set was created at the not-found dialogue of this run
 };
 
 struct GedcomOutput {

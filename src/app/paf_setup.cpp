@@ -94,8 +94,18 @@ Step pafNotFound(App& app) {
     if (key.isLetter('R')) return Step{StepId::PafSetUp};
     if (key.isLetter('Q')) return Step{StepId::NormalExit};
     UniqueFd individuals = createPafSet(atPlace(ErrorPlace::PafSetUp, [&] { return filesOf(app); }));
+    app.paf.madeThisRun = true;
     const bool taken = atPlace(ErrorPlace::PafSetUp, [&] { return takeSet(app, std::move(individuals)); });
     return Step{taken ? StepId::LoadAndShow : StepId::PafSetUp};
+}
+
+void abandonPafSetUp(App& app) {
+    if (!app.paf.madeThisRun) return;
+    try {
+        removeNewPafSet(filesOf(app));
+    } catch (const FileError&) {
+    }
+    app.paf.madeThisRun = false;
 }
 
 Step filePafPerson(App& app) {

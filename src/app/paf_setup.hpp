@@ -15,6 +15,9 @@ inline constexpr std::string_view kUndoneNotice = "  An interrupted filing was u
 Step pafSetUp(App& app);
 // Create, Re-enter or Quit when no set was found.
 Step pafNotFound(App& app);
+// A set created in this run goes again when the run ends before anything was filed (the
+// text could not be loaded).
+void abandonPafSetUp(App& app);
 // Writes the person on the form into the set, on the disk before it returns: ClearForm when
 // filed, FilingFailed (with app.filingMessage set) when the set is damaged or full, or when
 // the person was filed but the disk reported an error afterwards (app.filedAnyway). A host

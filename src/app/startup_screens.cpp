@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/gedcom_setup.hpp"
+#include "app/paf_setup.hpp"
 #include "app/prompt_text.hpp"
 #include "files/record_file.hpp"
 
@@ -112,7 +113,10 @@ Step loadAndShow(App& app) {
     } catch (const FileError&) {
         // Nothing of this run stays behind: the work file is gone, and so is an output file
         // the set-up made.
-        if (app.gedcomOutput) abandonGedcomSetUp(app);
+        if (app.gedcomOutput)
+            abandonGedcomSetUp(app);
+        else
+            abandonPafSetUp(app);
         throw;
     }
     app.textLoaded = true;

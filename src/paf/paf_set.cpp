@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include "files/file_error.hpp"
 #include "files/host_fd.hpp"
@@ -87,6 +88,14 @@ UniqueFd createPafSet(const PafFiles& files) {
         for (std::size_t k = 1; k < made.size(); ++k) made[k].commit(files.of(kPafFileKinds[k]));
         return made[0].commit(files.individuals);
     });
+}
+
+void removeNewPafSet(const PafFiles& files) {
+    for (const PafFileKind& kind : kPafFileKinds) ::unlink(files.of(kind).c_str());  // INDIV2.DAT first
+    try {
+        hostfd::syncDirectory(files.individuals.parent_path());
+    } catch (const FileError&) {
+    }
 }
 
 }  // namespace gleaner

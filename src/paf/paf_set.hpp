@@ -25,4 +25,9 @@ bool pafSetPresent(const std::filesystem::path& individualsFile);
 // made only once INDIV2.DAT is in place.
 UniqueFd createPafSet(const PafFiles& files);
 
+// Takes away a set made by createPafSet in this run before anything was filed into it:
+// INDIV2.DAT first, so that what is left never counts as a set, then the other five. Best
+// effort: a file that cannot be removed is left.
+void removeNewPafSet(const PafFiles& files);
+
 }  // namespace gleaner

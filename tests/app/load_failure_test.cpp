@@ -87,6 +87,18 @@ TEST(LoadFailure, APafSetIsLeftAsItWas) {
     EXPECT_EQ(run.dir.read("INDIV2.DAT"), before);
 }
 
+TEST(LoadFailure, ASetCreatedInTheRunGoesAgain) {
+    ProgramRun run;
+    run.dir.write("a.txt", testing::numberedLines(3000));
+    run.dir.write("OTHER.TXT", "kept");
+    run.startPaf("a.txt");  // no set there: Create
+    ASSERT_EQ(runWithFullDisk(run), 0) << run.dir.read("SCREEN");
+    EXPECT_EQ(run.dir.read("SCREEN").substr(0, 48), "1\n**  Could not load the text: file too large  *");
+    for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT", "NAMADD2.DAT", "REPTITL2.DAT", "TXTIN"})
+        EXPECT_FALSE(run.dir.exists(name)) << name;
+    EXPECT_EQ(run.dir.read("OTHER.TXT"), "kept");
+}
+
 TEST(LoadFailure, TheReasonInPlainWords) {
     struct Case { ErrorKind kind; const char* words; };
     const Case cases[] = {
