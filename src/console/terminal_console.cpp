@@ -115,14 +115,7 @@ void restoreDefault(int signal) {
     ::sigaction(signal, &action, nullptr);
 }
 
-attr_t attributesOf(Colours colours) {
-    attr_t attributes = A_NORMAL;
-    if (colours.background != 0) attributes |= A_REVERSE;
-    if (colours.foreground >= 8) attributes |= A_BOLD;
-    return attributes;
-}
-
-constexpr const char* kNoticeLines[] = {
+constexpr std::string_view kNoticeLines[] = {
     "GLEANER needs a terminal of at least 80 columns and 25 rows.",
     "Please make this window larger.",
 };
@@ -163,7 +156,7 @@ TerminalConsole::TerminalConsole() {
         throw std::runtime_error("gleaner must be run in a terminal");
 
     std::setlocale(LC_ALL, "");
-    unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    const bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     g_signals.haveTermios = ::tcgetattr(STDIN_FILENO, &g_signals.original) == 0;
 
     int pipeEnds[2];
@@ -194,8 +187,18 @@ TerminalConsole::TerminalConsole() {
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     set_escdelay(25);
-    leaveok(stdscr, FALSE);
     defineControlArrows();
+    // The library draws nothing after this first refresh (which starts its screen handling);
+    // stdscr is never written, so reading keys never makes it draw.
+    refresh();
+    rows_ = LINES;
+    columns_ = COLS;
+    TerminalCodes codes = TerminalCodes::fromTerminfo();
+    if (codes.moveTo.empty()) {
+        shutDown();
+        throw std::runtime_error("this terminal cannot address the cursor");
+    }
+    painter_.emplace(std::move(codes), unicode);
 
     g_signals.resetLength = 0;
     appendCapability("rmcup");
@@ -220,7 +223,7 @@ void TerminalConsole::shutDown() {
         // The exits clear the screen, or part of it, as their last act: a terminal without an
         // alternate screen keeps showing that.
         draw();
-        curs_set(1);
+        if (painter_) send(painter_->goodbye(rows_));
         endwin();
         delscreen(terminal_);
         terminal_ = nullptr;
@@ -247,6 +250,7 @@ void TerminalConsole::shutDown() {
 
 void TerminalConsole::suspend() {
     g_signals.suspend = 0;
+    send(painter_->goodbye(rows_));
     endwin();  // the terminal in its normal modes, the shell's screen back
     // Stop as the signal would have stopped the program; the raise returns on SIGCONT.
     // SIGSTOP, because the kernel drops a stop by SIGTSTP in a group without a job-control
@@ -266,69 +270,35 @@ void TerminalConsole::resume() {
     keypad(stdscr, TRUE);
     char* keypadOn = tigetstr(const_cast<char*>("smkx"));
     if (keypadOn != nullptr && keypadOn != reinterpret_cast<char*>(-1)) putp(keypadOn);
-    applyResize();
+    // The library takes its screen back (the alternate screen, cleared); the painter then
+    // draws everything anew.
     clearok(stdscr, TRUE);
+    refresh();
+    applyResize();
 }
-
-bool TerminalConsole::fits() const { return LINES >= kScreenRows && COLS >= kScreenColumns; }
 
 void TerminalConsole::applyResize() {
     g_signals.resized = 0;
     winsize size{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-        resizeterm(size.ws_row, size.ws_col);
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        rows_ = size.ws_row;
+        columns_ = size.ws_col;
+    }
     fullRedraw_ = true;
 }
 
-void TerminalConsole::drawCell(int row, int column, const Cell& cell) {
-    const attr_t attributes = attributesOf(cell.colours);
-    if (unicode_) {
-        wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
-        cchar_t wide{};
-        setcchar(&wide, text, attributes, 0, nullptr);
-        mvadd_wch(row - 1, column - 1, &wide);
-    } else {
-        mvaddch(row - 1, column - 1,
-                static_cast<chtype>(static_cast<unsigned char>(cp437ToAscii(cell.ch))) | attributes);
+void TerminalConsole::send(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;  // the terminal has gone: the next key wait finds out
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-}
-
-void TerminalConsole::drawScreen() {
-    const Screen& s = screen();
-    if (fullRedraw_ || noticeShown_) {
-        erase();
-        clearok(stdscr, TRUE);
-    }
-    for (int r = 1; r <= kScreenRows; ++r) {
-        for (int c = 1; c <= kScreenColumns; ++c) {
-            const Cell& cell = s.cell(r, c);
-            Cell& was = shown_[(r - 1) * kScreenColumns + (c - 1)];
-            if (fullRedraw_ || noticeShown_ || !(cell == was)) {
-                drawCell(r, c, cell);
-                was = cell;
-            }
-        }
-    }
-    fullRedraw_ = false;
-    noticeShown_ = false;
-    const int visibility = s.cursorShown() ? 1 : 0;
-    if (visibility != cursorVisibility_) {
-        curs_set(visibility);
-        cursorVisibility_ = visibility;
-    }
-    move(s.cursorRow() - 1, s.cursorColumn() - 1);
-    drawnVersion_ = s.version();
-    refresh();
 }
 
 void TerminalConsole::drawNotice() {
     if (noticeShown_ && !fullRedraw_) return;
-    erase();
-    int row = 0;
-    for (const char* line : kNoticeLines) mvaddnstr(row++, 0, line, COLS > 0 ? COLS : 0);
-    curs_set(0);
-    cursorVisibility_ = 0;
-    refresh();
+    send(painter_->notice(kNoticeLines, columns_));
     noticeShown_ = true;
     fullRedraw_ = false;
 }
@@ -360,7 +330,12 @@ void TerminalConsole::draw() {
         drawNotice();
         return;
     }
-    if (fullRedraw_ || noticeShown_ || drawnVersion_ != screen().version()) drawScreen();
+    if (fullRedraw_ || noticeShown_) painter_->forget();
+    else if (drawnVersion_ == screen().version()) return;
+    send(painter_->update(screen(), rows_, columns_));
+    drawnVersion_ = screen().version();
+    fullRedraw_ = false;
+    noticeShown_ = false;
 }
 
 bool TerminalConsole::waitForInput() {
@@ -394,7 +369,7 @@ Key TerminalConsole::waitKey() {
             continue;
         }
         if (result == KEY_CODE_YES && code == KEY_RESIZE) {
-            fullRedraw_ = true;
+            applyResize();
             continue;
         }
         if (!fits()) continue;  // keys typed while the notice shows are not acted on

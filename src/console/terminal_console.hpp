@@ -1,18 +1,20 @@
 #pragma once
-// The console on a real terminal, through ncursesw: shows the screen model at the top left of
-// the terminal and reads keys in keypad mode as PC key codes. Waiting for a key blocks in
-// poll(), so an idle program uses no processor time. Every signal that would end the program
-// (SIGTERM, SIGHUP, SIGINT, SIGPIPE, SIGQUIT, ...) ends the wait with StopRequested; SIGTSTP
-// gives the terminal back and stops, SIGCONT takes it again; a crash signal puts the terminal
-// back before the program dies.
-#include <array>
+// The console on a real terminal: ncursesw sets the terminal's modes and reads keys in keypad
+// mode as PC key codes; the screen model is shown at the top left of the terminal by the
+// program's own painter, one write for each update. Waiting for a key blocks in poll(), so an
+// idle program uses no processor time. Every signal that would end the program (SIGTERM,
+// SIGHUP, SIGINT, SIGPIPE, SIGQUIT, ...) ends the wait with StopRequested; SIGTSTP gives the
+// terminal back and stops, SIGCONT takes it again; a crash signal puts the terminal back
+// before the program dies.
 #include <memory>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "console/console.hpp"
+#include "console/terminal_painter.hpp"
 
 struct screen;  // the ncurses terminal screen (SCREEN)
 
@@ -44,31 +46,29 @@ public:
     void shutDown();
 
 private:
-    enum class Fit { Fits, TooSmall };
-
     void draw();
-    void drawScreen();
     void drawNotice();
-    void drawCell(int row, int column, const Cell& cell);
     void applyResize();
     // SIGTSTP: gives the terminal back in its normal modes and stops until SIGCONT.
     void suspend();
     // SIGCONT: puts the program's terminal modes back and draws the screen anew.
     void resume();
+    // Sends the bytes to the terminal in one write (more only if the terminal takes part).
+    void send(std::string_view bytes);
     // Blocks until stdin or the wake-up pipe is readable. Returns whether stdin was readable.
     bool waitForInput();
-    bool fits() const;
+    bool fits() const { return rows_ >= kScreenRows && columns_ >= kScreenColumns; }
     // Makes ncurses report Ctrl-Left and Ctrl-Right as key codes, as the terminal sends them.
     void defineControlArrows();
 
-    ::screen* terminal_ = nullptr;  // the ncurses screen of this terminal
+    ::screen* terminal_ = nullptr;  // the ncurses terminal screen, for modes and keys
     bool active_ = false;
-    bool unicode_ = false;    // the locale is UTF-8: glyphs as Unicode, else ASCII look-alikes
-    bool fullRedraw_ = true;  // the terminal no longer shows what shown_ says
+    bool fullRedraw_ = true;  // the terminal no longer shows what was drawn
     bool noticeShown_ = false;
-    int cursorVisibility_ = -1;
+    int rows_ = 0;            // the terminal's size
+    int columns_ = 0;
     std::uint64_t drawnVersion_ = 0;
-    std::array<Cell, kScreenRows * kScreenColumns> shown_{};
+    std::optional<TerminalPainter> painter_;
     std::unique_ptr<char[]> signalStack_;
     // The ncurses key codes that stand for Ctrl-Left and Ctrl-Right (several sequences may).
     std::vector<std::pair<int, Key>> controlArrows_;

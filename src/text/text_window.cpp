@@ -1,5 +1,8 @@
 #include "text/text_window.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "files/file_error.hpp"
 #include "text/help_screen.hpp"
 #include "text/screen_texts.hpp"
@@ -10,8 +13,15 @@ namespace gleaner {
 namespace {
 
 // Reads of the work file, placed so that a failure names the work file as its place.
-std::string fetch(WorkFile& work, std::int64_t r) {
-    return atPlace(ErrorPlace::ReadWorkFile, [&] { return work.fetchRecord(r); });
+std::string fetch(WorkFile& work, std::int64_t first, std::size_t count = 1) {
+    return atPlace(ErrorPlace::ReadWorkFile, [&] { return work.fetchRecords(first, count); });
+}
+
+// The records of a page, fetched in one read, one to a row.
+void printPage(Screen& s, WorkFile& work, std::int64_t first, std::size_t count) {
+    const std::string page = fetch(work, first, count);
+    for (std::size_t i = 0; i < count; ++i)
+        s.printText(std::string_view(page).substr(i * kWorkRecordLength, kWorkRecordLength), true);
 }
 
 std::int64_t records(const WorkFile& work) {
@@ -27,13 +37,10 @@ void TextWindow::drawPage() {
     s.setColours(kNormal);
     if (state.nextRecord < 1) state.nextRecord = 1;
     state.topRecord = state.nextRecord;
-    int drawn = 0;
-    for (; drawn < kPageLength; ++drawn) {
-        if (state.nextRecord < 1) state.nextRecord = 1;
-        if (state.nextRecord >= records(work)) break;
-        s.printText(fetch(work, state.nextRecord), true);
-        ++state.nextRecord;
-    }
+    // The page stops before the last record.
+    const int drawn = static_cast<int>(std::clamp<std::int64_t>(records(work) - state.nextRecord, 0, kPageLength));
+    printPage(s, work, state.nextRecord, static_cast<std::size_t>(drawn));
+    state.nextRecord += drawn;
     // Rows without a record are blanked, whatever an earlier page left on them.
     for (int row = kTextFirstRow + drawn; row <= kTextLastRow; ++row) {
         s.moveCursor(row, 1);
@@ -327,12 +334,10 @@ void TextWindow::showHelp() {
     s.setScrollWindow(kTextFirstRow, 25);
     s.clearWindow();
     state.nextRecord -= kPageLength;
-    for (int i = 0; i < kPageLength; ++i) {
-        if (state.nextRecord < 1) state.nextRecord = 1;
-        if (i == 0) state.topRecord = state.nextRecord;
-        s.printText(fetch(work, state.nextRecord), true);
-        ++state.nextRecord;
-    }
+    if (state.nextRecord < 1) state.nextRecord = 1;
+    state.topRecord = state.nextRecord;
+    printPage(s, work, state.nextRecord, kPageLength);
+    state.nextRecord += kPageLength;
 }
 
 }  // namespace gleaner

@@ -116,13 +116,12 @@ void WorkFile::openWorkFile(const std::filesystem::path& workFile) {
     atEnd_ = false;
 }
 
-std::string WorkFile::fetchRecord(std::int64_t r) {
-    if (r > workFileRecords()) {
-        atEnd_ = true;
-        return std::string(kWorkRecordLength, '\0');
-    }
-    atEnd_ = false;
-    return file_.read(r);
+std::string WorkFile::fetchRecords(std::int64_t first, std::size_t count) {
+    if (count == 0) return {};
+    atEnd_ = first - 1 + static_cast<std::int64_t>(count) > workFileRecords();
+    std::string records(count * kWorkRecordLength, '\0');
+    if (first <= workFileRecords()) file_.readRecords(first, records.data(), records.size());  // short: NULs stay
+    return records;
 }
 
 }  // namespace gleaner

@@ -110,5 +110,18 @@ TEST(WorkFileFetch, PastTheEndGivesNulsAndSetsTheEndFlag) {
     EXPECT_FALSE(work.atEnd());
 }
 
+TEST(WorkFileFetch, ARunOfRecordsMayReachPastTheEnd) {
+    TempDir dir;
+    loaded(dir, "a\r\nb\r\n");
+    WorkFile work;
+    work.openWorkFile(dir / "TXTIN");
+    EXPECT_EQ(work.fetchRecords(2, 2), record("a") + record("b"));
+    EXPECT_FALSE(work.atEnd());
+    EXPECT_EQ(work.fetchRecords(3, 3), record("b") + kEnd + std::string(78, '\0'));
+    EXPECT_TRUE(work.atEnd());
+    EXPECT_EQ(work.fetchRecords(6, 2), std::string(2 * 78, '\0'));
+    EXPECT_TRUE(work.atEnd());
+}
+
 }  // namespace
 }  // namespace gleaner
