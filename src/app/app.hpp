@@ -11,6 +11,7 @@
 #include "form/form_state.hpp"
 #include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_header.hpp"
+#include "paf/name_tree_cache.hpp"
 #include "text/step.hpp"
 #include "text/text_window.hpp"
 #include "text/work_file.hpp"
@@ -21,6 +22,7 @@ struct PafOutput {
     std::string path;        // the typed directory, normalised; ends in a backslash
     std::string indivName;   // path + INDIV2.DAT, leading blanks removed
     bool madeThisRun = false;  // the set was created at the not-found dialogue of this run
+    NameTreeCache names;     // NAME2.DAT as the last filing left it
 };
 
 struct GedcomOutput {

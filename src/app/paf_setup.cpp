@@ -111,7 +111,7 @@ void abandonPafSetUp(App& app) {
 Step filePafPerson(App& app) {
     const PafFiles files = atPlace(ErrorPlace::PafFiling, [&] { return filesOf(app); });
     try {
-        if (filePerson(files, app.form.person).undidInterrupted) app.notices.emplace_back(kUndoneNotice);
+        if (filePerson(files, app.form.person, app.paf.names).undidInterrupted) app.notices.emplace_back(kUndoneNotice);
     } catch (const PafError& error) {
         // Nothing was written: the set keeps what it had and the person stays on the form.
         app.filingMessage = typedName(app, files, error.fileName()) + error.rest();

@@ -79,6 +79,12 @@ NameTree::NameTree(std::string bytes, std::string fileName) : fileName_(std::mov
         node.right = int16At(record, kRight);
     }
     checkLinks();
+    const auto links = [this](int n) { return linksOf(n); };
+    index_ = NameIndex::inOrder(1, links, [this](int a, int b) {
+        const std::uint64_t pa = nodes_[static_cast<std::size_t>(a)].prefix;
+        const std::uint64_t pb = nodes_[static_cast<std::size_t>(b)].prefix;
+        return pa != pb ? pa < pb : compare(keyOf(textOf(a)), b) < 0;
+    });
 }
 
 void NameTree::checkLinks() const {
@@ -138,14 +144,28 @@ int NameTree::compare(const Key& key, int node) const {
 }
 
 void NameTree::setLink(int node, bool right, int target) {
-    link(node, right) = target;
-    std::string record = records_.substr(static_cast<std::size_t>(node) * kRecordLength, kRecordLength);
-    putInt16(record, right ? kRight : kLeft, target);
-    records_.replace(static_cast<std::size_t>(node) * kRecordLength, kRecordLength, record);
     if (node <= storedCount_ &&
-        std::find(changedStored_.begin(), changedStored_.end(), node) == changedStored_.end()) {
-        changedStored_.push_back(node);
+        std::none_of(changedStored_.begin(), changedStored_.end(),
+                     [node](const Changed& c) { return c.node == node; })) {
+        changedStored_.push_back({node, nodes_[static_cast<std::size_t>(node)]});
     }
+    link(node, right) = target;
+    putInt16(records_, static_cast<std::size_t>(node) * kRecordLength + (right ? kRight : kLeft), target);
+}
+
+NameIndex::Place NameTree::walk(const Key& key) const {
+    int node = 1;
+    // The links were checked to form a tree, so a walk meets every node at most once.
+    for (int steps = 0; steps <= count_; ++steps) {
+        const int order = compare(key, node);
+        if (order == 0) return NameIndex::Place{node, 0, false, 0};
+        const bool right = order > 0;
+        const auto [left, rightLink] = linksOf(node);
+        const int next = right ? rightLink : left;
+        if (next == 0) return NameIndex::Place{0, node, right, 0};
+        node = next;
+    }
+    throw PafFormatError(fileName_, "the links loop");  // not reached: the links form a tree
 }
 
 int NameTree::lookUpOrAdd(std::string_view text) {
@@ -153,31 +173,43 @@ int NameTree::lookUpOrAdd(std::string_view text) {
     text = text.substr(0, std::min(text.size(), kTextLength));
     text = text.substr(0, text.find_last_not_of('\0') + 1);
     const Key key = keyOf(text);
-    int node = 1;
-    // The links were checked to form a tree, so a walk meets every node at most once.
-    for (int steps = 0; steps <= count_; ++steps) {
-        const int order = compare(key, node);
-        if (order == 0) return node;
-        const bool right = order > 0;
-        const int next = link(node, right);
-        if (next != 0) {
-            node = next;
-            continue;
-        }
-        if (count_ >= kMaxSixteenBit) {
-            throw PafFullError(fileName_, "the name tree holds " + std::to_string(kMaxSixteenBit) +
-                                              " names, its most");
-        }
-        const int added = count_ + 1;
-        std::string record(kRecordLength, '\0');
-        record.replace(kText - 1, text.size(), text);
-        records_ += record;
-        nodes_.push_back(Node{key.prefix, 0, 0});
-        count_ = added;
-        setLink(node, right, added);
-        return added;
+    const NameIndex::Place place =
+        index_ ? index_->place([&](int n) { return compare(key, n); }, [this](int n) { return linksOf(n); })
+               : walk(key);
+    if (place.found != 0) return place.found;
+    if (count_ >= kMaxSixteenBit) {
+        throw PafFullError(fileName_, "the name tree holds " + std::to_string(kMaxSixteenBit) +
+                                          " names, its most");
     }
-    throw PafFormatError(fileName_, "the links loop");  // not reached: the links form a tree
+    const int added = count_ + 1;
+    std::string record(kRecordLength, '\0');
+    record.replace(kText - 1, text.size(), text);
+    records_ += record;
+    nodes_.push_back(Node{key.prefix, 0, 0});
+    count_ = added;
+    setLink(place.parent, place.right, added);
+    if (index_) index_->insert(place.position, added);
+    return added;
+}
+
+void NameTree::markAddedStored() {
+    if (count_ != storedCount_) records_.replace(0, kRecordLength, headerText(count_));
+    storedCount_ = count_;
+    changedStored_.clear();
+}
+
+void NameTree::dropAdded() {
+    for (const Changed& c : changedStored_) {
+        nodes_[static_cast<std::size_t>(c.node)] = c.stored;
+        const std::size_t at = static_cast<std::size_t>(c.node) * kRecordLength;
+        putInt16(records_, at + kLeft, c.stored.left);
+        putInt16(records_, at + kRight, c.stored.right);
+    }
+    changedStored_.clear();
+    records_.resize((static_cast<std::size_t>(storedCount_) + 1) * kRecordLength);
+    nodes_.resize(static_cast<std::size_t>(storedCount_) + 1);
+    if (index_) index_->keepUpTo(storedCount_);
+    count_ = storedCount_;
 }
 
 std::vector<RecordUpdate> NameTree::addedRecords() const {
@@ -192,8 +224,8 @@ std::vector<RecordUpdate> NameTree::linkingRecords() const {
     std::vector<RecordUpdate> out;
     if (count_ == storedCount_) return out;
     out.push_back({1, headerText(count_)});
-    for (int node : changedStored_) {
-        out.push_back({node + 1, records_.substr(static_cast<std::size_t>(node) * kRecordLength, kRecordLength)});
+    for (const Changed& c : changedStored_) {
+        out.push_back({c.node + 1, records_.substr(static_cast<std::size_t>(c.node) * kRecordLength, kRecordLength)});
     }
     return out;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The name tree of NAME2.DAT held in memory for one filing: a binary search tree of names
-// and places ordered by their upper-case text, node n being record n + 1 (21 bytes: left
-// link, 17 bytes of NUL-padded text, right link). The tree is read in one piece, checked,
-// looked up and grown in memory, and written back as the few records that changed.
+// The name tree of NAME2.DAT held in memory: a binary search tree of names and places
+// ordered by their upper-case text, node n being record n + 1 (21 bytes: left link, 17 bytes
+// of NUL-padded text, right link). The tree is read in one piece, checked, looked up and
+// grown in memory, and written back as the few records that changed. Beside it an index of
+// its nodes in order finds each text by binary search, however deep the tree.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "paf/name_index.hpp"
 #include "paf/record_update.hpp"
 
 namespace gleaner {
@@ -32,6 +34,8 @@ public:
     // Nodes in the tree, those added in memory included; and the count the file holds.
     int count() const { return count_; }
     int storedCount() const { return storedCount_; }
+    // Record 1 as the file holds it.
+    std::string_view header() const { return std::string_view(records_).substr(0, kRecordLength); }
 
     // The node of the text (cut to 17 characters), compared in upper case; when absent it
     // is added in memory as the next node, keeping the text's own letter case.
@@ -44,6 +48,11 @@ public:
     // whose links now reach the new nodes. Both are empty when nothing was added.
     std::vector<RecordUpdate> addedRecords() const;
     std::vector<RecordUpdate> linkingRecords() const;
+
+    // The records of the nodes added are in the file now: the tree is the file's again.
+    void markAddedStored();
+    // Gives up the nodes added in memory: the tree is the file's as it was read.
+    void dropAdded();
 
 private:
     // A text in upper case, for comparing; `prefix` is its first eight bytes, big-endian,
@@ -66,15 +75,27 @@ private:
         Node& n = nodes_[static_cast<std::size_t>(node)];
         return right ? n.right : n.left;
     }
+    std::pair<int, int> linksOf(int node) const {
+        const Node& n = nodes_[static_cast<std::size_t>(node)];
+        return {n.left, n.right};
+    }
     void setLink(int node, bool right, int target);
     void checkLinks() const;
+    // Where the key is or would hang, found by walking down from the root.
+    NameIndex::Place walk(const Key& key) const;
 
     std::string fileName_;
     std::string records_;       // records 1 to count + 1, in file order, then the added ones
     std::vector<Node> nodes_;   // nodes_[n] for node n; nodes_[0] unused
     int storedCount_ = 0;
     int count_ = 0;
-    std::vector<int> changedStored_;  // stored nodes whose links were set, each once
+    // Stored nodes whose links were set, each once, with the links the file holds.
+    struct Changed {
+        int node;
+        Node stored;
+    };
+    std::vector<Changed> changedStored_;
+    std::optional<NameIndex> index_;  // nothing when the texts are out of order
 };
 
 }  // namespace gleaner

@@ -33,12 +33,17 @@ std::vector<PafWrite> FilingPlan::writes() const {
 }
 
 FilingPlan planFiling(const PafFiles& files, const Person& person) {
+    NameTreeCache names;
+    return planFiling(files, person, names);
+}
+
+FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache& nameCache) {
     const CountedFile individuals =
         readCountedFile(files.individuals, kIndividualFile.recordLength, kIndividualCount);
     if (individuals.count >= kMostIndividuals) {
         throw PafFullError(files.individuals.string(), "its count cannot grow further");
     }
-    NameTree names = NameTree::load(files.names);
+    NameTree& names = nameCache.open(files.names);
     std::string record = individualRecord(person, names);
 
     FilingPlan plan;
@@ -169,10 +174,25 @@ void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync) {
 }
 
 FilingResult filePerson(const PafFiles& files, const Person& person) {
+    NameTreeCache names;
+    return filePerson(files, person, names);
+}
+
+FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names,
+                        SyncWrites sync) {
     FilingResult result;
     result.undidInterrupted = playBackJournal(files);
-    const FilingPlan plan = planFiling(files, person);
-    carryOut(files, plan);
+    const FilingPlan plan = planFiling(files, person, names);
+    try {
+        carryOut(files, plan, sync);
+    } catch (const FiledWithError&) {
+        names.written();  // filed: the nodes are in the file
+        throw;
+    } catch (...) {
+        names.forget();  // not filed: the journal puts the file back, now or at the next filing
+        throw;
+    }
+    names.written();
     result.individual = plan.individual;
     return result;
 }

@@ -18,6 +18,7 @@
 #include "files/file_error.hpp"
 #include "form/person.hpp"
 #include "paf/filing_journal.hpp"
+#include "paf/name_tree_cache.hpp"
 #include "paf/paf_path.hpp"
 #include "paf/record_update.hpp"
 
@@ -37,7 +38,9 @@ struct FilingPlan {
 };
 
 // Reads the set and plans the person's records. Throws FileError when a file cannot be
-// read, PafFormatError when the set is damaged, PafFullError when it is full.
+// read, PafFormatError when the set is damaged, PafFullError when it is full. The name tree
+// comes from the cache, which reads NAME2.DAT only when it changed since.
+FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache& names);
 FilingPlan planFiling(const PafFiles& files, const Person& person);
 
 enum class SyncWrites { Yes, No };
@@ -62,7 +65,10 @@ struct FilingResult {
     bool undidInterrupted = false; // a journal of an earlier filing cut short was played back
 };
 
-// Plays back a journal left behind, plans and carries out.
+// Plays back a journal left behind, plans and carries out. The cache keeps the name tree for
+// the next filing (and forgets it when the person is not filed).
+FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names,
+                        SyncWrites sync = SyncWrites::Yes);
 FilingResult filePerson(const PafFiles& files, const Person& person);
 
 }  // namespace gleaner

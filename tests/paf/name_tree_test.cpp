@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,57 @@ std::string node(int left, const std::string& text, int right) {
 }
 
 const std::string kNewTree = headerOf(1) + node(0, "NAME", 0);
+
+// A plain search tree to hold the NameTree against: the walk from the root that the file
+// format describes, one node at a time, and the file's bytes.
+struct WalkedTree {
+    struct Node {
+        std::string text;
+        int left = 0;
+        int right = 0;
+    };
+    std::vector<Node> nodes{{}, {"NAME"}};
+
+    static std::string upper(std::string text) {
+        for (char& c : text) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        return text;
+    }
+    int lookUpOrAdd(std::string text) {
+        text = text.substr(0, 17);
+        const std::string key = upper(text);
+        for (int n = 1;;) {
+            const std::string other = upper(nodes[static_cast<std::size_t>(n)].text);
+            if (key == other) return n;
+            Node& at = nodes[static_cast<std::size_t>(n)];
+            int& next = key < other ? at.left : at.right;  // std::string compares by unsigned code
+            if (next == 0) {
+                next = static_cast<int>(nodes.size());
+                nodes.push_back({text});
+                return next;
+            }
+            n = next;
+        }
+    }
+    std::string bytes() const {
+        std::string out = headerOf(static_cast<int>(nodes.size()) - 1);
+        for (std::size_t n = 1; n < nodes.size(); ++n) out += node(nodes[n].left, nodes[n].text, nodes[n].right);
+        return out;
+    }
+};
+
+// The bytes after the tree's writes.
+std::string written(std::string bytes, const NameTree& tree) {
+    std::vector<RecordUpdate> updates = tree.addedRecords();
+    for (const RecordUpdate& u : tree.linkingRecords()) updates.push_back(u);
+    for (const RecordUpdate& u : updates) {
+        const std::size_t at = static_cast<std::size_t>(u.record - 1) * 21;
+        if (bytes.size() < at + 21) bytes.resize(at + 21, '\0');
+        bytes.replace(at, 21, u.bytes);
+    }
+    return bytes;
+}
 
 TEST(NameTree, FirstNamesBecomeChildrenOfTheRoot) {
     NameTree tree(kNewTree, "NAME2.DAT");
@@ -130,6 +183,81 @@ TEST(NameTree, AnUnlinkedCountedNodeIsAccepted) {
     NameTree tree(headerOf(2) + node(0, "NAME", 0) + node(0, "Smith", 0), "NAME2.DAT");
     EXPECT_EQ(tree.lookUpOrAdd("Smith"), 3);
     EXPECT_EQ(tree.linkingRecords().back(), (RecordUpdate{2, node(0, "NAME", 3)}));
+}
+
+TEST(NameTree, FindsAndAddsWhereTheWalkWouldWhateverTheShape) {
+    std::mt19937 random(1850);
+    const std::string letters = "aAbBmMnNsSzZ\x82\xe9";  // few letters: many shared prefixes
+    const auto text = [&] {
+        std::string t(std::uniform_int_distribution<std::size_t>(1, 19)(random), ' ');
+        for (char& c : t) c = letters[std::uniform_int_distribution<std::size_t>(0, letters.size() - 1)(random)];
+        return t;
+    };
+    std::vector<std::string> stored(2000);
+    for (std::string& t : stored) t = text();
+    std::vector<std::string> sorted = stored;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const std::string& a, const std::string& b) { return WalkedTree::upper(a) < WalkedTree::upper(b); });
+    std::vector<std::string> reversed(sorted.rbegin(), sorted.rend());
+
+    struct Shape {
+        const char* what;
+        const std::vector<std::string>& order;
+    };
+    for (const Shape& shape : {Shape{"random", stored}, Shape{"a list to the right", sorted},
+                               Shape{"a list to the left", reversed}}) {
+        SCOPED_TRACE(shape.what);
+        WalkedTree walked;
+        for (const std::string& t : shape.order) walked.lookUpOrAdd(t);
+        const std::string before = walked.bytes();
+        NameTree tree(before, "NAME2.DAT");
+        for (int i = 0; i < 600; ++i) {
+            // New texts, and stored ones in another letter case.
+            std::string t = i % 3 ? text() : WalkedTree::upper(stored[static_cast<std::size_t>(i)]);
+            ASSERT_EQ(tree.lookUpOrAdd(t), walked.lookUpOrAdd(t)) << t;
+        }
+        EXPECT_EQ(written(before, tree), walked.bytes());
+    }
+}
+
+TEST(NameTree, ATreeOutOfOrderIsWalked) {
+    // Adams hangs right of NAME, where nothing before NAME can be found by a walk.
+    NameTree tree(headerOf(2) + node(0, "NAME", 2) + node(0, "Adams", 0), "NAME2.DAT");
+    EXPECT_EQ(tree.lookUpOrAdd("Adams"), 3);  // left of NAME
+    EXPECT_EQ(tree.lookUpOrAdd("Zed"), 4);    // right of Adams
+    EXPECT_EQ(written(headerOf(2) + node(0, "NAME", 2) + node(0, "Adams", 0), tree),
+              headerOf(4) + node(3, "NAME", 2) + node(0, "Adams", 4) + node(0, "Adams", 0) + node(0, "Zed", 0));
+
+    // One text twice: the walk meets the upper one first.
+    NameTree twice(headerOf(3) + node(0, "NAME", 2) + node(0, "Smith", 3) + node(0, "SMITH", 0), "NAME2.DAT");
+    EXPECT_EQ(twice.lookUpOrAdd("smith"), 2);
+    EXPECT_EQ(twice.lookUpOrAdd("Smithson"), 4);
+}
+
+TEST(NameTree, AddedNodesCanBeGivenUpOrMarkedStored) {
+    const std::string bytes = headerOf(2) + node(0, "NAME", 2) + node(0, "Smith", 0);
+    NameTree tree(bytes, "NAME2.DAT");
+    EXPECT_EQ(tree.lookUpOrAdd("Adams"), 3);
+    EXPECT_EQ(tree.lookUpOrAdd("Taylor"), 4);
+    tree.dropAdded();
+    EXPECT_EQ(tree.count(), 2);
+    EXPECT_TRUE(tree.addedRecords().empty());
+    EXPECT_TRUE(tree.linkingRecords().empty());
+    EXPECT_EQ(tree.lookUpOrAdd("Taylor"), 3);  // as in a tree just read
+    EXPECT_EQ(tree.lookUpOrAdd("Adams"), 4);
+    EXPECT_EQ(written(bytes, tree),
+              headerOf(4) + node(4, "NAME", 2) + node(0, "Smith", 3) + node(0, "Taylor", 0) + node(0, "Adams", 0));
+
+    tree.markAddedStored();
+    EXPECT_EQ(tree.storedCount(), 4);
+    EXPECT_EQ(tree.header(), headerOf(4));
+    EXPECT_TRUE(tree.addedRecords().empty());
+    EXPECT_EQ(tree.lookUpOrAdd("Brown"), 5);  // right of Adams, a node now stored
+    const std::vector<RecordUpdate> linking{{1, headerOf(5)}, {5, node(0, "Adams", 5)}};
+    EXPECT_EQ(tree.linkingRecords(), linking);
+    tree.dropAdded();
+    EXPECT_EQ(tree.lookUpOrAdd("ADAMS"), 4);
+    EXPECT_TRUE(tree.linkingRecords().empty()) << "Adams has its stored links again";
 }
 
 TEST(NameTree, AFullTreeFindsItsNamesButAddsNone) {

@@ -13,6 +13,7 @@
 #include "files/file_error.hpp"
 #include "files/record_file.hpp"
 #include "paf/filing_journal.hpp"
+#include "paf/name_tree_cache.hpp"
 #include "paf/paf_error.hpp"
 #include "paf/paf_set.hpp"
 #include "support/paf_reader.hpp"
@@ -452,6 +453,95 @@ TEST(FilePerson, AMissingFileStopsTheFilingBeforeAnyWrite) {
     // Without notes the notes file is not needed.
     filePerson(set.files, personWith({{SurName, "Smith"}}));
     EXPECT_EQ(set.dir.read("INDIV2.DAT").substr(0, 2), " 1");
+}
+
+// The bytes the thread has read so far, by any read call.
+long long bytesReadByThisThread() {
+    std::ifstream in("/proc/thread-self/io");
+    std::string name;
+    long long value = 0;
+    while (in >> name >> value) {
+        if (name == "rchar:") return value;
+    }
+    return -1;
+}
+
+// Steps of a run of filings, taken twice: through one name tree cache, as the program files,
+// and each filing reading the set afresh. Both sets must end byte for byte the same.
+struct CachedAndFresh {
+    NewSet cached, fresh;
+    NameTreeCache names;
+
+    void file(const Person& person) {
+        filePerson(cached.files, person, names);
+        filePerson(fresh.files, person);
+    }
+    // Another program's filing: it goes past the cache.
+    void fileElsewhere(const Person& person) {
+        filePerson(cached.files, person);
+        filePerson(fresh.files, person);
+    }
+    void expectSame() const {
+        EXPECT_EQ(cached.snapshot(), fresh.snapshot());
+        EXPECT_NO_THROW(readPafSet(cached.dir.path()));
+    }
+};
+
+TEST(FilePersonCached, ARunOfFilingsReadsTheNameFileOnce) {
+    CachedAndFresh run;
+    // A set of 8000 names, each the right child of the one before.
+    std::string names = " 8000      0         " + std::string(2, '\0') + "NAME" + std::string(13, '\0') + "\x02\0"s;
+    for (int n = 2; n <= 8000; ++n) {
+        std::string record(21, '\0');
+        record.replace(2, 6, "X" + std::to_string(10000 + n));
+        if (n < 8000) record.replace(19, 2, std::string{static_cast<char>((n + 1) & 0xFF), static_cast<char>((n + 1) >> 8)});
+        names += record;
+    }
+    run.cached.dir.write("NAME2.DAT", names);
+    run.fresh.dir.write("NAME2.DAT", names);
+
+    run.file(personWith({{SurName, "Smith"}, {Giv1, "X10500"}}, {" note\0"s}));
+    const long long before = bytesReadByThisThread();
+    filePerson(run.cached.files, personWith({{SurName, "Zed"}, {Giv1, "x12000"}, {POB1, "Boston"}}, {" b\0"s}),
+               run.names);
+    const long long read = bytesReadByThisThread() - before;
+    EXPECT_LT(read, 1000) << "the second filing read the name tree again";
+    filePerson(run.fresh.files, personWith({{SurName, "Zed"}, {Giv1, "x12000"}, {POB1, "Boston"}}, {" b\0"s}));
+    run.expectSame();
+    EXPECT_EQ(readPafSet(run.cached.dir.path()).node(2, 3), 2000);
+}
+
+TEST(FilePersonCached, WhatOthersWriteBetweenFilingsIsSeen) {
+    CachedAndFresh run;
+    run.file(personWith({{SurName, "Smith"}, {Giv1, "John"}}));
+    run.fileElsewhere(personWith({{SurName, "Jones"}, {Giv1, "Adam"}}));
+    run.file(personWith({{SurName, "Jones"}, {Giv1, "Brown"}}));
+    run.expectSame();
+    EXPECT_EQ(readPafSet(run.cached.dir.path()).node(3, 1), readPafSet(run.cached.dir.path()).node(2, 1));
+
+    // A damaged tree is refused, however well the last filing went.
+    run.cached.patch("NAME2.DAT", 42 + 20, "\x01\0"s);  // node 2 links back to the root
+    const auto before = run.cached.snapshot();
+    EXPECT_THROW(filePerson(run.cached.files, personWith({{SurName, "Adams"}}), run.names), PafFormatError);
+    EXPECT_EQ(run.cached.snapshot(), before);
+}
+
+TEST(FilePersonCached, NamesOfAFilingThatFailedAreGivenUp) {
+    CachedAndFresh run;
+    run.file(personWith({{SurName, "Smith"}}));
+    // The notes are full: the names are looked up and added in memory, then nothing is filed.
+    const auto fullNotes = [](const NewSet& set) {
+        std::filesystem::resize_file(set.dir / "NOTES2.DAT", (2 * 32767u + 2) * 128);
+        set.patch("NOTES2.DAT", 1, " 32767");
+    };
+    fullNotes(run.cached);
+    fullNotes(run.fresh);
+    const Person refused = personWith({{SurName, "Adams"}, {Giv1, "Zed"}}, {" note\0"s});
+    EXPECT_THROW(filePerson(run.cached.files, refused, run.names), PafFullError);
+    EXPECT_THROW(filePerson(run.fresh.files, refused), PafFullError);
+    run.file(personWith({{SurName, "Zed"}, {Giv1, "Brown"}}));
+    run.expectSame();
+    EXPECT_EQ(readPafSet(run.cached.dir.path()).node(2, 1), 3);
 }
 
 }  // namespace
