@@ -1,7 +1,15 @@
-// Filing one person with all thirteen names and places into a PAF set that holds 32 000
-// names, with the name tree balanced and shaped as a list (names added in sorted order).
-// The filing benchmarks leave out the putting on the disk; the Synced ones show what it adds.
+// Filing one person with all thirteen names and places into a PAF set of 1 000, 8 000 and
+// 32 000 names, with the name tree balanced and shaped as a list (names added in sorted
+// order), without putting the writes on the disk. Each beside its anchor in the same run:
+//   fileInARun      a filing in a run of filings: the name tree was read and checked by an
+//                   earlier one (that work is left out of the timing)
+//   firstOfARun     the first filing of a run: NAME2.DAT read, checked and indexed as well
+//   anchor          NAME2.DAT read once, and the same records written
+// The ratios fileInARun / anchor and firstOfARun / anchor are printed at the end.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +21,11 @@
 
 #include "paf/paf_filing.hpp"
 #include "paf/paf_set.hpp"
+#include "ratio_reporter.hpp"
 #include "support/temp_dir.hpp"
 
 namespace gleaner {
 namespace {
-
-constexpr int kNames = 32000;
 
 std::string readAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -35,11 +42,11 @@ void putLink(std::string& bytes, int node, std::size_t position, int target) {
     bytes[at + 1] = static_cast<char>(target >> 8);
 }
 
-// NAME2.DAT with the root and kNames texts "P00000".. (all after NAME, in the root's right
+// NAME2.DAT with the root and `names` texts "P00000".. (all after NAME, in the root's right
 // subtree), either as a list or balanced.
-std::string nameFile(bool balanced) {
-    const int count = kNames + 1;
-    char header[22];
+std::string nameFile(int names, bool balanced) {
+    const int count = names + 1;
+    char header[40];
     std::snprintf(header, sizeof header, " %-10d0%9s", count, "");
     std::string bytes(header, 21);
     bytes.resize(static_cast<std::size_t>(count + 1) * 21, '\0');
@@ -47,7 +54,7 @@ std::string nameFile(bool balanced) {
     // Node numbers go to the sorted texts in the order they are placed; for the balanced
     // shape the middle of each range first, level by level.
     struct Range { int low, high, parent; std::size_t side; };
-    std::vector<Range> pending{{0, kNames - 1, 1, 20}};
+    std::vector<Range> pending{{0, names - 1, 1, 20}};
     int next = 2;
     for (std::size_t i = 0; i < pending.size(); ++i) {
         const Range r = pending[i];
@@ -82,45 +89,103 @@ Person fullPerson() {
     return person;
 }
 
+// A set and the filing made in it; reset() puts back the records the filing wrote, in
+// place, so the files keep their pages in the cache and nothing is written but those.
 struct BenchSet {
     gleaner::testing::TempDir scratch;
     std::filesystem::path dir = scratch.path();
     PafFiles files;
-    std::vector<std::pair<std::filesystem::path, std::string>> start;
+    Person person = fullPerson();
+    FilingPlan plan;
+    std::vector<std::pair<PafFileKind, std::string>> start;
 
-    explicit BenchSet(bool balanced) {
+    BenchSet(int names, bool balanced) {
         files = pafFilesIn("C:\\", dir);
         createPafSet(files);
-        writeAll(files.names, nameFile(balanced));
-        for (const auto& path : {files.individuals, files.names, files.notes}) start.emplace_back(path, readAll(path));
+        writeAll(files.names, nameFile(names, balanced));
+        plan = planFiling(files, person);
+        for (const PafFileKind& kind : {kIndividualFile, kNameFile, kNotesFile})
+            start.emplace_back(kind, readAll(files.of(kind)));
     }
     void reset() const {
-        for (const auto& [path, bytes] : start) writeAll(path, bytes);
+        for (const auto& [kind, bytes] : start) {
+            const int fd = ::open(files.of(kind).c_str(), O_WRONLY | O_CLOEXEC);
+            for (const PafWrite& write : plan.writes()) {
+                const std::size_t at = static_cast<std::size_t>(write.update.record - 1) * kind.recordLength;
+                if (write.file.name != kind.name || at >= bytes.size()) continue;
+                benchmark::DoNotOptimize(::pwrite(fd, bytes.data() + at, kind.recordLength, static_cast<off_t>(at)));
+            }
+            benchmark::DoNotOptimize(::ftruncate(fd, static_cast<off_t>(bytes.size())));
+            ::close(fd);
+        }
     }
 };
 
-void fileInto(benchmark::State& state, bool balanced, SyncWrites sync) {
-    const BenchSet set(balanced);
-    const Person person = fullPerson();
+struct Shape {
+    int names;
+    bool balanced;
+};
+
+void fileInARun(benchmark::State& state, Shape shape) {
+    const BenchSet set(shape.names, shape.balanced);
+    NameTreeCache names;
+    for (auto _ : state) {
+        state.PauseTiming();
+        set.reset();
+        names.open(set.files.names);  // what the earlier filings of the run did
+        state.ResumeTiming();
+        filePerson(set.files, set.person, names, SyncWrites::No);
+    }
+}
+
+void firstOfARun(benchmark::State& state, Shape shape) {
+    const BenchSet set(shape.names, shape.balanced);
     for (auto _ : state) {
         state.PauseTiming();
         set.reset();
         state.ResumeTiming();
-        carryOut(set.files, planFiling(set.files, person), sync);
+        NameTreeCache names;
+        filePerson(set.files, set.person, names, SyncWrites::No);
     }
 }
 
-void BM_FileBalanced(benchmark::State& state) { fileInto(state, true, SyncWrites::No); }
-void BM_FileList(benchmark::State& state) { fileInto(state, false, SyncWrites::No); }
-void BM_FileBalancedSynced(benchmark::State& state) { fileInto(state, true, SyncWrites::Yes); }
-void BM_FileListSynced(benchmark::State& state) { fileInto(state, false, SyncWrites::Yes); }
-
-BENCHMARK(BM_FileBalanced)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FileList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FileBalancedSynced)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FileListSynced)->Unit(benchmark::kMillisecond);
+// The least a filing can do: read NAME2.DAT in one read and write the filing's records.
+void anchor(benchmark::State& state, Shape shape) {
+    const BenchSet set(shape.names, shape.balanced);
+    std::string bytes(std::filesystem::file_size(set.files.names), '\0');
+    for (auto _ : state) {
+        state.PauseTiming();
+        set.reset();
+        state.ResumeTiming();
+        const int fd = ::open(set.files.names.c_str(), O_RDONLY | O_CLOEXEC);
+        benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
+        ::close(fd);
+        carryOut(set.files, set.plan, SyncWrites::No);
+    }
+}
 
 }  // namespace
 }  // namespace gleaner
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    using namespace gleaner;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::RatioReporter reporter;
+    for (const int names : {1000, 8000, 32000}) {
+        for (const bool balanced : {true, false}) {
+            const std::string tail = std::string(balanced ? "/balanced/" : "/list/") + std::to_string(names);
+            const Shape shape{names, balanced};
+            for (const auto& [name, run] : {std::pair{"fileInARun", &fileInARun}, std::pair{"firstOfARun", &firstOfARun},
+                                            std::pair{"anchor", &anchor}}) {
+                benchmark::RegisterBenchmark((name + tail).c_str(), run, shape)
+                    ->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5);
+            }
+            reporter.compare({"fileInARun" + tail, "anchor" + tail, ""});
+            reporter.compare({"firstOfARun" + tail, "anchor" + tail, ""});
+        }
+    }
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -22,10 +22,11 @@ public:
 
     // The nodes reached from the root, in order: left subtree, node, right subtree. links(n)
     // gives node n's {left, right} (0 for none); less(a, b) orders two nodes by their texts.
+    // Room is made for `room` nodes.
     // Nothing when the order is not strict: a tree whose texts are out of order, or hold one
     // text twice, is left to be walked. The links must have been checked to form a tree.
     template <class Links, class Less>
-    static std::optional<NameIndex> inOrder(int root, Links links, Less less);
+    static std::optional<NameIndex> inOrder(int root, std::size_t room, Links links, Less less);
 
     // The place of a text; order(n) is below 0 when the text sorts before node n, 0 when
     // they are equal and above 0 when it sorts after. In a search tree whose order is that
@@ -45,8 +46,9 @@ private:
 };
 
 template <class Links, class Less>
-std::optional<NameIndex> NameIndex::inOrder(int root, Links links, Less less) {
+std::optional<NameIndex> NameIndex::inOrder(int root, std::size_t room, Links links, Less less) {
     NameIndex index;
+    index.nodes_.reserve(room);
     std::vector<int> pending;  // nodes whose left subtree is being listed
     int node = root;
     while (node != 0 || !pending.empty()) {

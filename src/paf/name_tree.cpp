@@ -16,6 +16,7 @@ namespace {
 constexpr std::size_t kLeft = 1;    // position of the left link in a record
 constexpr std::size_t kText = 3;    // first byte of the text
 constexpr std::size_t kRight = 20;  // position of the right link
+constexpr int kRoomToGrow = 1024;   // nodes added before the tree's memory must grow
 
 unsigned char upper(unsigned char c) { return static_cast<unsigned char>(asciiUpper(static_cast<char>(c))); }
 
@@ -69,6 +70,10 @@ NameTree::NameTree(std::string bytes, std::string fileName) : fileName_(std::mov
     records_ = std::move(bytes);
     storedCount_ = count_ = static_cast<int>(*count);
 
+    // Room for the nodes of many filings, so that adding one does not copy the whole tree.
+    const std::size_t room = static_cast<std::size_t>(std::min(count_ + kRoomToGrow, kMaxSixteenBit)) + 1;
+    records_.reserve(room * kRecordLength);
+    nodes_.reserve(room);
     nodes_.resize(static_cast<std::size_t>(count_) + 1);
     const std::string_view all(records_);
     for (int n = 1; n <= count_; ++n) {
@@ -80,7 +85,7 @@ NameTree::NameTree(std::string bytes, std::string fileName) : fileName_(std::mov
     }
     checkLinks();
     const auto links = [this](int n) { return linksOf(n); };
-    index_ = NameIndex::inOrder(1, links, [this](int a, int b) {
+    index_ = NameIndex::inOrder(1, nodes_.capacity(), links, [this](int a, int b) {
         const std::uint64_t pa = nodes_[static_cast<std::size_t>(a)].prefix;
         const std::uint64_t pb = nodes_[static_cast<std::size_t>(b)].prefix;
         return pa != pb ? pa < pb : compare(keyOf(textOf(a)), b) < 0;
