@@ -9,6 +9,10 @@
 #include <iconv.h>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "charset/pc_characters.hpp"
 #include "files/host_fd.hpp"
 
@@ -147,21 +151,41 @@ std::size_t Utf8Decoder::decode(std::string_view bytes, bool last, char* const o
     char* to = out;
     const std::array<QuickForm, 0x800>& quick = formsBelow0800();
     std::uint64_t replaced = 0;
-    // Eight bytes at a time: a word of ASCII, most of a text, is copied whole; in any other
-    // the bytes up to the first one above 127 are, and a two-byte letter (the accents of most
-    // texts) is taken the short way.
+    // Thirty-two bytes at a time (eight where vectors are not to be had, or near the end): a
+    // run of ASCII, most of a text, is copied whole; in any other the bytes up to the first one
+    // above 127 are (copies may run ahead: the output is never longer than the input), and a
+    // two-byte letter (the accents of most texts) is taken the short way.
     while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        std::memcpy(to, &word, sizeof word);
-        const std::uint64_t high = word & kHighBits;
-        if (high == 0) {
-            p += 8;
-            to += 8;
-            continue;
+        int ascii = 0;
+#if defined(__SSE2__)
+        if (end - p >= 32) {
+            const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), first);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), second);
+            const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(first)) |
+                              static_cast<std::uint32_t>(_mm_movemask_epi8(second)) << 16;
+            if (high == 0) {
+                p += 32;
+                to += 32;
+                continue;
+            }
+            ascii = std::countr_zero(high);
+        } else
+#endif
+        {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            std::memcpy(to, &word, sizeof word);
+            const std::uint64_t high = word & kHighBits;
+            if (high == 0) {
+                p += 8;
+                to += 8;
+                continue;
+            }
+            ascii = (std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                : std::countl_zero(high)) / 8;
         }
-        const int ascii = (std::endian::native == std::endian::little ? std::countr_zero(high)
-                                                                      : std::countl_zero(high)) / 8;
         p += ascii;
         to += ascii;
         if (end - p >= 2 && p[0] >= 0xC2 && p[0] <= 0xDF && (p[1] & 0xC0) == 0x80) {

@@ -1,15 +1,22 @@
 #include "text/work_file.hpp"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <system_error>
 #include <string_view>
 
 #include "console/console.hpp"
 #include "files/file_error.hpp"
+#include "files/host_fd.hpp"
 #include "files/text_file.hpp"
 #include "text/load_progress.hpp"
+#include "text/record_ring.hpp"
+#include "text/record_scanner.hpp"
 #include "text/text_decoding.hpp"
 
 namespace gleaner {
@@ -19,62 +26,42 @@ namespace {
 constexpr std::string_view kTopMarker = "                        **  TOP OF FILE **";
 constexpr std::string_view kEndMarker = "                         ** END OF FILE **";
 
-constexpr std::string_view kBlankRecord =
-    "                                                                              ";
-static_assert(kBlankRecord.size() == kWorkRecordLength);
-
-// Records are gathered in a block of 2048 records, 39 pages of 4 KiB: each full block goes
-// to the file in one write that starts and ends on a page boundary.
-class RecordBlock {
-public:
-    explicit RecordBlock(TextWriter& out) : out_(out), block_(kRecords * kWorkRecordLength, ' ') {}
-
-    // One record: the text, at most 78 bytes of it, padded with blanks.
-    void add(std::string_view text) {
-        char* record = block_.data() + used_ * kWorkRecordLength;
-        std::memcpy(record, kBlankRecord.data(), kWorkRecordLength);
-        std::memcpy(record, text.data(), std::min(text.size(), kWorkRecordLength));
-        if (++used_ == kRecords) flush();
-    }
-    void flush() {
-        out_.write(std::string_view(block_).substr(0, used_ * kWorkRecordLength));
-        used_ = 0;
-    }
-
-private:
-    static constexpr std::size_t kRecords = 2048;
-    static_assert(kRecords * kWorkRecordLength % 4096 == 0);
-    static_assert(kRecords * kWorkRecordLength >= TextWriter::kBufferSize);
-    TextWriter& out_;
-    std::string block_;
-    std::size_t used_ = 0;
-};
-
-}  // namespace
-
-namespace {
-
+// The text is read in large blocks and decoded (when there is a decoder) in this thread, cut
+// into records, and the blocks of records are written by the ring's writer thread.
 void copyText(const std::filesystem::path& input, const std::filesystem::path& workFile,
               CountingDecoder* decoder, LoadedText& loaded, Console& console) {
-    TextReader in(input, decoder);
-    LoadProgress progress(console, in.byteLength());
+    UniqueFd in = hostfd::openFile(input, O_RDONLY);
+    LoadProgress progress(console, static_cast<std::uint64_t>(hostfd::sizeOf(in.get(), input)));
     TextWriter out(workFile, TextWriter::Mode::CreateScratch);
     try {
-        RecordBlock records(out);
-        std::vector<bool>& continues = loaded.continuesLine;
-        continues.assign(2, false);  // record 0 (unused) and the top marker
-        records.add(kTopMarker);
-        std::string_view piece;
-        bool continued = false;
-        while (in.nextLine(piece, kWorkRecordLength, continued)) {
-            progress.update(in.bytesRead());
-            records.add(piece);
-            continues.push_back(continued);
+        std::vector<char> raw(decoder ? kLoadReadSize : 0);
+        // An unfinished line of fewer than 78 bytes leads each block.
+        std::vector<char> text(kWorkRecordLength + kLoadReadSize + TextDecoder::kExtraRoom + RecordScanner::kReadPast);
+        loaded.continuesLine.assign(1, false);  // record 0 (unused)
+        {
+            RecordRing ring(out);
+            RecordScanner scanner(ring, loaded.continuesLine);
+            scanner.addRecord(kTopMarker);
+            std::size_t kept = 0;
+            std::uint64_t bytesRead = 0;
+            while (!scanner.endOfText()) {
+                char* const fresh = text.data() + kept;
+                const std::size_t read = hostfd::readSome(in.get(), decoder ? raw.data() : fresh, kLoadReadSize, input);
+                bytesRead += read;
+                progress.update(bytesRead);
+                const std::size_t got =
+                    decoder ? decoder->decode(std::string_view(raw.data(), read), read == 0, fresh) : read;
+                if (read == 0 && got == 0) break;
+                const std::size_t size = kept + got;
+                kept = scanner.scan(text.data(), size);
+                std::memmove(text.data(), text.data() + size - kept, kept);
+            }
+            scanner.endText(text.data(), kept);
+            scanner.addRecord(kEndMarker);
+            scanner.flush();
+            ring.finish();
         }
-        records.add(kEndMarker);
-        continues.push_back(false);
-        records.flush();
-        in.close();
+        in.close(input);
         out.close();
     } catch (const FileError&) {
         // A part-made work file would only fill the disk.

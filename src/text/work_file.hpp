@@ -15,6 +15,8 @@ class Console;
 
 inline constexpr std::size_t kWorkRecordLength = 78;
 inline constexpr const char* kWorkFileName = "TXTIN";
+// Bytes of the text read (and decoded) at a time while it loads.
+inline constexpr std::size_t kLoadReadSize = 1 << 20;
 
 // What loading found out about the text, kept in memory for the run.
 struct LoadedText {

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "files/file_error.hpp"
+#include "files/host_fd.hpp"
 #include "support/temp_dir.hpp"
 #include "files/text_file.hpp"
 
@@ -145,12 +147,13 @@ TEST(FileOpenErrorTest, MissingDirectoryDirectoryAndMissingFile) {
          ErrorKind::AccessError},
         {"scratch of directory", [&] { RecordFile(directory, 4, RF::CreateScratch); },
          ErrorKind::AccessError},
-        {"text read of directory", [&] { TextReader reader(directory); }, ErrorKind::AccessError},
+        {"read of directory", [&] { hostfd::openFile(directory, O_RDONLY); },
+         ErrorKind::AccessError},
         {"text write of directory", [&] { TextWriter(directory, TW::Truncate); },
          ErrorKind::AccessError},
         {"record read of missing file", [&] { RecordFile(missing, 4, RF::ReadOnly); },
          ErrorKind::FileNotFound},
-        {"text read of missing file", [&] { TextReader reader(missing); },
+        {"read of missing file", [&] { hostfd::openFile(missing, O_RDONLY); },
          ErrorKind::FileNotFound},
         {"file as directory", [&] {
              testing::writeBytes(dir / "plain", "");

@@ -97,7 +97,7 @@ TEST(TextDecoding, SequencesCutByTheReadBufferDecodeWhole) {
     // Multi-byte letters across every buffer boundary, in UTF-8 and in UTF-16.
     std::string utf8, pc;
     std::u16string wide;
-    while (utf8.size() < 3 * TextReader::kBufferSize) {
+    while (utf8.size() < 3 * kLoadReadSize) {
         utf8 += "a\xC3\xBC\xE2\x80\x94";  // a, ü, an em dash
         wide += u"a\u00FC\u2014";
         pc += "a\x81-";

@@ -1,6 +1,7 @@
 #include "text/work_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "console/scripted_console.hpp"
@@ -57,8 +58,9 @@ TEST(WorkFileLoad, RecordsAreFramedPaddedAndSplit) {
 // Records are written in blocks of many records: a text of several blocks, with split lines
 // falling across block boundaries, keeps every record in order.
 TEST(WorkFileLoad, LongTextKeepsEveryRecordInOrder) {
+    // Some megabytes: several reads, and more records than the writer's blocks hold at once.
     std::string input, body;
-    for (int i = 1; i <= 7000; ++i) {
+    for (int i = 1; i <= 50000; ++i) {
         std::string line = "line " + std::to_string(i);
         if (i % 7 == 0) line.resize(78 + 1 + i % 77, static_cast<char>('a' + i % 26));
         input += line + "\r\n";
@@ -67,6 +69,14 @@ TEST(WorkFileLoad, LongTextKeepsEveryRecordInOrder) {
     }
     TempDir dir;
     EXPECT_EQ(loaded(dir, input), kTop + body + kEnd);
+}
+
+TEST(WorkFileLoad, APipeWithoutWriterIsAnEmptyText) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "PIPE").c_str(), 0644), 0);
+    ScriptedConsole console;
+    loadWorkFile(dir / "PIPE", dir / "TXTIN", console);
+    EXPECT_EQ(dir.read("TXTIN"), kTop + kEnd);
 }
 
 TEST(WorkFileLoad, ShorterTextLeavesNothingOfTheLonger) {

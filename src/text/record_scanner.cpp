@@ -1,0 +1,138 @@
+#include "text/record_scanner.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "text/record_ring.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace gleaner {
+
+namespace {
+
+constexpr std::size_t kLength = RecordRing::kRecordLength;
+constexpr char kEndOfText = 26;
+constexpr std::size_t kCopy = 80;  // a record's width rounded up to whole 16-byte moves
+static_assert(kCopy >= kLength && RecordScanner::kReadPast >= kCopy && RecordScanner::kReadPast >= 64);
+static_assert(RecordRing::kSlack >= 2 * kCopy);
+
+constexpr char kBlanks[kCopy] = {
+    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+};
+
+// One bit for each of the 64 bytes at p that is a CR, an LF or a byte 26, the first byte in
+// the lowest bit.
+std::uint64_t lineEndsIn64(const char* p) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i end = _mm_set1_epi8(kEndOfText);
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, end));
+        bits |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hit))) << (16 * i);
+    }
+    return bits;
+#else
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 64; ++i) {
+        const char c = p[i];
+        bits |= static_cast<std::uint64_t>(c == '\r' || c == '\n' || c == kEndOfText) << i;
+    }
+    return bits;
+#endif
+}
+
+}  // namespace
+
+RecordScanner::RecordScanner(RecordRing& ring, std::vector<bool>& continues)
+    : ring_(ring), continues_(continues), block_(ring.freeBlock()) {}
+
+void RecordScanner::put(const char* text, std::size_t length) {
+    char* record = block_ + used_ * kLength;
+    // Both copies run past the record into the next ones, which are written later.
+    std::memcpy(record, text, kCopy);
+    if (length < kLength) std::memcpy(record + length, kBlanks, kCopy);
+    if (++used_ == RecordRing::kRecordsPerBlock) {
+        ring_.submit(used_);
+        block_ = ring_.freeBlock();
+        used_ = 0;
+    }
+}
+
+void RecordScanner::addRecord(std::string_view text) {
+    char padded[kCopy] = {};
+    std::memcpy(padded, text.data(), std::min(text.size(), kLength));
+    put(padded, std::min(text.size(), kLength));
+    continues_.push_back(false);
+}
+
+const char* RecordScanner::addPieces(const char* text, std::size_t length, bool lineEnds) {
+    if (lineEnds && length == 0 && pieces_ == 0) {
+        put(text, 0);  // an empty line
+        continues_.push_back(false);
+    }
+    while (length >= kLength || (lineEnds && length > 0)) {
+        const std::size_t piece = std::min(length, kLength);
+        put(text, piece);
+        continues_.push_back(pieces_++ > 0);
+        text += piece;
+        length -= piece;
+    }
+    if (lineEnds) pieces_ = 0;
+    return text;
+}
+
+std::size_t RecordScanner::scan(const char* data, std::size_t size) {
+    if (endOfText_) return 0;
+    std::size_t start = 0;  // where the line not yet ended starts
+    if (afterCr_ && size > 0) {
+        afterCr_ = false;
+        if (data[0] == '\n') start = 1;
+    }
+    for (std::size_t chunk = 0; chunk < size; chunk += 64) {
+        std::uint64_t ends = lineEndsIn64(data + chunk);
+        if (size - chunk < 64) ends &= (std::uint64_t{1} << (size - chunk)) - 1;
+        for (; ends != 0; ends &= ends - 1) {
+            const std::size_t at = chunk + static_cast<std::size_t>(std::countr_zero(ends));
+            if (at < start) continue;  // the LF of a CR LF pair
+            const char ending = data[at];
+            if (ending == kEndOfText) {
+                // Nothing after it belongs to the text; an empty line before it is none.
+                endText(data + start, at - start);
+                endOfText_ = true;
+                return 0;
+            }
+            addPieces(data + start, at - start, true);
+            start = at + 1;
+            if (ending == '\r') {
+                if (start == size) afterCr_ = true;
+                else if (data[start] == '\n') ++start;
+            }
+        }
+    }
+    const char* rest = addPieces(data + start, size - start, false);
+    return static_cast<std::size_t>(data + size - rest);
+}
+
+void RecordScanner::endText(const char* rest, std::size_t size) {
+    if (size > 0 || pieces_ > 0) addPieces(rest, size, true);
+}
+
+void RecordScanner::flush() {
+    ring_.submit(used_);
+    block_ = nullptr;
+    used_ = 0;
+}
+
+}  // namespace gleaner
