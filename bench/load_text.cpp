@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/app.hpp"
+#include "ratio_reporter.hpp"
 #include "support/temp_dir.hpp"
 #include "console/scripted_console.hpp"
 #include "text/work_file.hpp"
@@ -200,47 +201,6 @@ void loadAndBrowse(benchmark::State& state, const Setup& setup) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));
 }
 
-// Remembers the median times of each benchmark, to set load against copy at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            medians_[run.run_name.function_name] = {run.GetAdjustedRealTime(),
-                                                    run.GetAdjustedCPUTime()};
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatio() const {
-        const Times copy = medianOf("copyText/");
-        const Times load = medianOf("loadText/");
-        const Times utf8 = medianOf("loadUtf8Text/");
-        if (copy.real <= 0 || copy.cpu <= 0 || load.real <= 0) return;
-        std::printf("load / copy: %.2f in real time (%.0f ms against %.0f ms), %.2f in processor "
-                    "time (%.0f ms against %.0f ms); the aim is at most 1.5\n",
-                    load.real / copy.real, load.real, copy.real, load.cpu / copy.cpu, load.cpu,
-                    copy.cpu);
-        if (utf8.real <= 0) return;
-        std::printf("UTF-8 load / ASCII load: %.2f in real time (%.0f ms against %.0f ms), %.2f in "
-                    "processor time; the aim is at most 1.33\n",
-                    utf8.real / load.real, utf8.real, load.real, utf8.cpu / load.cpu);
-    }
-
-private:
-    struct Times {
-        double real = 0;
-        double cpu = 0;
-    };
-    Times medianOf(std::string_view prefix) const {
-        for (const auto& [name, times] : medians_) {
-            if (name.rfind(prefix, 0) == 0) return times;
-        }
-        return {};
-    }
-    std::map<std::string, Times> medians_;
-};
-
 // Takes --text-mb=N out of the arguments (default 200).
 std::uintmax_t textMegabytes(int& argc, char** argv) {
     std::uintmax_t megabytes = 200;
@@ -272,20 +232,18 @@ int main(int argc, char** argv) {
 
     const std::string size = std::to_string(setup.bytes / (1024 * 1024)) + "MiB";
     benchmark::RegisterBenchmark(("copyText/" + size).c_str(), copyText, std::cref(setup))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
     benchmark::RegisterBenchmark(("loadText/" + size).c_str(), loadText, std::cref(setup))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
     benchmark::RegisterBenchmark(("loadUtf8Text/" + size).c_str(), loadUtf8Text, std::cref(setup))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
     benchmark::RegisterBenchmark(("loadAndBrowse/" + size).c_str(), loadAndBrowse, std::cref(setup))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-    RatioReporter reporter;
+    gleaner::bench::RatioReporter reporter;
+    reporter.compare({"loadText/" + size, "copyText/" + size, "the aim is at most 1.4"});
+    reporter.compare({"loadUtf8Text/" + size, "loadText/" + size, "the aim is at most 1.33"});
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio();
     benchmark::Shutdown();
     return 0;
 }

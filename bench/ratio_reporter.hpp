@@ -2,7 +2,8 @@
 // A console reporter that sets each benchmark beside its anchor: it keeps the real time of
 // every repetition, shows only the aggregates of repeated benchmarks, and at the end prints
 // for each pair the ratio of the medians with its spread (the lowest and highest ratio that
-// any two repetitions give), so the machine's noise is in the figure.
+// any two repetitions give) and the ratio of the fastest runs, so the machine's noise is in
+// the figure.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,10 +42,11 @@ public:
             if (measured == times_.end() || anchor == times_.end()) continue;
             const auto [mLow, mHigh] = std::minmax_element(measured->second.begin(), measured->second.end());
             const auto [aLow, aHigh] = std::minmax_element(anchor->second.begin(), anchor->second.end());
-            std::printf("%s / %s: %.2f (%.2f to %.2f over %zu and %zu runs)%s%s\n",
+            std::printf("%s / %s: %.2f (%.2f to %.2f over %zu and %zu runs; fastest against fastest "
+                        "%.2f)%s%s\n",
                         pair.measured.c_str(), pair.anchor.c_str(),
                         median(measured->second) / median(anchor->second), *mLow / *aHigh,
-                        *mHigh / *aLow, measured->second.size(), anchor->second.size(),
+                        *mHigh / *aLow, measured->second.size(), anchor->second.size(), *mLow / *aLow,
                         pair.aim.empty() ? "" : "; ", pair.aim.c_str());
         }
         std::fflush(stdout);

@@ -55,10 +55,12 @@ std::uint64_t lineEndsIn64(const char* p) {
 
 }  // namespace
 
-RecordScanner::RecordScanner(RecordRing& ring, std::vector<bool>& continues)
-    : ring_(ring), continues_(continues), block_(ring.freeBlock()) {}
+RecordScanner::RecordScanner(RecordRing& ring, std::vector<std::int64_t>& continuing)
+    : ring_(ring), continuing_(continuing), block_(ring.freeBlock()) {}
 
-void RecordScanner::put(const char* text, std::size_t length) {
+void RecordScanner::put(const char* text, std::size_t length, bool continues) {
+    ++records_;
+    if (continues) continuing_.push_back(records_);
     char* record = block_ + used_ * kLength;
     // Both copies run past the record into the next ones, which are written later.
     std::memcpy(record, text, kCopy);
@@ -73,19 +75,16 @@ void RecordScanner::put(const char* text, std::size_t length) {
 void RecordScanner::addRecord(std::string_view text) {
     char padded[kCopy] = {};
     std::memcpy(padded, text.data(), std::min(text.size(), kLength));
-    put(padded, std::min(text.size(), kLength));
-    continues_.push_back(false);
+    put(padded, std::min(text.size(), kLength), false);
 }
 
 const char* RecordScanner::addPieces(const char* text, std::size_t length, bool lineEnds) {
     if (lineEnds && length == 0 && pieces_ == 0) {
-        put(text, 0);  // an empty line
-        continues_.push_back(false);
+        put(text, 0, false);  // an empty line
     }
     while (length >= kLength || (lineEnds && length > 0)) {
         const std::size_t piece = std::min(length, kLength);
-        put(text, piece);
-        continues_.push_back(pieces_++ > 0);
+        put(text, piece, pieces_++ > 0);
         text += piece;
         length -= piece;
     }
@@ -113,7 +112,11 @@ std::size_t RecordScanner::scan(const char* data, std::size_t size) {
                 endOfText_ = true;
                 return 0;
             }
-            addPieces(data + start, at - start, true);
+            const std::size_t length = at - start;
+            if (length < kLength && pieces_ == 0)
+                put(data + start, length, false);  // most lines: one record
+            else
+                addPieces(data + start, length, true);
             start = at + 1;
             if (ending == '\r') {
                 if (start == size) afterCr_ = true;

@@ -4,6 +4,7 @@
 // record of their own, the last padded with blanks (an empty line is one blank record). Line
 // ends are found 64 bytes at a time, and each record is built with copies of a fixed width.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,9 @@ public:
     // not matter).
     static constexpr std::size_t kReadPast = 128;
 
-    // `continues` gets one flag for each record: it goes on with the line of the one before.
-    RecordScanner(RecordRing& ring, std::vector<bool>& continues);
+    // `continuing` gets the numbers (from 1) of the records that go on with the line of the
+    // record before them.
+    RecordScanner(RecordRing& ring, std::vector<std::int64_t>& continuing);
 
     // A record of its own: the text (at most 78 bytes of it), padded with blanks.
     void addRecord(std::string_view text);
@@ -37,10 +39,12 @@ private:
     // Records of `length` bytes from text (readable for kReadPast bytes beyond): whole
     // records only unless the line ends here.
     const char* addPieces(const char* text, std::size_t length, bool lineEnds);
-    void put(const char* text, std::size_t length);  // one record; text readable for 80 bytes
+    // One record; text readable for 80 bytes.
+    void put(const char* text, std::size_t length, bool continues);
 
     RecordRing& ring_;
-    std::vector<bool>& continues_;
+    std::vector<std::int64_t>& continuing_;
+    std::int64_t records_ = 0;  // records made
     char* block_ = nullptr;
     std::size_t used_ = 0;     // records in block_
     std::size_t pieces_ = 0;   // records made so far of the line not yet ended

@@ -37,10 +37,10 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
         std::vector<char> raw(decoder ? kLoadReadSize : 0);
         // An unfinished line of fewer than 78 bytes leads each block.
         std::vector<char> text(kWorkRecordLength + kLoadReadSize + TextDecoder::kExtraRoom + RecordScanner::kReadPast);
-        loaded.continuesLine.assign(1, false);  // record 0 (unused)
+        loaded.continuing.clear();
         {
             RecordRing ring(out);
-            RecordScanner scanner(ring, loaded.continuesLine);
+            RecordScanner scanner(ring, loaded.continuing);
             scanner.addRecord(kTopMarker);
             std::size_t kept = 0;
             std::uint64_t bytesRead = 0;

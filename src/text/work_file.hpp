@@ -1,6 +1,7 @@
 #pragma once
 // The work file TXTIN: the loaded text as 78-byte records between a top marker and an end
 // marker. Only the lines on screen are ever in memory.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,19 +17,18 @@ class Console;
 inline constexpr std::size_t kWorkRecordLength = 78;
 inline constexpr const char* kWorkFileName = "TXTIN";
 // Bytes of the text read (and decoded) at a time while it loads.
-inline constexpr std::size_t kLoadReadSize = 1 << 20;
+inline constexpr std::size_t kLoadReadSize = 128 * 1024;
 
 // What loading found out about the text, kept in memory for the run.
 struct LoadedText {
     // Characters of the text that have no PC form (shown as near letters or `?`).
     std::uint64_t replaced = 0;
-    // One bit per record, by record number (0 unused): set when the record goes on with the
-    // line of the record before it, that is, when a line longer than one record was split.
-    std::vector<bool> continuesLine;
+    // The numbers of the records that go on with the line of the record before them (where a
+    // line longer than one record was split), in increasing order.
+    std::vector<std::int64_t> continuing;
 
     bool continues(std::int64_t record) const {
-        return record > 0 && static_cast<std::size_t>(record) < continuesLine.size() &&
-               continuesLine[static_cast<std::size_t>(record)];
+        return std::binary_search(continuing.begin(), continuing.end(), record);
     }
 };
 

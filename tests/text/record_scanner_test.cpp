@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,11 +22,11 @@ using namespace std::string_literals;
 // its padding taken off, marked "+" when it goes on with the line of the record before.
 std::vector<std::string> recordsOf(const std::vector<std::string>& pieces) {
     testing::TempDir dir;
-    std::vector<bool> continues;
+    std::vector<std::int64_t> continuing;
     {
         TextWriter out(dir / "R", TextWriter::Mode::CreateScratch);
         RecordRing ring(out);
-        RecordScanner scanner(ring, continues);
+        RecordScanner scanner(ring, continuing);
         std::string kept;
         for (const std::string& piece : pieces) {
             std::string data = kept + piece;
@@ -42,13 +43,15 @@ std::vector<std::string> recordsOf(const std::vector<std::string>& pieces) {
         out.close();
     }
     const std::string all = dir.read("R");
-    EXPECT_EQ(all.size(), continues.size() * kWorkRecordLength);
+    EXPECT_EQ(all.size() % kWorkRecordLength, 0u);
     std::vector<std::string> records;
-    for (std::size_t r = 0; r < continues.size(); ++r) {
+    for (std::size_t r = 0; r * kWorkRecordLength < all.size(); ++r) {
         std::string text = all.substr(r * kWorkRecordLength, kWorkRecordLength);
         text.erase(text.find_last_not_of(' ') + 1);
-        records.push_back((continues[r] ? "+" : "") + text);
+        const bool continues = std::binary_search(continuing.begin(), continuing.end(), static_cast<std::int64_t>(r + 1));
+        records.push_back((continues ? "+" : "") + text);
     }
+    EXPECT_TRUE(continuing.empty() || continuing.back() <= static_cast<std::int64_t>(records.size()));
     return records;
 }
 
@@ -149,9 +152,9 @@ TEST(RecordScanner, AFailedWriteComesOutOfTheLoadingThreadAsItsFileError) {
     std::string text;
     while (text.size() < 4 * RecordRing::kRecordsPerBlock * line.size()) text += line;
     TextWriter out("/dev/full", TextWriter::Mode::Append);
-    std::vector<bool> continues;
+    std::vector<std::int64_t> continuing;
     RecordRing ring(out);
-    RecordScanner scanner(ring, continues);
+    RecordScanner scanner(ring, continuing);
     text.resize(text.size() + RecordScanner::kReadPast);
     try {
         // The ring fills up behind the failed block: a later block, or the end, reports it.
