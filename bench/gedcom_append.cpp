@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gedcom/gedcom_append.hpp"
+#include "ratio_reporter.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -80,19 +81,24 @@ void setBytes(benchmark::State& state) {
                             static_cast<std::int64_t>(fs::file_size(bigFile().file)));
 }
 
-void copyWithSync(benchmark::State& state) {
+// Each copy goes to a new file: the removal of the last one is not timed, and truncating a
+// file just written would make the host flush it first.
+void copyInto(benchmark::State& state, bool sync) {
     const BigFile& big = bigFile();
-    for (auto _ : state) copyBytes(big.file, big.directory / "COPY.GED", true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(big.directory / "COPY.GED");
+        state.ResumeTiming();
+        copyBytes(big.file, big.directory / "COPY.GED", sync);
+    }
     setBytes(state);
 }
-BENCHMARK(copyWithSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void copyWithoutSync(benchmark::State& state) {
-    const BigFile& big = bigFile();
-    for (auto _ : state) copyBytes(big.file, big.directory / "COPY.GED", false);
-    setBytes(state);
-}
-BENCHMARK(copyWithoutSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+void copyWithSync(benchmark::State& state) { copyInto(state, true); }
+BENCHMARK(copyWithSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
+
+void copyWithoutSync(benchmark::State& state) { copyInto(state, false); }
+BENCHMARK(copyWithoutSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
 
 void appendCutInPlace(benchmark::State& state) {
     const BigFile& big = bigFile();
@@ -104,7 +110,7 @@ void appendCutInPlace(benchmark::State& state) {
     }
     setBytes(state);
 }
-BENCHMARK(appendCutInPlace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(appendCutInPlace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
 
 void appendRebuilt(benchmark::State& state) {
     const BigFile& big = bigFile();
@@ -116,8 +122,17 @@ void appendRebuilt(benchmark::State& state) {
     }
     setBytes(state);
 }
-BENCHMARK(appendRebuilt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(appendRebuilt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    gleaner::bench::RatioReporter reporter;
+    reporter.compare({"appendCutInPlace", "copyWithoutSync", "the aim is at most 1.2"});
+    reporter.compare({"appendRebuilt", "copyWithSync", "the aim is at most 1.3"});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

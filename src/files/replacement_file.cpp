@@ -16,6 +16,7 @@ namespace gleaner {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 20;
+constexpr std::int64_t kWritebackStep = 4 << 20;
 constexpr std::string_view kSuffix = ".TEM";
 constexpr std::size_t kRandomLength = 6;
 
@@ -76,7 +77,9 @@ ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
     : path_(std::move(other.path_)),
       fd_(std::move(other.fd_)),
       committed_(std::exchange(other.committed_, true)),
-      buffer_(std::move(other.buffer_)) {}
+      buffer_(std::move(other.buffer_)),
+      written_(other.written_),
+      writebackFrom_(other.writebackFrom_) {}
 
 ReplacementFile::~ReplacementFile() {
     if (!committed_ && !path_.empty()) ::unlink(path_.c_str());
@@ -85,7 +88,7 @@ ReplacementFile::~ReplacementFile() {
 void ReplacementFile::write(std::string_view bytes) {
     if (bytes.size() >= kBufferSize / 2) {
         flush();
-        hostfd::writeAll(fd_.get(), bytes, -1, path_);
+        put(bytes);
         return;
     }
     if (buffer_.size() + bytes.size() > kBufferSize) flush();
@@ -94,8 +97,19 @@ void ReplacementFile::write(std::string_view bytes) {
 
 void ReplacementFile::flush() {
     if (buffer_.empty()) return;
-    hostfd::writeAll(fd_.get(), buffer_, -1, path_);
+    put(buffer_);
     buffer_.clear();
+}
+
+void ReplacementFile::put(std::string_view bytes) {
+    hostfd::writeAll(fd_.get(), bytes, -1, path_);
+    written_ += static_cast<std::int64_t>(bytes.size());
+    // The disk starts on what is written while the rest is still being made, so the sync of
+    // the commit waits for the last part only. Where the host cannot, that sync does it all.
+    if (written_ - writebackFrom_ >= kWritebackStep) {
+        ::sync_file_range(fd_.get(), writebackFrom_, written_ - writebackFrom_, SYNC_FILE_RANGE_WRITE);
+        writebackFrom_ = written_;
+    }
 }
 
 UniqueFd ReplacementFile::commit(const std::filesystem::path& target, const struct stat* old) {

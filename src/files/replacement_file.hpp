@@ -6,6 +6,7 @@
 // Temporary files are named <prefix><process id>-<six random characters>.TEM, a name no other
 // run can take: they are created with O_EXCL (never through an existing name or a symbolic
 // link) and hold an advisory lock for as long as their run has them open.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,11 +40,14 @@ public:
 
 private:
     void flush();
+    void put(std::string_view bytes);
 
     std::filesystem::path path_;
     UniqueFd fd_;
     bool committed_ = false;
     std::string buffer_;
+    std::int64_t written_ = 0;        // bytes in the file
+    std::int64_t writebackFrom_ = 0;  // the disk has been asked to take the bytes before this
 };
 
 // Removes temporary files that an earlier run of this program left in the directory under

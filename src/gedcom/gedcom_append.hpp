@@ -16,7 +16,7 @@ namespace gleaner {
 // Temporary files beside the GEDCOM file are named GED...TEM.
 inline constexpr std::string_view kGedcomTemporaryPrefix = "GED";
 // The file is read in blocks of this size.
-inline constexpr std::size_t kAppendBlockSize = 1 << 20;
+inline constexpr std::size_t kAppendBlockSize = 64 * 1024;
 // Largest individual number taken from a file; the next one still fits.
 inline constexpr long long kMaxIndividualNumber = 999'999'999'999'999'999LL;
 

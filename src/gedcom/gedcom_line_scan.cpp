@@ -1,12 +1,14 @@
 #include "gedcom/gedcom_line_scan.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "files/host_fd.hpp"
+#include "files/line_ends.hpp"
 #include "gedcom/gedcom_append.hpp"
 #include "normalise/numbers.hpp"
 
@@ -15,74 +17,110 @@ namespace gleaner {
 namespace {
 
 // Looks at each whole line: the trailer ends the copy, and the last individual record line
-// is kept for its number.
+// is kept for its number. The line is kept as a view while the block it lies in is there,
+// and copied only before that block goes (at most once a block).
 class LineCheck {
 public:
     // False for the trailer line.
     bool keep(std::string_view line) {
         if (line.size() == 6 && line == "0 TRLR") return false;
-        if (line.starts_with("0 @I") && line.find("INDI") != std::string_view::npos) lastIndividual_.assign(line);
+        if (line.starts_with("0 @I") && line.find("INDI") != std::string_view::npos) last_ = line;
         return true;
     }
+    // The memory under the lines seen so far is about to be used again.
+    void secure() {
+        if (last_.data() == lastCopy_.data()) return;
+        lastCopy_.assign(last_);
+        last_ = lastCopy_;
+    }
     long long lastIndividualNumber() const {
-        if (lastIndividual_.empty()) return 0;
-        return std::clamp(wholeNumberOfText(std::string_view(lastIndividual_).substr(4)), 0LL,
-                          kMaxIndividualNumber);
+        if (last_.empty()) return 0;
+        return std::clamp(wholeNumberOfText(last_.substr(4)), 0LL, kMaxIndividualNumber);
     }
 
 private:
-    std::string lastIndividual_;
+    std::string_view last_;
+    std::string lastCopy_;
 };
 
-// The next CR or LF from a position of the block on; each is looked for again only once it
-// has been passed, so a block of CR LF lines is searched in long strides.
+// The CRs and LFs of a block, found in one pass over it, 64 bytes at a time; the block must
+// be readable for 64 bytes past its end.
 class LineEnds {
 public:
-    LineEnds(const char* begin, const char* end) : end_(end), cr_(search(begin, '\r')), lf_(search(begin, '\n')) {}
+    LineEnds(const char* begin, const char* end) : next_(begin), end_(end) {}
+    // The first CR or LF at or after `from`, or the end of the block.
     const char* next(const char* from) {
-        if (cr_ < from) cr_ = search(from, '\r');
-        if (lf_ < from) lf_ = search(from, '\n');
-        return std::min(cr_, lf_);
+        for (;;) {
+            for (; bits_ != 0; bits_ &= bits_ - 1) {
+                const char* at = base_ + std::countr_zero(bits_);
+                if (at >= from) return at;
+            }
+            if (next_ >= end_) return end_;
+            base_ = next_;
+            next_ += 64;
+            bits_ = bytesAmong64<'\r', '\n'>(base_);
+            if (end_ - base_ < 64) bits_ &= (std::uint64_t{1} << (end_ - base_)) - 1;
+        }
     }
 
 private:
-    const char* search(const char* from, char c) const {
-        const void* found = std::memchr(from, c, static_cast<std::size_t>(end_ - from));
-        return found ? static_cast<const char*>(found) : end_;
-    }
+    const char* base_ = nullptr;  // the 64 bytes bits_ stands for
+    const char* next_;
     const char* end_;
-    const char* cr_;
-    const char* lf_;
+    std::uint64_t bits_ = 0;
 };
 
 std::string_view between(const char* from, const char* to) {
     return {from, static_cast<std::size_t>(to - from)};
 }
 
-// Hands bytes on to the sink; lines whose ends change are gathered first, so that a file
-// with other line ends is passed on in large pieces too.
+// Hands bytes on to the sink; lines whose ends change are gathered first (the one copy their
+// bytes get on the way), so that a file with other line ends is passed on in large pieces.
 class Handover {
 public:
-    explicit Handover(LineSink& sink) : sink_(sink) {}
+    explicit Handover(LineSink& sink) : sink_(sink), gathered_(kGathered + kCopy) {}
     void same(std::string_view bytes) {
         if (bytes.empty()) return;
         flush();
         sink_.same(bytes);
     }
     void changed(std::string_view bytes) {
-        converted_.append(bytes);
-        if (converted_.size() >= kGathered) flush();
+        if (used_ + bytes.size() > kGathered) flush();
+        if (bytes.size() > kGathered) {
+            sink_.changed(bytes);
+            return;
+        }
+        std::memcpy(gathered_.data() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+    // A line with CR LF as its end. Its text is readable for kCopy bytes from its start.
+    void changedLine(const char* text, std::size_t length) {
+        if (length > kCopy) {
+            changed({text, length});
+            changed("\r\n");
+            return;
+        }
+        if (used_ + length + 2 > kGathered) flush();
+        char* to = gathered_.data() + used_;
+        std::memcpy(to, text, kCopy);  // a copy of one width for every short line
+        to[length] = '\r';
+        to[length + 1] = '\n';
+        used_ += length + 2;
     }
     void flush() {
-        if (converted_.empty()) return;
-        sink_.changed(converted_);
-        converted_.clear();
+        if (used_ == 0) return;
+        sink_.changed({gathered_.data(), used_});
+        used_ = 0;
     }
 
+    static constexpr std::size_t kCopy = 64;
+
 private:
-    static constexpr std::size_t kGathered = 64 * 1024;
+    // As much as the temporary file takes without copying it into a buffer of its own.
+    static constexpr std::size_t kGathered = 1 << 20;
     LineSink& sink_;
-    std::string converted_;
+    std::vector<char> gathered_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace
@@ -100,12 +138,16 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
             headerAddition = {};
         }
     };
-    std::vector<char> block(std::max<std::size_t>(blockSize, 1));
-    std::string started;     // a line begun in an earlier block, not yet handed on
+    blockSize = std::max<std::size_t>(blockSize, 1);
+    // Line ends are looked for 64 bytes at a time, and short lines copied in one width.
+    static_assert(Handover::kCopy <= 64);
+    std::vector<char> block(blockSize + 64);
+    std::string started;     // a line longer than a block, begun in an earlier one
     bool crEnded = false;    // the last block ended in a CR: a CR LF may go on in this one
     for (std::int64_t offset = 0; offset < length;) {
+        check.secure();
         const auto want = static_cast<std::size_t>(
-            std::min<std::int64_t>(length - offset, static_cast<std::int64_t>(block.size())));
+            std::min<std::int64_t>(length - offset, static_cast<std::int64_t>(blockSize)));
         const std::size_t got = hostfd::readAt(fd, block.data(), want, offset, path);
         if (got == 0) break;  // the file became shorter meanwhile
         offset += static_cast<std::int64_t>(got);
@@ -127,7 +169,12 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
             const char* lineEnd = ends.next(p);
             if (lineEnd == end) {
                 out.same(between(run, p));
-                started.append(p, end);
+                if (started.empty() && p != block.data() && offset < length) {
+                    // The next block starts with this line: read again, not copied.
+                    offset -= end - p;
+                } else {
+                    started.append(p, end);
+                }
                 run = end;
                 break;
             }
@@ -147,6 +194,7 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
             }
             if (!whole) {
                 out.same(started);  // run == p here: the line is the first of the block
+                check.secure();
                 started.clear();
                 run = p = lineEnd;
             }
@@ -154,8 +202,7 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
             if (*lineEnd == '\n') {
                 // LF alone: the line with CR LF in place of its end.
                 out.same(between(run, p));
-                out.changed(between(p, lineEnd));
-                out.changed("\r\n");
+                out.changedLine(p, static_cast<std::size_t>(lineEnd - p));
                 p = run = lineEnd + 1;
             } else if (lineEnd + 1 == end) {
                 crEnded = true;

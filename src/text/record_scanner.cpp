@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "files/line_ends.hpp"
 #include "text/record_ring.hpp"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace gleaner {
 
@@ -27,31 +24,6 @@ constexpr char kBlanks[kCopy] = {
     ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
     ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
 };
-
-// One bit for each of the 64 bytes at p that is a CR, an LF or a byte 26, the first byte in
-// the lowest bit.
-std::uint64_t lineEndsIn64(const char* p) {
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i end = _mm_set1_epi8(kEndOfText);
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 4; ++i) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-        const __m128i hit =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, end));
-        bits |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hit))) << (16 * i);
-    }
-    return bits;
-#else
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 64; ++i) {
-        const char c = p[i];
-        bits |= static_cast<std::uint64_t>(c == '\r' || c == '\n' || c == kEndOfText) << i;
-    }
-    return bits;
-#endif
-}
 
 }  // namespace
 
@@ -100,7 +72,7 @@ std::size_t RecordScanner::scan(const char* data, std::size_t size) {
         if (data[0] == '\n') start = 1;
     }
     for (std::size_t chunk = 0; chunk < size; chunk += 64) {
-        std::uint64_t ends = lineEndsIn64(data + chunk);
+        std::uint64_t ends = bytesAmong64<'\r', '\n', kEndOfText>(data + chunk);
         if (size - chunk < 64) ends &= (std::uint64_t{1} << (size - chunk)) - 1;
         for (; ends != 0; ends &= ends - 1) {
             const std::size_t at = chunk + static_cast<std::size_t>(std::countr_zero(ends));
