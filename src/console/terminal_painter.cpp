@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "charset/cp437.hpp"
+#include "charset/pc_characters.hpp"
 
 namespace gleaner {
 
@@ -48,19 +49,6 @@ std::string capability(const char* name) {
 }
 
 bool flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
-
-void appendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 }  // namespace
 

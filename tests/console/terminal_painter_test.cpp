@@ -24,20 +24,12 @@ std::string paint(TerminalPainter& painter, const Screen& screen) {
     return std::string(painter.update(screen, 25, 80));
 }
 
-TEST(TerminalPainter, FirstUpdateClearsThenDrawsWhatIsNotBlank) {
+TEST(TerminalPainter, TheFirstUpdateClearsAndLaterOnesSendOnlyTheChanges) {
     TerminalPainter painter(fakeCodes(), false);
     Screen s;
     s.moveCursor(2, 5);
     s.printText("Hi");
-    EXPECT_EQ(paint(painter, s), "<P><C>[1,4]Hi<S>");
-}
-
-TEST(TerminalPainter, LaterUpdatesSendOnlyTheChanges) {
-    TerminalPainter painter(fakeCodes(), false);
-    Screen s;
-    s.moveCursor(2, 5);
-    s.printText("Hi");
-    paint(painter, s);
+    EXPECT_EQ(paint(painter, s), "<P><C>[1,4]Hi<S>") << "only what is not blank";
     EXPECT_EQ(paint(painter, s), "") << "nothing changed";
 
     s.printText("!");  // at the cursor: no address needed before it

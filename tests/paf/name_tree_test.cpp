@@ -57,9 +57,10 @@ struct WalkedTree {
             Node& at = nodes[static_cast<std::size_t>(n)];
             int& next = key < other ? at.left : at.right;  // std::string compares by unsigned code
             if (next == 0) {
-                next = static_cast<int>(nodes.size());
-                nodes.push_back({text});
-                return next;
+                const int added = static_cast<int>(nodes.size());
+                next = added;
+                nodes.push_back({text});  // `next` refers into the nodes no longer
+                return added;
             }
             n = next;
         }
