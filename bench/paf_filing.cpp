@@ -1,11 +1,12 @@
 // Filing one person with all thirteen names and places into a PAF set of 1 000, 8 000 and
 // 32 000 names, with the name tree balanced and shaped as a list (names added in sorted
-// order), without putting the writes on the disk. Each beside its anchor in the same run:
+// order), without putting the records on the disk (the filing's journal is synced all the
+// same: that is what keeps a filing whole). Each beside its anchor in the same run:
 //   fileInARun      a filing in a run of filings: the name tree was read and checked by an
 //                   earlier one (that work is left out of the timing)
 //   firstOfARun     the first filing of a run: NAME2.DAT read, checked and indexed as well
 //   anchor          NAME2.DAT read once, and the same records written
-// The ratios fileInARun / anchor and firstOfARun / anchor are printed at the end.
+// The ratios to the anchor, and of a filing in a run to the first, are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/record_file.hpp"
 #include "paf/paf_filing.hpp"
 #include "paf/paf_set.hpp"
 #include "ratio_reporter.hpp"
@@ -149,7 +151,8 @@ void firstOfARun(benchmark::State& state, Shape shape) {
     }
 }
 
-// The least a filing can do: read NAME2.DAT in one read and write the filing's records.
+// The least a filing can do: read NAME2.DAT in one read and write the filing's records (no
+// journal, nothing put on the disk).
 void anchor(benchmark::State& state, Shape shape) {
     const BenchSet set(shape.names, shape.balanced);
     std::string bytes(std::filesystem::file_size(set.files.names), '\0');
@@ -160,7 +163,10 @@ void anchor(benchmark::State& state, Shape shape) {
         const int fd = ::open(set.files.names.c_str(), O_RDONLY | O_CLOEXEC);
         benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
         ::close(fd);
-        carryOut(set.files, set.plan, SyncWrites::No);
+        for (const PafWrite& write : set.plan.writes()) {
+            RecordFile file(set.files.of(write.file), write.file.recordLength, RecordFile::Mode::OpenOrCreate);
+            file.write(write.update.record, write.update.bytes);
+        }
     }
 }
 
@@ -183,6 +189,7 @@ int main(int argc, char** argv) {
             }
             reporter.compare({"fileInARun" + tail, "anchor" + tail, ""});
             reporter.compare({"firstOfARun" + tail, "anchor" + tail, ""});
+            reporter.compare({"fileInARun" + tail, "firstOfARun" + tail, ""});
         }
     }
     benchmark::RunSpecifiedBenchmarks(&reporter);

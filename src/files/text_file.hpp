@@ -23,6 +23,9 @@ public:
     // off by the end of `bytes`, is kept for the next call; `last` says that no bytes follow
     // (it is given again until a call writes nothing).
     virtual std::size_t decode(std::string_view bytes, bool last, char* out) = 0;
+    // True when bytes 0-127 given now would decode to themselves, so that a run of them may
+    // be taken as it is without a call.
+    virtual bool keepsAscii() const { return false; }
 };
 
 class TextWriter {

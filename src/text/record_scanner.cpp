@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "files/line_ends.hpp"
 #include "text/record_ring.hpp"
 
@@ -15,6 +19,7 @@ namespace {
 constexpr std::size_t kLength = RecordRing::kRecordLength;
 constexpr char kEndOfText = 26;
 constexpr std::size_t kCopy = 80;  // a record's width rounded up to whole 16-byte moves
+static_assert(kCopy < 128, "positions are compared as signed bytes");
 static_assert(kCopy >= kLength && RecordScanner::kReadPast >= kCopy && RecordScanner::kReadPast >= 64);
 static_assert(RecordRing::kSlack >= 2 * kCopy);
 
@@ -25,6 +30,27 @@ constexpr char kBlanks[kCopy] = {
     ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
 };
 
+// The record at `to`: `length` bytes of `text` (readable for 80 bytes), then blanks. The
+// stores run two bytes past the record, into the next one, which is written later.
+[[gnu::always_inline]] inline void buildRecord(char* to, const char* text, std::size_t length) {
+#if defined(__SSE2__)
+    // Five moves of 16 bytes, each a blend of the text and blanks by position.
+    const __m128i blanks = _mm_set1_epi8(' ');
+    const __m128i limit = _mm_set1_epi8(static_cast<char>(length));
+    __m128i position = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (std::size_t i = 0; i < kCopy; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i inText = _mm_cmplt_epi8(position, limit);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_or_si128(_mm_and_si128(inText, bytes), _mm_andnot_si128(inText, blanks)));
+        position = _mm_add_epi8(position, _mm_set1_epi8(16));
+    }
+#else
+    std::memcpy(to, text, kCopy);
+    if (length < kLength) std::memcpy(to + length, kBlanks, kCopy);
+#endif
+}
+
 }  // namespace
 
 RecordScanner::RecordScanner(RecordRing& ring, std::vector<std::int64_t>& continuing)
@@ -33,15 +59,14 @@ RecordScanner::RecordScanner(RecordRing& ring, std::vector<std::int64_t>& contin
 void RecordScanner::put(const char* text, std::size_t length, bool continues) {
     ++records_;
     if (continues) continuing_.push_back(records_);
-    char* record = block_ + used_ * kLength;
-    // Both copies run past the record into the next ones, which are written later.
-    std::memcpy(record, text, kCopy);
-    if (length < kLength) std::memcpy(record + length, kBlanks, kCopy);
-    if (++used_ == RecordRing::kRecordsPerBlock) {
-        ring_.submit(used_);
-        block_ = ring_.freeBlock();
-        used_ = 0;
-    }
+    buildRecord(block_ + used_ * kLength, text, length);
+    if (++used_ == RecordRing::kRecordsPerBlock) nextBlock();
+}
+
+void RecordScanner::nextBlock() {
+    ring_.submit(used_);
+    block_ = ring_.freeBlock();
+    used_ = 0;
 }
 
 void RecordScanner::addRecord(std::string_view text) {

@@ -41,6 +41,7 @@ private:
     const char* addPieces(const char* text, std::size_t length, bool lineEnds);
     // One record; text readable for 80 bytes.
     void put(const char* text, std::size_t length, bool continues);
+    void nextBlock();
 
     RecordRing& ring_;
     std::vector<std::int64_t>& continuing_;

@@ -47,6 +47,7 @@ class Utf8Decoder : public CountingDecoder {
 public:
     explicit Utf8Decoder(bool strict) : strict_(strict) {}
     std::size_t decode(std::string_view bytes, bool last, char* out) override;
+    bool keepsAscii() const override { return pending_.empty(); }
 
 private:
     void malformed(char*& out);

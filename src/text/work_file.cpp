@@ -2,7 +2,12 @@
 
 #include <fcntl.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -26,6 +31,19 @@ namespace {
 constexpr std::string_view kTopMarker = "                        **  TOP OF FILE **";
 constexpr std::string_view kEndMarker = "                         ** END OF FILE **";
 
+// The length of the run of bytes 0-127 that `bytes` starts with.
+std::size_t asciiPrefix(const char* bytes, std::size_t size) {
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    for (; size - at >= 16; at += 16) {
+        const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)));
+        if (high != 0) return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(high)));
+    }
+#endif
+    while (at < size && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+    return at;
+}
+
 // The text is read in large blocks and decoded (when there is a decoder) in this thread, cut
 // into records, and the blocks of records are written by the ring's writer thread.
 void copyText(const std::filesystem::path& input, const std::filesystem::path& workFile,
@@ -45,12 +63,20 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
             std::size_t kept = 0;
             std::uint64_t bytesRead = 0;
             while (!scanner.endOfText()) {
+                // The bytes go where the scan takes them from; a leading run of ASCII that the
+                // decoder would keep as it is stays there, and only the rest is decoded.
                 char* const fresh = text.data() + kept;
-                const std::size_t read = hostfd::readSome(in.get(), decoder ? raw.data() : fresh, kLoadReadSize, input);
+                const std::size_t read = hostfd::readSome(in.get(), fresh, kLoadReadSize, input);
                 bytesRead += read;
                 progress.update(bytesRead);
-                const std::size_t got =
-                    decoder ? decoder->decode(std::string_view(raw.data(), read), read == 0, fresh) : read;
+                std::size_t got = read;
+                if (decoder) {
+                    const std::size_t ascii = decoder->keepsAscii() ? asciiPrefix(fresh, read) : 0;
+                    if (ascii < read || read == 0) {
+                        std::memcpy(raw.data(), fresh + ascii, read - ascii);
+                        got = ascii + decoder->decode(std::string_view(raw.data(), read - ascii), read == 0, fresh + ascii);
+                    }
+                }
                 if (read == 0 && got == 0) break;
                 const std::size_t size = kept + got;
                 kept = scanner.scan(text.data(), size);
