@@ -23,13 +23,6 @@ static_assert(kCopy < 128, "positions are compared as signed bytes");
 static_assert(kCopy >= kLength && RecordScanner::kReadPast >= kCopy && RecordScanner::kReadPast >= 64);
 static_assert(RecordRing::kSlack >= 2 * kCopy);
 
-constexpr char kBlanks[kCopy] = {
-    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-};
-
 // The record at `to`: `length` bytes of `text` (readable for 80 bytes), then blanks. The
 // stores run two bytes past the record, into the next one, which is written later.
 [[gnu::always_inline]] inline void buildRecord(char* to, const char* text, std::size_t length) {
@@ -47,7 +40,7 @@ constexpr char kBlanks[kCopy] = {
     }
 #else
     std::memcpy(to, text, kCopy);
-    if (length < kLength) std::memcpy(to + length, kBlanks, kCopy);
+    if (length < kLength) std::memset(to + length, ' ', kCopy - length);
 #endif
 }
 
