@@ -163,8 +163,13 @@ void anchor(benchmark::State& state, Shape shape) {
         const int fd = ::open(set.files.names.c_str(), O_RDONLY | O_CLOEXEC);
         benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
         ::close(fd);
+        RecordFile files[] = {{set.files.individuals, kIndividualFile.recordLength, RecordFile::Mode::OpenOrCreate},
+                              {set.files.names, kNameFile.recordLength, RecordFile::Mode::OpenOrCreate},
+                              {set.files.notes, kNotesFile.recordLength, RecordFile::Mode::OpenOrCreate}};
         for (const PafWrite& write : set.plan.writes()) {
-            RecordFile file(set.files.of(write.file), write.file.recordLength, RecordFile::Mode::OpenOrCreate);
+            RecordFile& file = write.file.name == kIndividualFile.name ? files[0]
+                               : write.file.name == kNameFile.name    ? files[1]
+                                                                      : files[2];
             file.write(write.update.record, write.update.bytes);
         }
     }
