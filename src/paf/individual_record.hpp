@@ -2,7 +2,7 @@
 // The 92-byte individual record of INDIV2.DAT for the person on the form.
 #include <string>
 
-#include "form/person.hpp"
+#include "model/person.hpp"
 #include "paf/name_tree.hpp"
 
 namespace gleaner {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "form/person.hpp"
+#include "model/person.hpp"
 #include "paf/record_update.hpp"
 
 namespace gleaner {

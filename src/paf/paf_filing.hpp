@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "files/file_error.hpp"
-#include "form/person.hpp"
+#include "model/person.hpp"
 #include "paf/filing_journal.hpp"
 #include "paf/paf_path.hpp"
 #include "paf/record_update.hpp"

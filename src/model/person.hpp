@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "normalise/date_parts.hpp"
+#include "model/date_parts.hpp"
 
 namespace gleaner {
 

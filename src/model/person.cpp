@@ -1,4 +1,4 @@
-#include "form/person.hpp"
+#include "model/person.hpp"
 
 #include <algorithm>
 
