@@ -5,6 +5,7 @@
 #include "gedcom/gedcom_file.hpp"
 #include "normalise/numbers.hpp"
 #include "text/screen_texts.hpp"
+#include "text/window_rows.hpp"
 
 namespace gleaner {
 
@@ -56,7 +57,7 @@ Step leaveProgram(App& app) {
     if (app.form.person.empty()) return Step{StepId::TextWindowExit};
     Screen& s = app.console.screen();
     printKeyLine(s, kLeaveGuardLine);
-    s.moveCursor(12, 79, false);
+    s.moveCursor(kKeyLineRow, 79, false);
     const Key key = app.console.waitKey();
     if (key.isLetter('F')) {
         s.moveCursor(app.window.row, app.window.column, true);
@@ -75,7 +76,7 @@ Step shortExit(App& app) {
 
 Step normalExit(App& app) {
     Screen& s = app.console.screen();
-    s.setScrollWindow(1, 25);
+    s.setScrollWindow(1, kScreenRows);
     s.setColours(kNormal);
     app.work.close();
     s.clearWindow();
@@ -90,7 +91,7 @@ Step textWindowExit(App& app) {
         s.clearWindow();
         return Step{StepId::End};
     }
-    s.setScrollWindow(1, 25);
+    s.setScrollWindow(1, kScreenRows);
     s.setColours(kNormal);
     deleteWorkFile(app);
     s.clearWindow();

@@ -11,15 +11,15 @@ namespace gleaner {
 namespace {
 
 
-bool anyPlacePart(const Person& person, int firstPart) {
-    for (int field = firstPart; field < firstPart + 4; ++field)
-        if (!person.value(field).empty()) return true;
+bool anyPlacePart(const Person& person, Field firstPart) {
+    for (int n = 0; n < 4; ++n)
+        if (!person.value(fieldOffset(firstPart, n)).empty()) return true;
     return false;
 }
 
 // Birth or death: the event line once, then its date and its place, each when given.
-void appendEvent(std::string& out, const Person& person, std::string_view eventLine, int dateField,
-                 int firstPlacePart) {
+void appendEvent(std::string& out, const Person& person, std::string_view eventLine, Field dateField,
+                 Field firstPlacePart) {
     const std::string& date = person.value(dateField);
     const bool hasPlace = anyPlacePart(person, firstPlacePart);
     if (date.empty() && !hasPlace) return;
@@ -27,12 +27,12 @@ void appendEvent(std::string& out, const Person& person, std::string_view eventL
     if (!date.empty()) appendGedcomLine(out, "2 DATE ", date);
     if (hasPlace) {
         appendGedcomLine(out, "2 PLAC ",
-                         gedcomPlaceText(person.value(firstPlacePart), person.value(firstPlacePart + 1),
-                                         person.value(firstPlacePart + 2), person.value(firstPlacePart + 3)));
+                         gedcomPlaceText(person.value(firstPlacePart), person.value(fieldOffset(firstPlacePart, 1)),
+                                         person.value(fieldOffset(firstPlacePart, 2)), person.value(fieldOffset(firstPlacePart, 3))));
     }
 }
 
-void appendDated(std::string& out, const Person& person, std::string_view eventLine, int dateField) {
+void appendDated(std::string& out, const Person& person, std::string_view eventLine, Field dateField) {
     const std::string& date = person.value(dateField);
     if (date.empty()) return;
     appendGedcomLine(out, eventLine);

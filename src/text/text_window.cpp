@@ -4,6 +4,7 @@
 #include "text/help_screen.hpp"
 #include "text/screen_texts.hpp"
 #include "text/text_search.hpp"
+#include "text/window_rows.hpp"
 
 namespace gleaner {
 
@@ -223,7 +224,7 @@ Step TextWindow::askForSearch() {
     constexpr std::string_view kPrompt = "  Search for: ";
     printMessageLine(s, kPrompt);
     s.setColours(kReverse);
-    s.moveCursor(12, static_cast<int>(kPrompt.size()) + 1, true);
+    s.moveCursor(kKeyLineRow, static_cast<int>(kPrompt.size()) + 1, true);
     const std::optional<std::string> text = console.readLineOrEscape(kWorkRecordLength);
     printKeyLine(s, kTextKeyLine);
     s.moveCursor(state.row, state.column, true);
@@ -299,19 +300,19 @@ Step TextWindow::resumeTextKeys() {
     Screen& s = console.screen();
     state.keyLineMessage = false;
     printKeyLine(s, kTextKeyLine);
-    s.setScrollWindow(kTextFirstRow, 25);
+    s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     s.moveCursor(state.row, state.column, true);
     return Step{StepId::TextKeyLoop};
 }
 
 void TextWindow::showHelp() {
     Screen& s = console.screen();
-    s.setScrollWindow(12, 25);
+    s.setScrollWindow(kKeyLineRow, kTextWindowBottom);
     s.clearWindow();
     console.beep();
     printKeyLine(s, kHelpHeading);
     // The first page, or the second one with PgDn (PgUp goes back).
-    s.setScrollWindow(kTextFirstRow, 25);
+    s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     for (bool first = true, draw = true;;) {
         if (draw) {
             s.clearWindow();
@@ -324,7 +325,7 @@ void TextWindow::showHelp() {
         if (draw) first = !first;
     }
     printKeyLine(s, kTextKeyLine);
-    s.setScrollWindow(kTextFirstRow, 25);
+    s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     s.clearWindow();
     state.nextRecord -= kPageLength;
     for (int i = 0; i < kPageLength; ++i) {
