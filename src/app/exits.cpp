@@ -16,8 +16,17 @@ std::string_view failedAction(ErrorPlace place) {
     case ErrorPlace::ReadWorkFile: return "read the work file";
     case ErrorPlace::DeleteWorkFile: return "delete the work file";
     case ErrorPlace::GedcomTrailer: return "write the GEDCOM trailer";
-    default: return "";
+    case ErrorPlace::Unknown:
+    case ErrorPlace::InputLookup:
+    case ErrorPlace::LoadText:
+    case ErrorPlace::GedcomProbe:
+    case ErrorPlace::GedcomSetUp:
+    case ErrorPlace::GedcomWrite:
+    case ErrorPlace::PafProbe:
+    case ErrorPlace::PafSetUp:
+    case ErrorPlace::PafFiling: break;
     }
+    return "";
 }
 
 // Why a load failed, in plain words.
@@ -29,7 +38,10 @@ std::string plainReason(const FileError& error) {
     case ErrorKind::PathNotFound: return "the folder was not found";
     case ErrorKind::DeviceIo: return "the disk reported a read or write error";
     case ErrorKind::TooManyFiles: return "too many files are open";
-    default: break;
+    case ErrorKind::BadFileName:
+    case ErrorKind::Other:
+    case ErrorKind::SetDamaged:
+    case ErrorKind::SetFull: break;
     }
     std::string text = error.hostText();
     if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));

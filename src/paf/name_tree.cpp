@@ -52,18 +52,18 @@ NameTree NameTree::load(const std::filesystem::path& file) {
 NameTree::NameTree(std::string bytes, std::string fileName) : fileName_(std::move(fileName)) {
     const std::optional<std::int64_t> count =
         headerCount(std::string_view(bytes).substr(0, std::min(bytes.size(), kRecordLength)), 2, 11);
-    if (!count) throw PafFormatError(fileName_, "the name count is not a number");
+    if (!count) throw setDamaged(fileName_, "the name count is not a number");
     if (*count < 1 || *count > kMaxSixteenBit) {
-        throw PafFormatError(fileName_, "the name count " + std::to_string(*count) + " is out of range");
+        throw setDamaged(fileName_, "the name count " + std::to_string(*count) + " is out of range");
     }
     const std::size_t needed = (static_cast<std::size_t>(*count) + 1) * kRecordLength;
     if (bytes.size() < needed) {
-        throw PafFormatError(fileName_, "the name count " + std::to_string(*count) +
+        throw setDamaged(fileName_, "the name count " + std::to_string(*count) +
                                             " lies beyond the end of the file");
     }
     if (bytes.size() > needed) {
         const std::size_t held = (bytes.size() + kRecordLength - 1) / kRecordLength - 1;
-        throw PafFormatError(fileName_, "the name count says " + std::to_string(*count) +
+        throw setDamaged(fileName_, "the name count says " + std::to_string(*count) +
                                             " but the file holds " + std::to_string(held));
     }
     records_ = std::move(bytes);
@@ -86,7 +86,7 @@ void NameTree::checkLinks() const {
         const Node& node = nodes_[static_cast<std::size_t>(n)];
         for (int target : {node.left, node.right}) {
             if (target < 0 || target > count_) {
-                throw PafFormatError(fileName_, "node " + std::to_string(n) + " links to node " +
+                throw setDamaged(fileName_, "node " + std::to_string(n) + " links to node " +
                                                     std::to_string(target) + ", beyond the count");
             }
         }
@@ -102,7 +102,7 @@ void NameTree::checkLinks() const {
         for (int target : {node.left, node.right}) {
             if (target == 0) continue;
             if (seen[static_cast<std::size_t>(target)]) {
-                throw PafFormatError(fileName_, "the links loop back to node " + std::to_string(target));
+                throw setDamaged(fileName_, "the links loop back to node " + std::to_string(target));
             }
             seen[static_cast<std::size_t>(target)] = true;
             pending.push_back(target);
@@ -165,7 +165,7 @@ int NameTree::lookUpOrAdd(std::string_view text) {
             continue;
         }
         if (count_ >= kMaxSixteenBit) {
-            throw PafFullError(fileName_, "the name tree holds " + std::to_string(kMaxSixteenBit) +
+            throw setFull(fileName_, "the name tree holds " + std::to_string(kMaxSixteenBit) +
                                               " names, its most");
         }
         const int added = count_ + 1;
@@ -177,7 +177,7 @@ int NameTree::lookUpOrAdd(std::string_view text) {
         setLink(node, right, added);
         return added;
     }
-    throw PafFormatError(fileName_, "the links loop");  // not reached: the links form a tree
+    throw setDamaged(fileName_, "the links loop");  // not reached: the links form a tree
 }
 
 std::vector<RecordUpdate> NameTree::addedRecords() const {

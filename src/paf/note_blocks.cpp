@@ -30,7 +30,7 @@ NoteBlocks planNoteBlocks(const std::filesystem::path& notesFile, const Person& 
     const std::int64_t first = stored.count + 1;
     const std::int64_t last = twoBlocks ? first + 1 : first;
     if (last > kMaxSixteenBit) {
-        throw PafFullError(notesFile.string(), "the notes hold " + std::to_string(kMaxSixteenBit) +
+        throw setFull(notesFile.string(), "the notes hold " + std::to_string(kMaxSixteenBit) +
                                                    " note blocks, their most");
     }
 

@@ -36,7 +36,7 @@ FilingPlan planFiling(const PafFiles& files, const Person& person) {
     const CountedFile individuals =
         readCountedFile(files.individuals, kIndividualFile.recordLength, kIndividualCount);
     if (individuals.count >= kMostIndividuals) {
-        throw PafFullError(files.individuals.string(), "its count cannot grow further");
+        throw setFull(files.individuals.string(), "its count cannot grow further");
     }
     NameTree names = NameTree::load(files.names);
     std::string record = individualRecord(person, names);

@@ -37,7 +37,7 @@ struct FilingPlan {
 };
 
 // Reads the set and plans the person's records. Throws FileError when a file cannot be
-// read, PafFormatError when the set is damaged, PafFullError when it is full.
+// read, a damaged-set FileError when the set is damaged, a full-set FileError when it is full.
 FilingPlan planFiling(const PafFiles& files, const Person& person);
 
 enum class SyncWrites { Yes, No };

@@ -12,7 +12,6 @@
 #include "files/record_file.hpp"
 #include "charset/letter_case.hpp"
 #include "paf/filing_journal.hpp"
-#include "paf/paf_error.hpp"
 #include "paf/paf_header.hpp"
 #include "paf/paf_path.hpp"
 
@@ -169,10 +168,11 @@ SetCheck checkPafSet(const std::filesystem::path& directory) {
         }
         journal = readJournal(files);
     } catch (const FileError& error) {
-        out.health = SetHealth::Unreadable;
-        out.lines.push_back(std::string("cannot read the set: ") + error.what());
-        return out;
-    } catch (const PafError& error) {
+        if (!isSetKind(error.kind())) {
+            out.health = SetHealth::Unreadable;
+            out.lines.push_back(std::string("cannot read the set: ") + error.what());
+            return out;
+        }
         check.damage(error.what());
     }
     if (journal) {

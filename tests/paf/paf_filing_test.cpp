@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -334,8 +336,16 @@ TEST(FilingJournal, ADamagedJournalChangesNothing) {
     }
     const auto before = set.snapshot();
     set.dir.write("GLEANER.JNL", bytes.substr(0, bytes.size() - 1));
-    EXPECT_THROW(playBackJournal(set.files), PafFormatError);
-    EXPECT_THROW(filePerson(set.files, personWith({{SurName, "Adams"}})), PafFormatError);
+    for (const auto& operation : std::initializer_list<std::function<void()>>{
+             [&] { playBackJournal(set.files); },
+             [&] { filePerson(set.files, personWith({{SurName, "Adams"}})); }}) {
+        try {
+            operation();
+            FAIL() << "accepted a damaged journal";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::SetDamaged) << error.what();
+        }
+    }
     EXPECT_EQ(set.snapshot(), before);
 }
 
@@ -370,7 +380,8 @@ TEST(FilePerson, ADamagedSetGetsNoWrite) {
         try {
             filePerson(set.files, person);
             FAIL() << "filed into a damaged set";
-        } catch (const PafFormatError& error) {
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::SetDamaged);
             const std::string message = error.what();
             EXPECT_NE(message.find(c.file), std::string::npos) << message;
             EXPECT_NE(message.find(c.message), std::string::npos) << message;
@@ -419,7 +430,8 @@ TEST(FilePerson, AFullNameTreeOrFullNotesGetNoWrite) {
         try {
             filePerson(c.set.files, c.person);
             FAIL() << "filed past a limit";
-        } catch (const PafFullError& error) {
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::SetFull);
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
         EXPECT_EQ(c.set.snapshot(), before);
