@@ -13,9 +13,9 @@
 namespace gleaner {
 namespace {
 
-constexpr std::size_t kLeft = 1;    // position of the left link in a record
-constexpr std::size_t kText = 3;    // first byte of the text
-constexpr std::size_t kRight = 20;  // position of the right link
+using paf::name_node::kLeft;
+using paf::name_node::kRight;
+using paf::name_node::kText;
 
 unsigned char upper(unsigned char c) { return static_cast<unsigned char>(asciiUpper(static_cast<char>(c))); }
 
@@ -51,9 +51,10 @@ NameTree NameTree::load(const std::filesystem::path& file) {
 
 NameTree::NameTree(std::string bytes, std::string fileName) : fileName_(std::move(fileName)) {
     const std::optional<std::int64_t> count =
-        headerCount(std::string_view(bytes).substr(0, std::min(bytes.size(), kRecordLength)), 2, 11);
+        headerCount(std::string_view(bytes).substr(0, std::min(bytes.size(), kRecordLength)), paf::kNameCount.first,
+                    paf::kNameCount.last);
     if (!count) throw setDamaged(fileName_, "the name count is not a number");
-    if (*count < 1 || *count > kMaxSixteenBit) {
+    if (*count < 1 || *count > paf::kNameCount.most) {
         throw setDamaged(fileName_, "the name count " + std::to_string(*count) + " is out of range");
     }
     const std::size_t needed = (static_cast<std::size_t>(*count) + 1) * kRecordLength;

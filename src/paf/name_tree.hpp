@@ -10,14 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "paf/paf_format.hpp"
 #include "paf/record_update.hpp"
 
 namespace gleaner {
 
 class NameTree {
 public:
-    static constexpr std::size_t kRecordLength = 21;
-    static constexpr std::size_t kTextLength = 17;
+    static constexpr std::size_t kRecordLength = paf::kNameFile.recordLength;
+    static constexpr std::size_t kTextLength = paf::name_node::kTextLength;
 
     // Reads NAME2.DAT in a single read of at most the records a full tree can have.
     // Throws FileError for host errors and a damaged-set FileError as the constructor does.
