@@ -8,6 +8,7 @@
 
 #include "files/host_fd.hpp"
 #include "gedcom/gedcom_append.hpp"
+#include "gedcom/gedcom_format.hpp"
 #include "normalise/numbers.hpp"
 
 namespace gleaner {
@@ -20,13 +21,14 @@ class LineCheck {
 public:
     // False for the trailer line.
     bool keep(std::string_view line) {
-        if (line.size() == 6 && line == "0 TRLR") return false;
-        if (line.starts_with("0 @I") && line.find("INDI") != std::string_view::npos) lastIndividual_.assign(line);
+        if (line == gedcom::kTrailerLine) return false;
+        if (line.starts_with(gedcom::kIndividualStart) && line.find(gedcom::kIndividualTag) != std::string_view::npos)
+            lastIndividual_.assign(line);
         return true;
     }
     long long lastIndividualNumber() const {
         if (lastIndividual_.empty()) return 0;
-        return std::clamp(wholeNumberOfText(std::string_view(lastIndividual_).substr(4)), 0LL,
+        return std::clamp(wholeNumberOfText(std::string_view(lastIndividual_).substr(gedcom::kIndividualStart.size())), 0LL,
                           kMaxIndividualNumber);
     }
 
@@ -95,7 +97,7 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
     bool firstLine = true;
     auto addToHeaderBefore = [&](std::string_view line) {
         if (headerAddition.empty() || std::exchange(firstLine, false)) return;
-        if (line.starts_with("0 ")) {
+        if (line.starts_with(gedcom::kRecordStart)) {
             out.changed(headerAddition);
             headerAddition = {};
         }
