@@ -16,9 +16,6 @@ namespace gleaner {
 
 namespace {
 
-constexpr std::string_view kTopMarker = "                        **  TOP OF FILE **";
-constexpr std::string_view kEndMarker = "                         ** END OF FILE **";
-
 constexpr std::string_view kBlankRecord =
     "                                                                              ";
 static_assert(kBlankRecord.size() == kWorkRecordLength);

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "files/record_file.hpp"
+#include "text/work_file_format.hpp"
 
 namespace gleaner {
 
 class Console;
 
-inline constexpr std::size_t kWorkRecordLength = 78;
-inline constexpr const char* kWorkFileName = "TXTIN";
 
 // What loading found out about the text, kept in memory for the run.
 struct LoadedText {
