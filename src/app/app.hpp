@@ -11,7 +11,7 @@
 #include "form/form_state.hpp"
 #include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_header.hpp"
-#include "text/step.hpp"
+#include "app/step.hpp"
 #include "text/text_window.hpp"
 #include "text/work_file.hpp"
 

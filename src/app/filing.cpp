@@ -52,7 +52,7 @@ Step filingFailed(App& app) {
         s.moveCursor(at.row, at.column);
         s.printText(sex);
     }
-    return app.textWindow().resumeTextKeys();
+    return toStep(app.textWindow().resumeTextKeys());
 }
 
 }  // namespace gleaner

@@ -8,7 +8,7 @@
 
 #include "console/console.hpp"
 #include "form/form_state.hpp"
-#include "text/step.hpp"
+#include "text/screen_step.hpp"
 #include "text/text_window.hpp"
 #include "text/work_file.hpp"
 
@@ -22,13 +22,13 @@ struct CaptureForm {
     const std::filesystem::path& workPath;
 
     // Draws the empty form and the text key line, then hands over to the text window.
-    Step drawForm();
+    ScreenStep drawForm();
     // Empties the person and draws the form again over the same text page.
-    Step clearForm();
+    ScreenStep clearForm();
     // The marking loop, entered with the last key pressed.
-    Step markBlock(Key lastKey);
+    ScreenStep markBlock(Key lastKey);
     // The form's key loop, entered with E from the text window.
-    Step editForm();
+    ScreenStep editForm();
     // Asks for a missing sex before filing.
     void askSex();
 
@@ -45,7 +45,7 @@ private:
     // What a store takes: the marked block, a typed value, the See Notes key's date, or
     // nothing new after a note line was deleted (only the final steps run).
     enum class StoreKind { Marked, Typed, SeeNotesKey, AfterNoteDelete };
-    Step storeCapture(StoreKind kind = StoreKind::Marked);
+    ScreenStep storeCapture(StoreKind kind = StoreKind::Marked);
     // False when a date became See Notes and its wording found no room in the notes.
     bool storeIntoField(Field field, StoreKind kind);
     // Keeps the wording of a date that became See Notes as a note led by the field's label.
@@ -55,10 +55,10 @@ private:
     // there on that holds it whole; false when none does.
     bool addNote(std::string_view piece);
     // `cutTo`: the kept value when the stored one was cut, said on row 12.
-    Step returnToTextWindow(const std::string& cutTo);
+    ScreenStep returnToTextWindow(const std::string& cutTo);
     void typeField(Field field);
     // Esc in the form: back to the text window without storing.
-    Step leaveFormWithoutStoring();
+    ScreenStep leaveFormWithoutStoring();
     void showFormHelp();
 };
 

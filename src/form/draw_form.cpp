@@ -5,7 +5,7 @@
 
 namespace gleaner {
 
-Step CaptureForm::drawForm() {
+ScreenStep CaptureForm::drawForm() {
     Screen& s = console.screen();
     // Labels are drawn in normal colours, whatever the screen before left set.
     s.setColours(kNormal);
@@ -29,10 +29,10 @@ Step CaptureForm::drawForm() {
     }
     // The fill starts at the top left of the text window.
     s.moveCursor(kTextFirstRow, 1);
-    return Step{StepId::FillTextWindow};
+    return ScreenStep{ScreenStepId::FillTextWindow};
 }
 
-Step CaptureForm::clearForm() {
+ScreenStep CaptureForm::clearForm() {
     Screen& s = console.screen();
     s.setScrollWindow(kFormFirstRow, kFormLastRow);
     s.clearWindow();

@@ -18,7 +18,7 @@ static_assert(kNotesFullLine.size() == 79);
 
 }  // namespace
 
-Step CaptureForm::editForm() {
+ScreenStep CaptureForm::editForm() {
     Screen& s = screen();
     s.setScrollWindow(kFormFirstRow, kFormLastRow);
     console.beep();
@@ -81,14 +81,14 @@ Step CaptureForm::editForm() {
     }
 }
 
-Step CaptureForm::leaveFormWithoutStoring() {
+ScreenStep CaptureForm::leaveFormWithoutStoring() {
     Screen& s = screen();
     printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     window.mark.repaintBlock(s);
     window.mark.capture.clear();
     s.moveCursor(window.row, window.column, true);
-    return Step{StepId::TextKeyLoop};
+    return ScreenStep{ScreenStepId::TextKeyLoop};
 }
 
 void CaptureForm::showFormHelp() {
@@ -148,7 +148,7 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     return wordingKept;
 }
 
-Step CaptureForm::storeCapture(StoreKind kind) {
+ScreenStep CaptureForm::storeCapture(StoreKind kind) {
     const Field field = form.currentField;
     std::string cutTo;  // the kept value, when a longer one was cut
     bool wordingKept = true;
@@ -167,7 +167,7 @@ Step CaptureForm::storeCapture(StoreKind kind) {
             wordingKept = storeIntoField(field, kind);
         window.mark.capture.clear();
     }
-    const Step next = returnToTextWindow(cutTo);
+    const ScreenStep next = returnToTextWindow(cutTo);
     if (!wordingKept) {
         // Row 12 tells why the wording is missing from the notes until the next key.
         printMessageLine(screen(), kNotesFullLine);
@@ -177,7 +177,7 @@ Step CaptureForm::storeCapture(StoreKind kind) {
     return next;
 }
 
-Step CaptureForm::returnToTextWindow(const std::string& cutTo) {
+ScreenStep CaptureForm::returnToTextWindow(const std::string& cutTo) {
     Screen& s = screen();
     console.beep();
     if (cutTo.empty()) {
@@ -193,7 +193,7 @@ Step CaptureForm::returnToTextWindow(const std::string& cutTo) {
     window.mark.repaintBlock(s);
     window.column = std::min(window.column + 1, kScreenColumns);
     s.moveCursor(window.row, window.column, true);
-    return Step{StepId::TextKeyLoop};
+    return ScreenStep{ScreenStepId::TextKeyLoop};
 }
 
 void CaptureForm::askSex() {
