@@ -117,11 +117,7 @@ Step filePafPerson(App& app) {
         app.filedAnyway = true;
         return Step{StepId::FilingFailed};
     } catch (const FileError& error) {
-        if (isSetKind(error.kind())) {
-            // Nothing was written: the set keeps what it had and the person stays on the form.
-            app.filingMessage = typedName(app, files, error.file()) + " " + error.hostText();
-            return Step{StepId::FilingFailed};
-        }
+        // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
         throw FileError(error.kind(), typedName(app, files, error.file()), error.hostText(), ErrorPlace::PafFiling);
     }
     return Step{StepId::ClearForm};

@@ -1,6 +1,7 @@
 #pragma once
 // A careful reader of a PAF set for the tests: it reads INDIV2.DAT, NAME2.DAT and NOTES2.DAT
-// straight from the bytes, independently of the writer, and refuses a set whose counts are
+// straight from the bytes, sharing only the layout's names (paf/paf_format.hpp) with the
+// writer, and refuses a set whose counts are
 // not numbers or cover records the file does not hold, whose links reach beyond a count, or
 // whose name tree loops or is out of order.
 #include <cstdint>
