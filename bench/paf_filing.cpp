@@ -22,12 +22,17 @@
 
 #include "files/record_file.hpp"
 #include "paf/paf_filing.hpp"
+#include "paf/paf_format.hpp"
+#include "paf/paf_header.hpp"
 #include "paf/paf_set.hpp"
 #include "ratio_reporter.hpp"
 #include "support/temp_dir.hpp"
 
 namespace gleaner {
 namespace {
+
+constexpr std::size_t kNode = paf::kNameFile.recordLength;
+using paf::name_node::kLeft, paf::name_node::kRight, paf::name_node::kText;
 
 std::string readAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -39,7 +44,7 @@ void writeAll(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 void putLink(std::string& bytes, int node, std::size_t position, int target) {
-    const std::size_t at = static_cast<std::size_t>(node) * 21 + position - 1;
+    const std::size_t at = static_cast<std::size_t>(node) * kNode + position - 1;
     bytes[at] = static_cast<char>(target & 0xFF);
     bytes[at + 1] = static_cast<char>(target >> 8);
 }
@@ -48,15 +53,13 @@ void putLink(std::string& bytes, int node, std::size_t position, int target) {
 // subtree), either as a list or balanced.
 std::string nameFile(int names, bool balanced) {
     const int count = names + 1;
-    char header[40];
-    std::snprintf(header, sizeof header, " %-10d0%9s", count, "");
-    std::string bytes(header, 21);
-    bytes.resize(static_cast<std::size_t>(count + 1) * 21, '\0');
-    bytes.replace(21 + 2, 4, "NAME");
+    std::string bytes = headerText(count);
+    bytes.resize(static_cast<std::size_t>(count + 1) * kNode, '\0');
+    bytes.replace(kNode + kText - 1, paf::name_node::kRootText.size(), paf::name_node::kRootText);
     // Node numbers go to the sorted texts in the order they are placed; for the balanced
     // shape the middle of each range first, level by level.
     struct Range { int low, high, parent; std::size_t side; };
-    std::vector<Range> pending{{0, names - 1, 1, 20}};
+    std::vector<Range> pending{{0, names - 1, 1, kRight}};
     int next = 2;
     for (std::size_t i = 0; i < pending.size(); ++i) {
         const Range r = pending[i];
@@ -65,10 +68,10 @@ std::string nameFile(int names, bool balanced) {
         const int node = next++;
         char text[8];
         std::snprintf(text, sizeof text, "P%05d", middle);
-        bytes.replace(static_cast<std::size_t>(node) * 21 + 2, 6, text);
+        bytes.replace(static_cast<std::size_t>(node) * kNode + kText - 1, 6, text);
         putLink(bytes, r.parent, r.side, node);
-        pending.push_back({r.low, middle - 1, node, 1});
-        pending.push_back({middle + 1, r.high, node, 20});
+        pending.push_back({r.low, middle - 1, node, kLeft});
+        pending.push_back({middle + 1, r.high, node, kRight});
     }
     return bytes;
 }

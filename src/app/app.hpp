@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/step.hpp"
 #include "console/console.hpp"
 #include "files/file_error.hpp"
 #include "files/unique_fd.hpp"
@@ -12,7 +13,6 @@
 #include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_header.hpp"
 #include "paf/name_tree_cache.hpp"
-#include "text/step.hpp"
 #include "text/text_window.hpp"
 #include "text/work_file.hpp"
 

@@ -41,11 +41,15 @@ Step routeError(App& app, const FileError& error) {
         // The person stays on the form, unfiled; the set or file keeps what it had.
         app.filingMessage = error.what();
         return Step{StepId::FilingFailed};
-    default: break;
-    }
-    if (error.place() == ErrorPlace::PafSetUp && isNameKind(error.kind())) {
+    case ErrorPlace::PafSetUp:
+        if (!isNameKind(error.kind())) break;
         app.promptMessage = "Could not create the set in " + app.paf.path + ": " + reasonFor(error, {});
         return Step{StepId::PafNotFound};
+    case ErrorPlace::Unknown:
+    case ErrorPlace::LoadText:
+    case ErrorPlace::ReadWorkFile:
+    case ErrorPlace::DeleteWorkFile:
+    case ErrorPlace::GedcomTrailer: break;
     }
     app.fatal = error;
     return Step{StepId::ErrorExit};

@@ -5,6 +5,7 @@
 #include "gedcom/gedcom_file.hpp"
 #include "normalise/numbers.hpp"
 #include "text/screen_texts.hpp"
+#include "text/window_rows.hpp"
 
 namespace gleaner {
 
@@ -15,8 +16,17 @@ std::string_view failedAction(ErrorPlace place) {
     case ErrorPlace::ReadWorkFile: return "read the work file";
     case ErrorPlace::DeleteWorkFile: return "delete the work file";
     case ErrorPlace::GedcomTrailer: return "write the GEDCOM trailer";
-    default: return "";
+    case ErrorPlace::Unknown:
+    case ErrorPlace::InputLookup:
+    case ErrorPlace::LoadText:
+    case ErrorPlace::GedcomProbe:
+    case ErrorPlace::GedcomSetUp:
+    case ErrorPlace::GedcomWrite:
+    case ErrorPlace::PafProbe:
+    case ErrorPlace::PafSetUp:
+    case ErrorPlace::PafFiling: break;
     }
+    return "";
 }
 
 // Why a load failed, in plain words.
@@ -28,7 +38,10 @@ std::string plainReason(const FileError& error) {
     case ErrorKind::PathNotFound: return "the folder was not found";
     case ErrorKind::DeviceIo: return "the disk reported a read or write error";
     case ErrorKind::TooManyFiles: return "too many files are open";
-    default: break;
+    case ErrorKind::BadFileName:
+    case ErrorKind::Other:
+    case ErrorKind::SetDamaged:
+    case ErrorKind::SetFull: break;
     }
     std::string text = error.hostText();
     if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
@@ -56,7 +69,7 @@ Step leaveProgram(App& app) {
     if (app.form.person.empty()) return Step{StepId::TextWindowExit};
     Screen& s = app.console.screen();
     printKeyLine(s, kLeaveGuardLine);
-    s.moveCursor(12, 79, false);
+    s.moveCursor(kKeyLineRow, 79, false);
     const Key key = app.console.waitKey();
     if (key.isLetter('F')) {
         s.moveCursor(app.window.row, app.window.column, true);
@@ -64,7 +77,7 @@ Step leaveProgram(App& app) {
     }
     // Esc leaves from the screen an Esc in the text window leaves from; any other key goes
     // back to it.
-    const Step back = app.textWindow().resumeTextKeys();
+    const Step back = toStep(app.textWindow().resumeTextKeys());
     return key == kEsc ? Step{StepId::TextWindowExit} : back;
 }
 
@@ -75,7 +88,7 @@ Step shortExit(App& app) {
 
 Step normalExit(App& app) {
     Screen& s = app.console.screen();
-    s.setScrollWindow(1, 25);
+    s.setScrollWindow(1, kScreenRows);
     s.setColours(kNormal);
     app.work.close();
     s.clearWindow();
@@ -90,7 +103,7 @@ Step textWindowExit(App& app) {
         s.clearWindow();
         return Step{StepId::End};
     }
-    s.setScrollWindow(1, 25);
+    s.setScrollWindow(1, kScreenRows);
     s.setColours(kNormal);
     deleteWorkFile(app);
     s.clearWindow();

@@ -4,6 +4,7 @@
 #include "app/paf_setup.hpp"
 #include "form/capture_form.hpp"
 #include "text/screen_texts.hpp"
+#include "text/window_rows.hpp"
 
 namespace gleaner {
 
@@ -34,10 +35,10 @@ Step fileIndividual(App& app) {
 Step filingFailed(App& app) {
     Screen& s = app.console.screen();
     const bool filed = app.filedAnyway;
-    s.setScrollWindow(1, 25);
+    s.setScrollWindow(1, kScreenRows);
     printMessageLine(s, keyLineMessage(filed ? "Filed, but the disk reported an error: " : "Not filed: ",
                                        app.filingMessage));
-    s.moveCursor(12, 79, false);
+    s.moveCursor(kKeyLineRow, 79, false);
     app.console.waitKey();
     app.filingMessage.clear();
     app.filedAnyway = false;
@@ -51,7 +52,7 @@ Step filingFailed(App& app) {
         s.moveCursor(at.row, at.column);
         s.printText(sex);
     }
-    return app.textWindow().resumeTextKeys();
+    return toStep(app.textWindow().resumeTextKeys());
 }
 
 }  // namespace gleaner

@@ -79,7 +79,7 @@ bool nameIsTaken(const std::filesystem::path& file) {
 
 Step gedcomSetUp(App& app) {
     Screen& s = app.console.screen();
-    s.setScrollWindow(1, 25);
+    s.setScrollWindow(1, kScreenRows);
     s.setColours(kNormal);
     s.clearWindow();
     app.gedcomOutput = false;  // until this set-up is finished

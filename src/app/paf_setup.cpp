@@ -8,7 +8,7 @@
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "paf/filing_journal.hpp"
-#include "paf/paf_error.hpp"
+#include "files/file_error.hpp"
 #include "paf/paf_filing.hpp"
 #include "paf/paf_path.hpp"
 #include "paf/paf_set.hpp"
@@ -41,9 +41,9 @@ bool takeSet(App& app, UniqueFd individuals) {
     removeStaleTemporaries(files.individuals.parent_path(), kPafTemporaryPrefix);
     try {
         if (playBackJournal(files)) app.notices.emplace_back(kUndoneNotice);
-    } catch (const PafError&) {
+    } catch (const FileError& error) {
         // A damaged journal changes nothing; filing names it.
-    } catch (FileError& error) {
+        if (isSetKind(error.kind())) return true;
         throw FileError(error.kind(), typedName(app, files, error.file()), error.hostText(), ErrorPlace::PafProbe);
     }
     return true;
@@ -112,15 +112,12 @@ Step filePafPerson(App& app) {
     const PafFiles files = atPlace(ErrorPlace::PafFiling, [&] { return filesOf(app); });
     try {
         if (filePerson(files, app.form.person, app.paf.names).undidInterrupted) app.notices.emplace_back(kUndoneNotice);
-    } catch (const PafError& error) {
-        // Nothing was written: the set keeps what it had and the person stays on the form.
-        app.filingMessage = typedName(app, files, error.fileName()) + error.rest();
-        return Step{StepId::FilingFailed};
     } catch (const FiledWithError& filed) {
         app.filingMessage = typedName(app, files, filed.error.file()) + ": " + filed.error.hostText();
         app.filedAnyway = true;
         return Step{StepId::FilingFailed};
     } catch (const FileError& error) {
+        // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
         throw FileError(error.kind(), typedName(app, files, error.file()), error.hostText(), ErrorPlace::PafFiling);
     }
     return Step{StepId::ClearForm};

@@ -27,7 +27,7 @@ Step titleScreen(App& app) {
         s.printText(line.text);
     }
     app.console.waitKey();
-    s.setScrollWindow(1, 25);
+    s.setScrollWindow(1, kScreenRows);
     s.setColours(kNormal);
     return Step{StepId::InputPrompt};
 }
@@ -105,7 +105,7 @@ std::string replacedCharactersNotice(std::uint64_t count) {
 Step loadAndShow(App& app) {
     app.work.close();
     Screen& s = app.console.screen();
-    s.setScrollWindow(1, 25);
+    s.setScrollWindow(1, kScreenRows);
     try {
         app.window.loaded = atPlace(ErrorPlace::LoadText, [&] {
             return loadWorkFile(app.host(app.inputName), app.workPath, app.console, app.textEncoding);

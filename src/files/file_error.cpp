@@ -22,7 +22,8 @@ bool parentDirectoryExists(const std::string& file) {
 }  // namespace
 
 FileError::FileError(ErrorKind kind, std::string file, std::string hostText, ErrorPlace place)
-    : std::runtime_error(file + ": " + hostText),
+    // A set's own errors read as a sentence about the file ("X is damaged: ...").
+    : std::runtime_error(file + (isSetKind(kind) ? " " : ": ") + hostText),
       kind_(kind),
       file_(std::move(file)),
       hostText_(std::move(hostText)),
@@ -56,9 +57,8 @@ ErrorKind FileError::kindOf(int hostErrno) {
     case ENAMETOOLONG:
     case EINVAL:
         return ErrorKind::BadFileName;
-    default:
-        return ErrorKind::Other;
     }
+    return ErrorKind::Other;
 }
 
 FileError FileError::fromErrno(int hostErrno, const std::string& file) {

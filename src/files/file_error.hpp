@@ -18,6 +18,10 @@ enum class ErrorKind : int {
     DeviceIo = 57,
     TooManyFiles = 67,
     Other = 0,
+    // The program's own, not the host's: a data set whose records do not hold together, and
+    // one that has reached a limit of its format.
+    SetDamaged = 1,
+    SetFull = 2,
 };
 
 // Places the error trap tells apart, numbered for the last-resort message.
@@ -62,6 +66,9 @@ private:
 
 // Raises the error of a failed host call on that file, from its errno value.
 [[noreturn]] void throwHostError(int hostErrno, const std::filesystem::path& file);
+
+// The kinds a data set raises of itself, before anything of an operation is written.
+inline bool isSetKind(ErrorKind kind) { return kind == ErrorKind::SetDamaged || kind == ErrorKind::SetFull; }
 
 // The three kinds that a missing or refused name gives.
 inline bool isNameKind(ErrorKind kind) {

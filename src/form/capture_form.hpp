@@ -2,12 +2,13 @@
 // The capture form: the person form in rows 1-11, block marking in the text window, field
 // entry and note lines. Each operation returns the next step of the program.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/console.hpp"
 #include "form/form_state.hpp"
-#include "text/step.hpp"
+#include "text/screen_step.hpp"
 #include "text/text_window.hpp"
 #include "text/work_file.hpp"
 
@@ -21,13 +22,13 @@ struct CaptureForm {
     const std::filesystem::path& workPath;
 
     // Draws the empty form and the text key line, then hands over to the text window.
-    Step drawForm();
+    ScreenStep drawForm();
     // Empties the person and draws the form again over the same text page.
-    Step clearForm();
+    ScreenStep clearForm();
     // The marking loop, entered with the last key pressed.
-    Step markBlock(Key lastKey);
+    ScreenStep markBlock(Key lastKey);
     // The form's key loop, entered with E from the text window.
-    Step editForm();
+    ScreenStep editForm();
     // Asks for a missing sex before filing.
     void askSex();
 
@@ -44,20 +45,20 @@ private:
     // What a store takes: the marked block, a typed value, the See Notes key's date, or
     // nothing new after a note line was deleted (only the final steps run).
     enum class StoreKind { Marked, Typed, SeeNotesKey, AfterNoteDelete };
-    Step storeCapture(StoreKind kind = StoreKind::Marked);
+    ScreenStep storeCapture(StoreKind kind = StoreKind::Marked);
     // False when a date became See Notes and its wording found no room in the notes.
-    bool storeIntoField(int field, StoreKind kind);
+    bool storeIntoField(Field field, StoreKind kind);
     // Keeps the wording of a date that became See Notes as a note led by the field's label.
-    bool keepDateWording(int field, std::string_view wording);
+    bool keepDateWording(Field field, std::string_view wording);
     void showNoteLine(int k);
     // Adds a piece as a new note after the notes stored so far, in the first note line from
     // there on that holds it whole; false when none does.
     bool addNote(std::string_view piece);
     // `cutTo`: the kept value when the stored one was cut, said on row 12.
-    Step returnToTextWindow(const std::string& cutTo);
-    void typeField(int field);
+    ScreenStep returnToTextWindow(const std::string& cutTo);
+    void typeField(Field field);
     // Esc in the form: back to the text window without storing.
-    Step leaveFormWithoutStoring();
+    ScreenStep leaveFormWithoutStoring();
     void showFormHelp();
 };
 
@@ -65,12 +66,15 @@ private:
 std::string wrapNoteLine(std::string text);
 
 // The field the form cursor goes to for Down, Up and N from field `field`.
-int fieldBelow(int field);
-int fieldAbove(int field);
-int nextNoteLine(const Person& person);
-// The field a quick field key goes to from `field`; 0 when the key is none. A letter goes to
+Field fieldBelow(Field field);
+Field fieldAbove(Field field);
+// The field Right and Left go to: the next or the previous one, and field 1 past either end.
+Field fieldRight(Field field);
+Field fieldLeft(Field field);
+Field nextNoteLine(const Person& person);
+// The field a quick field key goes to from `field`; none when the key is none. A letter goes to
 // its field (G Giv1, I Title, X SEX, B DOB, C DCHR, D DOD, U DBUR); a digit k goes to part k
 // of the current field's group: the given names, the birth place, the death place, the notes.
-int quickField(int field, Key key);
+std::optional<Field> quickField(Field field, Key key);
 
 }  // namespace gleaner

@@ -19,7 +19,7 @@ std::string_view withoutOuterBlanks(std::string_view text) {
 
 }  // namespace
 
-bool CaptureForm::keepDateWording(int field, std::string_view wording) {
+bool CaptureForm::keepDateWording(Field field, std::string_view wording) {
     const std::string_view label = kFieldLabels.at(static_cast<std::size_t>(field - 1)).name;
     std::string note = std::string(label) + ": " + std::string(withoutOuterBlanks(wording));
     if (note.size() > kLongestNote) note.resize(kLongestNote);

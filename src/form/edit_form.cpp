@@ -6,6 +6,7 @@
 #include "charset/letter_case.hpp"
 #include "normalise/state_names.hpp"
 #include "text/screen_texts.hpp"
+#include "text/window_rows.hpp"
 
 namespace gleaner {
 
@@ -17,17 +18,16 @@ static_assert(kNotesFullLine.size() == 79);
 
 }  // namespace
 
-Step CaptureForm::editForm() {
+ScreenStep CaptureForm::editForm() {
     Screen& s = screen();
-    s.setScrollWindow(1, 13);
+    s.setScrollWindow(kFormFirstRow, kFormLastRow);
     console.beep();
     printKeyLine(s, kFormKeyLine);
     s.setColours(kBright);
     form.currentField = SurName;
 
     for (;;) {
-        int& field = form.currentField;
-        if (field == kFieldCount + 1 || field < 1) field = SurName;
+        Field& field = form.currentField;
         const ScreenPosition at = form.entryOf(field);
         s.moveCursor(at.row, at.column, true);
 
@@ -36,9 +36,9 @@ Step CaptureForm::editForm() {
             const Key key = console.waitKey();
             const bool noteField = isNoteField(field);
             if (key == kRight) {
-                ++field;
+                field = fieldRight(field);
             } else if (key == kLeft) {
-                --field;
+                field = fieldLeft(field);
             } else if ((key.isLetter('F') || key.isLetter('M')) && field == SEX) {
                 window.mark.capture = key.isLetter('F') ? "F" : "M";
                 return storeCapture();
@@ -71,8 +71,8 @@ Step CaptureForm::editForm() {
                 showFormHelp();
             } else if (key == kEsc) {
                 return leaveFormWithoutStoring();
-            } else if (const int quick = quickField(field, key)) {
-                field = quick;
+            } else if (const std::optional<Field> quick = quickField(field, key)) {
+                field = *quick;
             } else {
                 continue;  // ignored: the cursor stays
             }
@@ -81,25 +81,25 @@ Step CaptureForm::editForm() {
     }
 }
 
-Step CaptureForm::leaveFormWithoutStoring() {
+ScreenStep CaptureForm::leaveFormWithoutStoring() {
     Screen& s = screen();
     printKeyLine(s, kTextKeyLine);
-    s.setScrollWindow(kTextFirstRow, 25);
+    s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     window.mark.repaintBlock(s);
     window.mark.capture.clear();
     s.moveCursor(window.row, window.column, true);
-    return Step{StepId::TextKeyLoop};
+    return ScreenStep{ScreenStepId::TextKeyLoop};
 }
 
 void CaptureForm::showFormHelp() {
     textWindow().showHelp();
     Screen& s = screen();
-    s.setScrollWindow(1, 13);
+    s.setScrollWindow(kFormFirstRow, kFormLastRow);
     printKeyLine(s, kFormKeyLine);
     s.setColours(kBright);
 }
 
-void CaptureForm::typeField(int field) {
+void CaptureForm::typeField(Field field) {
     Screen& s = screen();
     const ScreenPosition at = form.entryOf(field);
     s.moveCursor(at.row, at.column);
@@ -110,7 +110,7 @@ void CaptureForm::typeField(int field) {
     s.moveCursor(at.row, at.column);
 }
 
-bool CaptureForm::storeIntoField(int field, StoreKind kind) {
+bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     std::string& buffer = window.mark.capture;
     std::string& value = form.person.value(field);
     bool wordingKept = true;
@@ -148,8 +148,8 @@ bool CaptureForm::storeIntoField(int field, StoreKind kind) {
     return wordingKept;
 }
 
-Step CaptureForm::storeCapture(StoreKind kind) {
-    const int field = form.currentField;
+ScreenStep CaptureForm::storeCapture(StoreKind kind) {
+    const Field field = form.currentField;
     std::string cutTo;  // the kept value, when a longer one was cut
     bool wordingKept = true;
     if (kind != StoreKind::AfterNoteDelete) {
@@ -167,7 +167,7 @@ Step CaptureForm::storeCapture(StoreKind kind) {
             wordingKept = storeIntoField(field, kind);
         window.mark.capture.clear();
     }
-    const Step next = returnToTextWindow(cutTo);
+    const ScreenStep next = returnToTextWindow(cutTo);
     if (!wordingKept) {
         // Row 12 tells why the wording is missing from the notes until the next key.
         printMessageLine(screen(), kNotesFullLine);
@@ -177,7 +177,7 @@ Step CaptureForm::storeCapture(StoreKind kind) {
     return next;
 }
 
-Step CaptureForm::returnToTextWindow(const std::string& cutTo) {
+ScreenStep CaptureForm::returnToTextWindow(const std::string& cutTo) {
     Screen& s = screen();
     console.beep();
     if (cutTo.empty()) {
@@ -187,18 +187,18 @@ Step CaptureForm::returnToTextWindow(const std::string& cutTo) {
         printMessageLine(s, "  Cut to " + std::to_string(kFieldCapacity) + " characters: " + cutTo);
         window.keyLineMessage = true;
     }
-    s.setScrollWindow(kTextFirstRow, 25);
+    s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     // The marked block, which ends at the text cursor, is shown in normal colours again and
     // the cursor goes on right after it.
     window.mark.repaintBlock(s);
     window.column = std::min(window.column + 1, kScreenColumns);
     s.moveCursor(window.row, window.column, true);
-    return Step{StepId::TextKeyLoop};
+    return ScreenStep{ScreenStepId::TextKeyLoop};
 }
 
 void CaptureForm::askSex() {
     Screen& s = screen();
-    s.setScrollWindow(1, 13);
+    s.setScrollWindow(kFormFirstRow, kFormLastRow);
     console.beep();
     printKeyLine(s, kSexPromptLine);
     for (;;) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "form/capture_form.hpp"
@@ -9,37 +10,45 @@ namespace gleaner {
 namespace {
 
 // The first field of each form row; each note line is a row of its own.
-constexpr std::array<int, 11> kRowStarts = {SurName, Giv3, DOB, POB3, DOD, POD3,
+constexpr std::array<Field, 11> kRowStarts = {SurName, Giv3, DOB, POB3, DOD, POD3,
                                             NoteLine1, NoteLine2, NoteLine3, NoteLine4, NoteLine5};
 
 }  // namespace
 
-int fieldBelow(int field) {
-    for (int start : kRowStarts)
+Field fieldBelow(Field field) {
+    for (Field start : kRowStarts)
         if (start > field) return start;
     return SurName;
 }
 
-int fieldAbove(int field) {
-    int above = SurName;
-    for (int start : kRowStarts)
+Field fieldAbove(Field field) {
+    Field above = SurName;
+    for (Field start : kRowStarts)
         if (start < field) above = start;
     return above;
 }
 
-int nextNoteLine(const Person& person) {
-    int line = NoteLine1;
+Field fieldRight(Field field) {
+    return field == NoteLine5 ? SurName : static_cast<Field>(field + 1);
+}
+
+Field fieldLeft(Field field) {
+    return field == SurName ? SurName : static_cast<Field>(field - 1);
+}
+
+Field nextNoteLine(const Person& person) {
+    Field line = NoteLine1;
     for (int k = 1; k <= 4; ++k)
-        if (person.note(k).content.size() > kFullNoteLine) line = NoteLine1 + k;
+        if (person.note(k).content.size() > kFullNoteLine) line = static_cast<Field>(NoteLine1 + k);
     return line;
 }
 
-int quickField(int field, Key key) {
-    constexpr std::pair<char, int> kLetters[] = {{'G', Giv1}, {'I', Title}, {'X', SEX}, {'B', DOB},
+std::optional<Field> quickField(Field field, Key key) {
+    constexpr std::pair<char, Field> kLetters[] = {{'G', Giv1}, {'I', Title}, {'X', SEX}, {'B', DOB},
                                                  {'C', DCHR}, {'D', DOD},   {'U', DBUR}};
     for (const auto& [letter, target] : kLetters)
         if (key.isLetter(letter)) return target;
-    if (key.ch < '1' || key.ch > '9') return 0;
+    if (key.ch < '1' || key.ch > '9') return std::nullopt;
     const int part = key.ch - '0';
     // Each group: its first part, how many parts, and the fields that belong to it.
     struct Group {
@@ -51,9 +60,9 @@ int quickField(int field, Key key) {
                                  {NoteLine1, kNoteLines, NoteLine1, NoteLine5}};
     for (const Group& group : kGroups) {
         const bool inGroup = field >= group.from && field <= group.to;
-        if (inGroup && part <= group.parts) return group.firstPart + part - 1;
+        if (inGroup && part <= group.parts) return static_cast<Field>(group.firstPart + part - 1);
     }
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace gleaner

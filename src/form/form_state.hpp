@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "form/person.hpp"
+#include "model/person.hpp"
 
 namespace gleaner {
 
@@ -15,10 +15,10 @@ struct ScreenPosition {
 
 struct FormState {
     Person person;
-    int currentField = SurName;
+    Field currentField = SurName;
     std::array<ScreenPosition, kFieldCount> entry{};  // entry position of fields 1-23
 
-    ScreenPosition& entryOf(int field) { return entry.at(static_cast<std::size_t>(field - 1)); }
+    ScreenPosition& entryOf(Field field) { return entry.at(static_cast<std::size_t>(field - 1)); }
 };
 
 }  // namespace gleaner

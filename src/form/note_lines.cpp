@@ -3,6 +3,7 @@
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
 #include "text/screen_texts.hpp"
+#include "text/window_rows.hpp"
 
 namespace gleaner {
 
@@ -56,7 +57,7 @@ void CaptureForm::storeNoteLine(int k) {
         appendNewNote(line, k, buffer);
     } else {
         const std::string separator = line.content.empty() ? "" : " ";
-        s.moveCursor(12, 1, false);
+        s.moveCursor(kKeyLineRow, 1, false);
         console.beep();
         printKeyLine(s, kNotePromptLine);
         for (bool answered = false; !answered;) {
@@ -97,7 +98,7 @@ void CaptureForm::storeNoteLine(int k) {
 
 void CaptureForm::showNoteLine(int k) {
     Screen& s = screen();
-    const ScreenPosition at = form.entryOf(NoteLine1 + k - 1);
+    const ScreenPosition at = form.entryOf(noteLineField(k));
     s.moveCursor(at.row, at.column, true);
     s.setColours(kBright);
     // The rest of the row is blanked too, so no echo of typed text stays beside the line.
@@ -125,7 +126,7 @@ bool CaptureForm::addNote(std::string_view piece) {
 
 void CaptureForm::deleteNoteLine(int k) {
     form.person.note(k) = NoteLine{};
-    const ScreenPosition at = form.entryOf(NoteLine1 + k - 1);
+    const ScreenPosition at = form.entryOf(noteLineField(k));
     Screen& s = screen();
     s.moveCursor(at.row, at.column);
     s.printText(std::string(kNoteWidth, ' '));
@@ -142,7 +143,7 @@ void CaptureForm::typeNoteText(int k) {
     // brings must fit in the line beside what it holds, so all that is shown is kept.
     const std::size_t room = length + 2 < kNoteWidth ? kNoteWidth - 2 - length : 0;
     window.mark.capture = console.readLine(room);
-    const ScreenPosition at = form.entryOf(NoteLine1 + k - 1);
+    const ScreenPosition at = form.entryOf(noteLineField(k));
     s.moveCursor(at.row, at.column);
 }
 

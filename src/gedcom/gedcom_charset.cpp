@@ -7,6 +7,7 @@
 
 #include "charset/pc_characters.hpp"
 #include "files/host_fd.hpp"
+#include "gedcom/gedcom_format.hpp"
 
 namespace gleaner {
 
@@ -38,10 +39,11 @@ public:
             return;
         }
         text = trimmed(text);
-        if (text.starts_with("0 ") || text == "0") {
+        if (text.starts_with(gedcom::kRecordStart) || text == "0") {
             done_ = true;
-        } else if (text.size() > 6 && upperCase(text.substr(0, 7)) == "1 CHAR ") {
-            declared_ = upperCase(trimmed(text.substr(7)));
+        } else if (text.size() >= gedcom::kCharHead.size() &&
+                   upperCase(text.substr(0, gedcom::kCharHead.size())) == gedcom::kCharHead) {
+            declared_ = upperCase(trimmed(text.substr(gedcom::kCharHead.size())));
             done_ = true;
         }
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "gedcom/gedcom_format.hpp"
+
 namespace gleaner {
 
 enum class GedcomCharset {
@@ -17,7 +19,7 @@ enum class GedcomCharset {
 
 // The header line a new file gets after its five lines, and an undeclared ASCII file gets
 // added to its header.
-inline constexpr std::string_view kUtf8Declaration = "1 CHAR UTF-8\r\n";
+using gedcom::kUtf8Declaration;
 
 struct AppendCharset {
     GedcomCharset charset;

@@ -6,6 +6,7 @@
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "gedcom/gedcom_append.hpp"
+#include "gedcom/gedcom_format.hpp"
 #include "gedcom/gedcom_individual.hpp"
 
 namespace gleaner {
@@ -44,6 +45,6 @@ void writeGedcomIndividual(const std::filesystem::path& file, const Person& pers
     appendWhole(file, encodeGedcomText(buildGedcomIndividual(person, number), charset));
 }
 
-void writeGedcomTrailer(const std::filesystem::path& file) { appendWhole(file, "0 TRLR\r\n"); }
+void writeGedcomTrailer(const std::filesystem::path& file) { appendWhole(file, gedcom::kTrailer); }
 
 }  // namespace gleaner

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "files/unique_fd.hpp"
-#include "form/person.hpp"
+#include "model/person.hpp"
 #include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_header.hpp"
 

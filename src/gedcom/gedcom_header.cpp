@@ -5,17 +5,18 @@
 
 #include "charset/pc_characters.hpp"
 #include "gedcom/gedcom_charset.hpp"
+#include "gedcom/gedcom_format.hpp"
 #include "gedcom/gedcom_line.hpp"
 
 namespace gleaner {
 
 std::string buildGedcomHeader(const GedcomHeader& header) {
     std::string out;
-    appendGedcomLine(out, "0 HEAD");
-    appendGedcomLine(out, "1 SOUR ", header.source);
-    appendGedcomLine(out, "1 DEST ", header.destination);
-    appendGedcomLine(out, "1 FILE ", header.fileName);
-    appendGedcomLine(out, "1 DATE ", header.date);
+    appendGedcomLine(out, gedcom::kHead);
+    appendGedcomLine(out, gedcom::kSource, header.source);
+    appendGedcomLine(out, gedcom::kDestination, header.destination);
+    appendGedcomLine(out, gedcom::kFile, header.fileName);
+    appendGedcomLine(out, gedcom::kDate, header.date);
     out += kUtf8Declaration;
     return utf8OfPc(out);
 }

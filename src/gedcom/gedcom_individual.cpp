@@ -1,5 +1,6 @@
 #include "gedcom/gedcom_individual.hpp"
 
+#include "gedcom/gedcom_format.hpp"
 #include "gedcom/gedcom_line.hpp"
 #include "gedcom/gedcom_notes.hpp"
 #include "charset/letter_case.hpp"
@@ -11,38 +12,38 @@ namespace gleaner {
 namespace {
 
 
-bool anyPlacePart(const Person& person, int firstPart) {
-    for (int field = firstPart; field < firstPart + 4; ++field)
-        if (!person.value(field).empty()) return true;
+bool anyPlacePart(const Person& person, Field firstPart) {
+    for (int n = 0; n < 4; ++n)
+        if (!person.value(fieldOffset(firstPart, n)).empty()) return true;
     return false;
 }
 
 // Birth or death: the event line once, then its date and its place, each when given.
-void appendEvent(std::string& out, const Person& person, std::string_view eventLine, int dateField,
-                 int firstPlacePart) {
+void appendEvent(std::string& out, const Person& person, std::string_view eventLine, Field dateField,
+                 Field firstPlacePart) {
     const std::string& date = person.value(dateField);
     const bool hasPlace = anyPlacePart(person, firstPlacePart);
     if (date.empty() && !hasPlace) return;
     appendGedcomLine(out, eventLine);
-    if (!date.empty()) appendGedcomLine(out, "2 DATE ", date);
+    if (!date.empty()) appendGedcomLine(out, gedcom::kEventDate, date);
     if (hasPlace) {
-        appendGedcomLine(out, "2 PLAC ",
-                         gedcomPlaceText(person.value(firstPlacePart), person.value(firstPlacePart + 1),
-                                         person.value(firstPlacePart + 2), person.value(firstPlacePart + 3)));
+        appendGedcomLine(out, gedcom::kEventPlace,
+                         gedcomPlaceText(person.value(firstPlacePart), person.value(fieldOffset(firstPlacePart, 1)),
+                                         person.value(fieldOffset(firstPlacePart, 2)), person.value(fieldOffset(firstPlacePart, 3))));
     }
 }
 
-void appendDated(std::string& out, const Person& person, std::string_view eventLine, int dateField) {
+void appendDated(std::string& out, const Person& person, std::string_view eventLine, Field dateField) {
     const std::string& date = person.value(dateField);
     if (date.empty()) return;
     appendGedcomLine(out, eventLine);
-    appendGedcomLine(out, "2 DATE ", date);
+    appendGedcomLine(out, gedcom::kEventDate, date);
 }
 
 void appendNotes(std::string& out, const Person& person) {
     if (person.note(1).content.empty()) return;  // lines 2 to 5 alone write nothing
     for (const GedcomNoteLine& line : gedcomNoteLines(prepareNoteText(person)))
-        appendGedcomLine(out, line.opensNote ? "1 NOTE " : "2 CONT ", line.text);
+        appendGedcomLine(out, line.opensNote ? gedcom::kNote : gedcom::kContinuation, line.text);
 }
 
 }  // namespace
@@ -62,14 +63,14 @@ std::string gedcomPlaceText(std::string_view part1, std::string_view part2, std:
 
 std::string buildGedcomIndividual(const Person& person, long long number) {
     std::string out;
-    appendGedcomLine(out, "0 @I" + textOfNumber(number) + "@ INDI");
-    appendGedcomLine(out, "1 NAME ", gedcomNameText(person));
-    if (!person.value(SEX).empty()) appendGedcomLine(out, "1 SEX ", person.value(SEX));
-    if (!person.value(Title).empty()) appendGedcomLine(out, "1 TITL ", person.value(Title));
-    appendEvent(out, person, "1 BIRT", DOB, POB1);
-    appendDated(out, person, "1 CHR", DCHR);
-    appendEvent(out, person, "1 DEAT", DOD, POD1);
-    appendDated(out, person, "1 BURI ", DBUR);
+    appendGedcomLine(out, std::string(gedcom::kIndividualStart) + textOfNumber(number) + std::string(gedcom::kIndividualEnd));
+    appendGedcomLine(out, gedcom::kName, gedcomNameText(person));
+    if (!person.value(SEX).empty()) appendGedcomLine(out, gedcom::kSex, person.value(SEX));
+    if (!person.value(Title).empty()) appendGedcomLine(out, gedcom::kTitle, person.value(Title));
+    appendEvent(out, person, gedcom::kBirth, DOB, POB1);
+    appendDated(out, person, gedcom::kChristening, DCHR);
+    appendEvent(out, person, gedcom::kDeath, DOD, POD1);
+    appendDated(out, person, gedcom::kBurial, DBUR);
     appendNotes(out, person);
     return out;
 }

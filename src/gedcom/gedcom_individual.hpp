@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "form/person.hpp"
+#include "model/person.hpp"
 
 namespace gleaner {
 

@@ -10,6 +10,7 @@
 #include "files/host_fd.hpp"
 #include "files/line_ends.hpp"
 #include "gedcom/gedcom_append.hpp"
+#include "gedcom/gedcom_format.hpp"
 #include "normalise/numbers.hpp"
 
 namespace gleaner {
@@ -23,8 +24,9 @@ class LineCheck {
 public:
     // False for the trailer line.
     bool keep(std::string_view line) {
-        if (line.size() == 6 && line == "0 TRLR") return false;
-        if (line.starts_with("0 @I") && line.find("INDI") != std::string_view::npos) last_ = line;
+        if (line == gedcom::kTrailerLine) return false;
+        if (line.starts_with(gedcom::kIndividualStart) && line.find(gedcom::kIndividualTag) != std::string_view::npos)
+            last_ = line;
         return true;
     }
     // The memory under the lines seen so far is about to be used again.
@@ -35,7 +37,7 @@ public:
     }
     long long lastIndividualNumber() const {
         if (last_.empty()) return 0;
-        return std::clamp(wholeNumberOfText(last_.substr(4)), 0LL, kMaxIndividualNumber);
+        return std::clamp(wholeNumberOfText(last_.substr(gedcom::kIndividualStart.size())), 0LL, kMaxIndividualNumber);
     }
 
 private:
@@ -133,7 +135,7 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
     bool firstLine = true;
     auto addToHeaderBefore = [&](std::string_view line) {
         if (headerAddition.empty() || std::exchange(firstLine, false)) return;
-        if (line.starts_with("0 ")) {
+        if (line.starts_with(gedcom::kRecordStart)) {
             out.changed(headerAddition);
             headerAddition = {};
         }

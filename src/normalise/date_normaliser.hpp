@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "normalise/date_parts.hpp"
+#include "model/date_parts.hpp"
 
 namespace gleaner {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "normalise/date_parts.hpp"
+#include "model/date_parts.hpp"
 
 namespace gleaner {
 

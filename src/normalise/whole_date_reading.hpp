@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "normalise/date_normaliser.hpp"
-#include "normalise/date_parts.hpp"
+#include "model/date_parts.hpp"
 
 namespace gleaner {
 

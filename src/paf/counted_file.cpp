@@ -15,14 +15,15 @@ CountedFile readCountedFile(const std::filesystem::path& file, std::size_t recor
 
     const std::string name = file.string();
     const std::string what(rule.what);
-    const std::optional<std::int64_t> count = headerCount(result.header, rule.first, rule.last);
-    if (!count) throw PafFormatError(name, "the " + what + " count is not a number");
-    if (*count > rule.most) {
-        throw PafFormatError(name, "the " + what + " count " + std::to_string(*count) + " is out of range");
+    const paf::CountField& field = rule.field;
+    const std::optional<std::int64_t> count = headerCount(result.header, field.first, field.last);
+    if (!count) throw setDamaged(name, "the " + what + " count is not a number");
+    if (*count > field.most) {
+        throw setDamaged(name, "the " + what + " count " + std::to_string(*count) + " is out of range");
     }
-    const std::int64_t records = rule.recordsPerCount * *count + rule.recordsBesides;
+    const std::int64_t records = field.recordsPerCount * *count + field.recordsBesides;
     if (bytes / static_cast<std::int64_t>(recordLength) < records) {
-        throw PafFormatError(name, "the " + what + " count " + std::to_string(*count) +
+        throw setDamaged(name, "the " + what + " count " + std::to_string(*count) +
                                        " lies beyond the end of the file");
     }
     // More than the count covers is damage, or the remains of a filing cut short, which the
@@ -31,8 +32,8 @@ CountedFile readCountedFile(const std::filesystem::path& file, std::size_t recor
     if (bytes > expected) {
         const std::int64_t held =
             ((bytes + static_cast<std::int64_t>(recordLength) - 1) / static_cast<std::int64_t>(recordLength) -
-             rule.recordsBesides + rule.recordsPerCount - 1) / rule.recordsPerCount;
-        throw PafFormatError(name, "the " + what + " count says " + std::to_string(*count) +
+             field.recordsBesides + field.recordsPerCount - 1) / field.recordsPerCount;
+        throw setDamaged(name, "the " + what + " count says " + std::to_string(*count) +
                                        " but the file holds " + std::to_string(held));
     }
     result.count = *count;

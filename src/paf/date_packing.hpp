@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "normalise/date_parts.hpp"
+#include "model/date_parts.hpp"
 
 namespace gleaner {
 

@@ -165,12 +165,12 @@ std::optional<Journal> readJournal(const PafFiles& files) {
     }
     UniqueFd fd(raw);
     const std::int64_t size = hostfd::sizeOf(fd.get(), path);
-    if (size > kMostJournalBytes) throw PafFormatError(path.string(), "it is too large for a journal of an interrupted filing");
+    if (size > kMostJournalBytes) throw setDamaged(path.string(), "it is too large for a journal of an interrupted filing");
     std::string bytes(static_cast<std::size_t>(size), '\0');
     bytes.resize(hostfd::readAt(fd.get(), bytes.data(), bytes.size(), 0, path));
     fd.close(path);
     std::optional<Journal> journal = parseJournal(bytes);
-    if (!journal) throw PafFormatError(path.string(), "the journal of an interrupted filing is unreadable");
+    if (!journal) throw setDamaged(path.string(), "the journal of an interrupted filing is unreadable");
     return journal;
 }
 

@@ -66,7 +66,7 @@ void writeJournal(const PafFiles& files, const Journal& journal);
 void removeJournal(const PafFiles& files);
 
 // The journal left in the set, read without changing anything: nothing when there is none.
-// Throws FileError when it cannot be read, PafFormatError when it is damaged.
+// Throws FileError when it cannot be read, a damaged-set FileError when it is damaged.
 std::optional<Journal> readJournal(const PafFiles& files);
 
 // True when the file's bytes show the journal's filing completed: its commit write is there.
@@ -74,7 +74,7 @@ bool commitFound(const JournalFile& file, std::string_view bytes);
 
 // Plays back a journal left in the set, if there is one; true when a filing was undone. A
 // journal of a completed filing is only removed.
-// Throws FileError (the journal then stays for the next try) and PafFormatError for a
+// Throws FileError (the journal then stays for the next try) and a damaged-set FileError for a
 // damaged journal (nothing is changed).
 bool playBackJournal(const PafFiles& files);
 

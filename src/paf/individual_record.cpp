@@ -12,12 +12,17 @@ struct Placed {
     std::size_t position;  // first byte in the record, from 1
 };
 
+namespace at = paf::individual;
 constexpr Placed kNames[] = {
-    {SurName, 1}, {Giv1, 3},  {Giv2, 5},  {Giv3, 7},  {Title, 9},  {POB1, 16}, {POB2, 18},
-    {POB3, 20},   {POB4, 22}, {POD1, 40}, {POD2, 42}, {POD3, 44}, {POD4, 46},
+    {SurName, at::kSurname},     {Giv1, at::kGiven1},         {Giv2, at::kGiven2},
+    {Giv3, at::kGiven3},         {Title, at::kTitle},         {POB1, at::kBirthPlace1},
+    {POB2, at::kBirthPlace2},    {POB3, at::kBirthPlace3},    {POB4, at::kBirthPlace4},
+    {POD1, at::kDeathPlace1},    {POD2, at::kDeathPlace2},    {POD3, at::kDeathPlace3},
+    {POD4, at::kDeathPlace4},
 };
-constexpr Placed kDates[] = {{DOB, 12}, {DOD, 36}, {DCHR, 24}, {DBUR, 48}};
-constexpr std::size_t kSexPosition = 11;
+constexpr Placed kDates[] = {
+    {DOB, at::kBirthDate}, {DOD, at::kDeathDate}, {DCHR, at::kChristeningDate}, {DBUR, at::kBurialDate}};
+constexpr std::size_t kSexPosition = at::kSex;
 
 }  // namespace
 

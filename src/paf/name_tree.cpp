@@ -13,9 +13,9 @@
 namespace gleaner {
 namespace {
 
-constexpr std::size_t kLeft = 1;    // position of the left link in a record
-constexpr std::size_t kText = 3;    // first byte of the text
-constexpr std::size_t kRight = 20;  // position of the right link
+using paf::name_node::kLeft;
+using paf::name_node::kRight;
+using paf::name_node::kText;
 constexpr int kRoomToGrow = 1024;   // nodes added before the tree's memory must grow
 
 unsigned char upper(unsigned char c) { return static_cast<unsigned char>(asciiUpper(static_cast<char>(c))); }
@@ -52,19 +52,20 @@ NameTree NameTree::load(const std::filesystem::path& file) {
 
 NameTree::NameTree(std::string bytes, std::string fileName) : fileName_(std::move(fileName)) {
     const std::optional<std::int64_t> count =
-        headerCount(std::string_view(bytes).substr(0, std::min(bytes.size(), kRecordLength)), 2, 11);
-    if (!count) throw PafFormatError(fileName_, "the name count is not a number");
-    if (*count < 1 || *count > kMaxSixteenBit) {
-        throw PafFormatError(fileName_, "the name count " + std::to_string(*count) + " is out of range");
+        headerCount(std::string_view(bytes).substr(0, std::min(bytes.size(), kRecordLength)), paf::kNameCount.first,
+                    paf::kNameCount.last);
+    if (!count) throw setDamaged(fileName_, "the name count is not a number");
+    if (*count < 1 || *count > paf::kNameCount.most) {
+        throw setDamaged(fileName_, "the name count " + std::to_string(*count) + " is out of range");
     }
     const std::size_t needed = (static_cast<std::size_t>(*count) + 1) * kRecordLength;
     if (bytes.size() < needed) {
-        throw PafFormatError(fileName_, "the name count " + std::to_string(*count) +
+        throw setDamaged(fileName_, "the name count " + std::to_string(*count) +
                                             " lies beyond the end of the file");
     }
     if (bytes.size() > needed) {
         const std::size_t held = (bytes.size() + kRecordLength - 1) / kRecordLength - 1;
-        throw PafFormatError(fileName_, "the name count says " + std::to_string(*count) +
+        throw setDamaged(fileName_, "the name count says " + std::to_string(*count) +
                                             " but the file holds " + std::to_string(held));
     }
     records_ = std::move(bytes);
@@ -97,7 +98,7 @@ void NameTree::checkLinks() const {
         const Node& node = nodes_[static_cast<std::size_t>(n)];
         for (int target : {node.left, node.right}) {
             if (target < 0 || target > count_) {
-                throw PafFormatError(fileName_, "node " + std::to_string(n) + " links to node " +
+                throw setDamaged(fileName_, "node " + std::to_string(n) + " links to node " +
                                                     std::to_string(target) + ", beyond the count");
             }
         }
@@ -113,7 +114,7 @@ void NameTree::checkLinks() const {
         for (int target : {node.left, node.right}) {
             if (target == 0) continue;
             if (seen[static_cast<std::size_t>(target)]) {
-                throw PafFormatError(fileName_, "the links loop back to node " + std::to_string(target));
+                throw setDamaged(fileName_, "the links loop back to node " + std::to_string(target));
             }
             seen[static_cast<std::size_t>(target)] = true;
             pending.push_back(target);
@@ -170,7 +171,7 @@ NameIndex::Place NameTree::walk(const Key& key) const {
         if (next == 0) return NameIndex::Place{0, node, right, 0};
         node = next;
     }
-    throw PafFormatError(fileName_, "the links loop");  // not reached: the links form a tree
+    throw setDamaged(fileName_, "the links loop");  // not reached: the links form a tree
 }
 
 int NameTree::lookUpOrAdd(std::string_view text) {
@@ -183,8 +184,7 @@ int NameTree::lookUpOrAdd(std::string_view text) {
                : walk(key);
     if (place.found != 0) return place.found;
     if (count_ >= kMaxSixteenBit) {
-        throw PafFullError(fileName_, "the name tree holds " + std::to_string(kMaxSixteenBit) +
-                                          " names, its most");
+        throw setFull(fileName_, "the name tree holds " + std::to_string(kMaxSixteenBit) + " names, its most");
     }
     const int added = count_ + 1;
     std::string record(kRecordLength, '\0');

@@ -12,20 +12,21 @@
 #include <vector>
 
 #include "paf/name_index.hpp"
+#include "paf/paf_format.hpp"
 #include "paf/record_update.hpp"
 
 namespace gleaner {
 
 class NameTree {
 public:
-    static constexpr std::size_t kRecordLength = 21;
-    static constexpr std::size_t kTextLength = 17;
+    static constexpr std::size_t kRecordLength = paf::kNameFile.recordLength;
+    static constexpr std::size_t kTextLength = paf::name_node::kTextLength;
 
     // Reads NAME2.DAT in a single read of at most the records a full tree can have.
-    // Throws FileError for host errors and PafFormatError as the constructor does.
+    // Throws FileError for host errors and a damaged-set FileError as the constructor does.
     static NameTree load(const std::filesystem::path& file);
 
-    // The tree from the bytes of the file. Throws PafFormatError, naming `fileName`, when the
+    // The tree from the bytes of the file. Throws a damaged-set FileError, naming `fileName`, when the
     // count is not a number, is 0 or above 32767, covers records beyond the end of the bytes
     // or fewer than the bytes hold; when a counted node links outside
     // 0..count; or when the links from the root reach a node twice (a loop).
@@ -39,7 +40,7 @@ public:
 
     // The node of the text (cut to 17 characters), compared in upper case; when absent it
     // is added in memory as the next node, keeping the text's own letter case.
-    // Throws PafFullError when a new node would pass node 32767; the tree is then unchanged.
+    // Throws a full-set FileError when a new node would pass node 32767; the tree is then unchanged.
     int lookUpOrAdd(std::string_view text);
 
     // The records to write for the nodes added, split so that the file never links to a

@@ -11,8 +11,7 @@ namespace {
 
 constexpr std::size_t kLength = kNotesFile.recordLength;
 
-// Block b's records are 2b + 1 and 2b + 2; a count of c covers records up to 2c + 2.
-constexpr CountRule kBlockCount{2, 11, kMaxSixteenBit, 2, 2, "note block"};
+constexpr CountRule kBlockCount{paf::kNoteBlockCount, "note block"};
 
 std::string recordOf(const std::string& chunk) {
     std::string record = chunk.substr(0, kLength);
@@ -30,21 +29,23 @@ NoteBlocks planNoteBlocks(const std::filesystem::path& notesFile, const Person& 
     const std::int64_t first = stored.count + 1;
     const std::int64_t last = twoBlocks ? first + 1 : first;
     if (last > kMaxSixteenBit) {
-        throw PafFullError(notesFile.string(), "the notes hold " + std::to_string(kMaxSixteenBit) +
+        throw setFull(notesFile.string(), "the notes hold " + std::to_string(kMaxSixteenBit) +
                                                    " note blocks, their most");
     }
 
     NoteBlocks blocks;
     blocks.firstBlock = static_cast<int>(first);
     std::string opening = recordOf(chunks[0]);
-    if (twoBlocks) putInt16(opening, 1, static_cast<int>(first + 1));
-    blocks.records.push_back({2 * first + 1, opening});
-    blocks.records.push_back({2 * first + 2, recordOf(chunks[1])});
+    if (twoBlocks) putInt16(opening, paf::note_block::kLink, static_cast<int>(first + 1));
+    // Block b's records are 2b + 1 and 2b + 2; a second block follows right after.
+    const std::int64_t record = paf::kRecordsPerNoteBlock * first + 1;
+    blocks.records.push_back({record, opening});
+    blocks.records.push_back({record + 1, recordOf(chunks[1])});
     if (twoBlocks) {
-        blocks.records.push_back({2 * first + 3, recordOf(chunks[2])});
-        blocks.records.push_back({2 * first + 4, recordOf(chunks[3])});
+        blocks.records.push_back({record + 2, recordOf(chunks[2])});
+        blocks.records.push_back({record + 3, recordOf(chunks[3])});
     }
-    blocks.header = {1, withCount(stored.header, last, kBlockCount.last)};
+    blocks.header = {1, withCount(stored.header, last, kBlockCount.field.last)};
     return blocks;
 }
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "form/person.hpp"
+#include "model/person.hpp"
 #include "paf/record_update.hpp"
 
 namespace gleaner {
@@ -17,8 +17,8 @@ struct NoteBlocks {
 };
 
 // The blocks for the person's notes, after the blocks the header counts. Call only when
-// note line 1 holds content. Throws FileError when the file cannot be read, PafFormatError
-// when its count is damaged, and PafFullError when a block past 32767 would be needed.
+// note line 1 holds content. Throws FileError when the file cannot be read, a damaged-set FileError
+// when its count is damaged, and a full-set FileError when a block past 32767 would be needed.
 NoteBlocks planNoteBlocks(const std::filesystem::path& notesFile, const Person& person);
 
 }  // namespace gleaner

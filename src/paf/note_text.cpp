@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <string_view>
 
+#include "paf/paf_format.hpp"
+
 namespace gleaner {
 namespace {
 
-constexpr int kLineWidth = 77;
-constexpr std::size_t kChunkLength = 128;
-const std::string kLinkRoom(2, '\0');
-const std::string kLineBreak(2, '\0');
+constexpr int kLineWidth = static_cast<int>(paf::note_block::kLineWidth);
+constexpr std::size_t kChunkLength = paf::kNotesFile.recordLength;
+const std::string kLinkRoom(paf::note_block::kLinkLength, '\0');
+const std::string kLineBreak(paf::note_block::kLineBreakLength, '\0');
 
 bool isMark(char c) { return c == kLineEndMark || c == kNoteStartMark; }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "form/person.hpp"
+#include "model/person.hpp"
 
 namespace gleaner {
 

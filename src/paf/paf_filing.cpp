@@ -15,9 +15,8 @@
 namespace gleaner {
 namespace {
 
-// The count of INDIV2.DAT is text in bytes 1-10: a blank and at most nine digits.
-constexpr std::int64_t kMostIndividuals = 999'999'999;
-constexpr CountRule kIndividualCount{1, 10, kMostIndividuals, 1, 1, "individual"};
+constexpr CountRule kIndividualCount{paf::kIndividualCount, "individual"};
+constexpr std::int64_t kMostIndividuals = paf::kIndividualCount.most;
 
 void addAll(std::vector<PafWrite>& stage, const PafFileKind& file,
             const std::vector<RecordUpdate>& updates) {
@@ -41,7 +40,7 @@ FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache
     const CountedFile individuals =
         readCountedFile(files.individuals, kIndividualFile.recordLength, kIndividualCount);
     if (individuals.count >= kMostIndividuals) {
-        throw PafFullError(files.individuals.string(), "its count cannot grow further");
+        throw setFull(files.individuals.string(), "its count cannot grow further");
     }
     NameTree& names = nameCache.open(files.names);
     std::string record = individualRecord(person, names);
@@ -60,7 +59,7 @@ FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache
     }
 
     plan.stages[0].push_back({kIndividualFile, {plan.individual + 1, record}});
-    plan.stages[2].push_back({kIndividualFile, {1, withCount(individuals.header, plan.individual, kIndividualCount.last)}});
+    plan.stages[2].push_back({kIndividualFile, {1, withCount(individuals.header, plan.individual, kIndividualCount.field.last)}});
     return plan;
 }
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "files/file_error.hpp"
-#include "form/person.hpp"
+#include "model/person.hpp"
 #include "paf/filing_journal.hpp"
 #include "paf/name_tree_cache.hpp"
 #include "paf/paf_path.hpp"
@@ -38,8 +38,8 @@ struct FilingPlan {
 };
 
 // Reads the set and plans the person's records. Throws FileError when a file cannot be
-// read, PafFormatError when the set is damaged, PafFullError when it is full. The name tree
-// comes from the cache, which reads NAME2.DAT only when it changed since.
+// read, a damaged-set FileError when the set is damaged, a full-set FileError when it is full.
+// The name tree comes from the cache, which reads NAME2.DAT only when it changed since.
 FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache& names);
 FilingPlan planFiling(const PafFiles& files, const Person& person);
 

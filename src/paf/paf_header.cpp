@@ -24,7 +24,7 @@ std::string headerText(std::int64_t count) {
     std::string text(kHeaderTextLength, ' ');
     const std::string digits = std::to_string(count);
     text.replace(1, digits.size(), digits);
-    text[11] = '0';
+    text[paf::kHeaderZeroPosition - 1] = '0';
     return text;
 }
 

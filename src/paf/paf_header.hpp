@@ -8,11 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "paf/paf_format.hpp"
+
 namespace gleaner {
 
-inline constexpr std::size_t kHeaderTextLength = 21;
-// The highest number any 16-bit node or block number can take.
-inline constexpr int kMaxSixteenBit = 32767;
+using paf::kHeaderTextLength;
+using paf::kMaxSixteenBit;
 
 // The decimal number in bytes first..last (from 1) of the record, blanks and NULs ignored; nothing
 // when those bytes hold anything but digits and blanks, or no digit at all.

@@ -1,29 +1,22 @@
 #pragma once
 // The PAF directory path as the user types it, and the six data files of a PAF set.
-#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "paf/paf_format.hpp"
+
 namespace gleaner {
 
-// One data file of the set: its name as the program writes it and its record length.
-struct PafFileKind {
-    std::string_view name;
-    std::size_t recordLength;
-};
-
-inline constexpr PafFileKind kIndividualFile{"INDIV2.DAT", 92};
-inline constexpr PafFileKind kMarriageFile{"MARR2.DAT", 28};
-inline constexpr PafFileKind kNameFile{"NAME2.DAT", 21};
-inline constexpr PafFileKind kNotesFile{"NOTES2.DAT", 128};
-inline constexpr PafFileKind kNameAddFile{"NAMADD2.DAT", 64};
-inline constexpr PafFileKind kReportTitleFile{"REPTITL2.DAT", 92};
-
-// In the order a new set is created.
-inline constexpr std::array<PafFileKind, 6> kPafFileKinds{
-    kIndividualFile, kMarriageFile, kNameFile, kNotesFile, kNameAddFile, kReportTitleFile};
+using PafFileKind = paf::FileKind;
+using paf::kIndividualFile;
+using paf::kMarriageFile;
+using paf::kNameFile;
+using paf::kNotesFile;
+using paf::kNameAddFile;
+using paf::kReportTitleFile;
+inline constexpr const auto& kPafFileKinds = paf::kFileKinds;
 
 // The typed path mended into a directory path that ends in "\": leading blanks go; a lone
 // character becomes a drive ("C" -> "C:"); after a drive and colon a "\" is put in unless one

@@ -10,6 +10,7 @@
 #include "files/host_fd.hpp"
 #include "files/record_file.hpp"
 #include "files/replacement_file.hpp"
+#include "paf/paf_format.hpp"
 #include "paf/paf_header.hpp"
 
 namespace gleaner {
@@ -31,7 +32,7 @@ std::vector<std::string> newSetRecords(const PafFileKind& kind) {
     }
     if (kind.name == kNameFile.name) {
         std::string root = nulRecord(kind);  // no links
-        root.replace(2, 4, "NAME");
+        root.replace(paf::name_node::kText - 1, paf::name_node::kRootText.size(), paf::name_node::kRootText);
         return {headerRecord(kind, 1), root};
     }
     if (kind.name == kNotesFile.name) {
@@ -39,18 +40,19 @@ std::vector<std::string> newSetRecords(const PafFileKind& kind) {
         return {headerRecord(kind, 1), nulRecord(kind), nulRecord(kind), nulRecord(kind)};
     }
     if (kind.name == kNameAddFile.name) {
-        std::vector<std::string> records(7, nulRecord(kind));
+        std::vector<std::string> records(paf::kNewNameAddRecords, nulRecord(kind));
         records[0] = headerRecord(kind, 1);
         return records;
     }
     // REPTITL2.DAT
+    namespace title = paf::report_title;
     std::string titles = headerRecord(kind, 1);
-    titles[21] = ' ';
-    titles.replace(32, 30, std::string(30, 'd'));
-    titles.replace(62, 30, std::string(30, ' '));
+    titles[title::kBlank - 1] = ' ';
+    titles.replace(title::kDateField - 1, title::kDateFieldLength, title::kDateFieldLength, title::kDateFill);
+    titles.replace(title::kTitleField - 1, title::kTitleFieldLength, title::kTitleFieldLength, ' ');
     std::string second = nulRecord(kind);
-    second[84] = '\x01';
-    second[88] = '\x01';
+    second[title::kFlag1 - 1] = '\x01';
+    second[title::kFlag2 - 1] = '\x01';
     return {titles, second};
 }
 

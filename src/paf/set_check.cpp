@@ -12,7 +12,6 @@
 #include "files/record_file.hpp"
 #include "charset/letter_case.hpp"
 #include "paf/filing_journal.hpp"
-#include "paf/paf_error.hpp"
 #include "paf/paf_header.hpp"
 #include "paf/paf_path.hpp"
 
@@ -21,8 +20,8 @@ namespace gleaner {
 namespace {
 
 // Positions (from 1) of the node numbers in an individual record, and of its note link.
-constexpr std::size_t kNodePositions[] = {1, 3, 5, 7, 9, 16, 18, 20, 22, 40, 42, 44, 46};
-constexpr std::size_t kNoteLink = 91;
+constexpr auto kNodePositions = paf::individual::kNameNodes;
+constexpr std::size_t kNoteLink = paf::individual::kNoteLink;
 
 std::string readAll(const std::filesystem::path& path) {
     const UniqueFd fd = hostfd::openFile(path, O_RDONLY);
@@ -43,17 +42,16 @@ public:
 
     // The count in its bytes, checked against the records the file holds: the count, or
     // nothing when it is no number.
-    std::optional<std::int64_t> count(const std::string& bytes, const PafFileKind& kind, std::size_t first,
-                                      std::size_t last, std::int64_t perCount, std::int64_t besides,
+    std::optional<std::int64_t> count(const std::string& bytes, const PafFileKind& kind, const paf::CountField& field,
                                       std::string_view what) {
         const std::string name(kind.name);
-        const std::optional<std::int64_t> n = headerCount(bytes, first, last);
+        const std::optional<std::int64_t> n = headerCount(bytes, field.first, field.last);
         if (!n) {
             damage(name + ": the " + std::string(what) + " count is not a number");
             return std::nullopt;
         }
         const auto length = static_cast<std::int64_t>(kind.recordLength);
-        const std::int64_t expected = (perCount * *n + besides) * length;
+        const std::int64_t expected = (field.recordsPerCount * *n + field.recordsBesides) * length;
         const auto size = static_cast<std::int64_t>(bytes.size());
         const std::string says = name + ": the " + std::string(what) + " count says " + std::to_string(*n);
         if (size < expected) {
@@ -71,7 +69,7 @@ private:
 };
 
 std::string upperText(std::string_view record) {
-    std::string_view text = record.substr(2, 17);
+    std::string_view text = record.substr(paf::name_node::kText - 1, paf::name_node::kTextLength);
     text = text.substr(0, text.find_last_not_of('\0') + 1);
     return asciiUpperCase(text);
 }
@@ -103,7 +101,7 @@ void checkNameTree(Checker& check, const std::string& bytes, int count) {
             check.damage("NAME2.DAT: node " + std::to_string(visit.node) + " is out of order");
         }
         for (const bool right : {false, true}) {
-            const int target = int16At(record(visit.node), right ? 20 : 1);
+            const int target = int16At(record(visit.node), right ? paf::name_node::kRight : paf::name_node::kLeft);
             if (target == 0) continue;
             const std::string link = "NAME2.DAT: node " + std::to_string(visit.node) + " links to node " + std::to_string(target);
             if (target < 0 || target > nodes) {
@@ -148,8 +146,10 @@ void checkIndividuals(Checker& check, const std::string& individuals, std::int64
                 break;
             }
             seen[static_cast<std::size_t>(block)] = true;
-            const std::size_t at = static_cast<std::size_t>(2 * block) * kNotesFile.recordLength;
-            block = at + 2 <= notes.size() ? int16At(std::string_view(notes).substr(at, 2), 1) : 0;
+            const std::size_t at = static_cast<std::size_t>(paf::kRecordsPerNoteBlock * block) * kNotesFile.recordLength;
+            block = at + paf::note_block::kLinkLength <= notes.size()
+                        ? int16At(std::string_view(notes).substr(at, paf::note_block::kLinkLength), paf::note_block::kLink)
+                        : 0;
         }
     }
 }
@@ -169,10 +169,11 @@ SetCheck checkPafSet(const std::filesystem::path& directory) {
         }
         journal = readJournal(files);
     } catch (const FileError& error) {
-        out.health = SetHealth::Unreadable;
-        out.lines.push_back(std::string("cannot read the set: ") + error.what());
-        return out;
-    } catch (const PafError& error) {
+        if (!isSetKind(error.kind())) {
+            out.health = SetHealth::Unreadable;
+            out.lines.push_back(std::string("cannot read the set: ") + error.what());
+            return out;
+        }
         check.damage(error.what());
     }
     if (journal) {
@@ -193,9 +194,9 @@ SetCheck checkPafSet(const std::filesystem::path& directory) {
     const std::string& individuals = bytes[kIndividualFile.name];
     const std::string& names = bytes[kNameFile.name];
     const std::string& notes = bytes[kNotesFile.name];
-    const auto individualCount = check.count(individuals, kIndividualFile, 1, 10, 1, 1, "individual");
-    const auto nameCount = check.count(names, kNameFile, 2, 11, 1, 1, "name");
-    const auto blockCount = check.count(notes, kNotesFile, 2, 11, 2, 2, "note block");
+    const auto individualCount = check.count(individuals, kIndividualFile, paf::kIndividualCount, "individual");
+    const auto nameCount = check.count(names, kNameFile, paf::kNameCount, "name");
+    const auto blockCount = check.count(notes, kNotesFile, paf::kNoteBlockCount, "note block");
     if (nameCount && (*nameCount < 1 || *nameCount > kMaxSixteenBit)) {
         check.damage("NAME2.DAT: the name count " + std::to_string(*nameCount) + " is out of range");
     } else if (nameCount) {

@@ -14,13 +14,15 @@
 #include <thread>
 #include <vector>
 
+#include "text/work_file_format.hpp"
+
 namespace gleaner {
 
 class TextWriter;
 
 class RecordRing {
 public:
-    static constexpr std::size_t kRecordLength = 78;
+    static constexpr std::size_t kRecordLength = kWorkRecordLength;
     // 8192 records are 156 pages of 4 KiB: every full block is written in one call that starts
     // and ends on a page boundary.
     static constexpr std::size_t kRecordsPerBlock = 8192;

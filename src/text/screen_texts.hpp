@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/screen.hpp"
+#include "text/window_rows.hpp"
 
 namespace gleaner {
 
@@ -31,7 +32,7 @@ static_assert(kTextKeyLine.size() == 79 && kFormKeyLine.size() == 79 &&
 // colours.
 inline void printKeyLine(Screen& s, std::string_view line) {
     s.setColours(kReverse);
-    s.moveCursor(12, 1);
+    s.moveCursor(kKeyLineRow, 1);
     s.printText(line, true);
     s.setColours(kNormal);
 }

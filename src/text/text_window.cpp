@@ -7,6 +7,7 @@
 #include "text/help_screen.hpp"
 #include "text/screen_texts.hpp"
 #include "text/text_search.hpp"
+#include "text/window_rows.hpp"
 
 namespace gleaner {
 
@@ -49,17 +50,17 @@ void TextWindow::drawPage() {
     s.setColours(colours);
 }
 
-Step TextWindow::fillTextWindow() {
+ScreenStep TextWindow::fillTextWindow() {
     Screen& s = console.screen();
     drawPage();
     state.row = kTextFirstRow;
     state.column = 1;
     s.moveCursor(state.row, state.column, true);
     state.mark.clear();
-    return Step{StepId::TextKeyLoop};
+    return ScreenStep{ScreenStepId::TextKeyLoop};
 }
 
-Step TextWindow::textKeyLoop() {
+ScreenStep TextWindow::textKeyLoop() {
     state.mark.active = false;
     const Key key = console.waitKey();
     if (state.keyLineMessage) {
@@ -67,28 +68,28 @@ Step TextWindow::textKeyLoop() {
         printKeyLine(console.screen(), kTextKeyLine);
         console.screen().moveCursor(state.row, state.column, true);
     }
-    if (key == kDel) return Step{StepId::ClearForm};
-    if (key.isLetter('F')) return Step{StepId::FileIndividual};
-    if (key == kEsc) return Step{StepId::LeaveProgram};
+    if (key == kDel) return ScreenStep{ScreenStepId::ClearForm};
+    if (key.isLetter('F')) return ScreenStep{ScreenStepId::FileIndividual};
+    if (key == kEsc) return ScreenStep{ScreenStepId::LeaveProgram};
     if (key.isLetter('W')) return markWord();
     if (key.is('/')) return askForSearch();
     if (key.isLetter('N')) return searchAgain();
     if (key.isLetter('B')) {
         state.mark.active = true;
         console.screen().setColours(kReverse);
-        return Step{StepId::MarkBlock, key};
+        return ScreenStep{ScreenStepId::MarkBlock, key};
     }
     return handleCursorKey(key);
 }
 
-Step TextWindow::handleCursorKey(Key key) {
+ScreenStep TextWindow::handleCursorKey(Key key) {
     Screen& s = console.screen();
     if (key.isLetter('E')) {
         // Cells past the end of the text add no trailing blanks to what is stored.
         if (state.mark.active) state.mark.dropBeyondTextTail();
         state.mark.active = false;
         s.setColours(kBright);
-        return Step{StepId::EditForm};
+        return ScreenStep{ScreenStepId::EditForm};
     }
     if (key == kRight) ++state.column;
     if (key == kLeft) --state.column;
@@ -105,11 +106,11 @@ Step TextWindow::handleCursorKey(Key key) {
             state.nextRecord -= 2 * kPageLength;
             if (state.nextRecord < 1) state.nextRecord = 1;
             s.clearWindow();
-            return Step{StepId::FillTextWindow};
+            return ScreenStep{ScreenStepId::FillTextWindow};
         }
         if (key == kPgDn && state.nextRecord < records(work)) {
             s.clearWindow();
-            return Step{StepId::FillTextWindow};
+            return ScreenStep{ScreenStepId::FillTextWindow};
         }
         if (key == kCtrlRight) nextWordStart();
         if (key == kCtrlLeft) previousWordStart();
@@ -134,7 +135,7 @@ Step TextWindow::handleCursorKey(Key key) {
             state.column = 1;
             state.nextRecord -= kPageLength + 1;
             s.clearWindow();
-            return Step{StepId::FillTextWindow};
+            return ScreenStep{ScreenStepId::FillTextWindow};
         }
         if (state.row < kTextFirstRow) state.row = kTextFirstRow;
         if (state.column < 1) state.column = 1;
@@ -145,8 +146,8 @@ Step TextWindow::handleCursorKey(Key key) {
     }
     if (state.column > 80) state.column = 80;
     s.moveCursor(state.row, state.column, true);
-    if (state.mark.active) return Step{StepId::MarkBlock, key};
-    return Step{StepId::TextKeyLoop};
+    if (state.mark.active) return ScreenStep{ScreenStepId::MarkBlock, key};
+    return ScreenStep{ScreenStepId::TextKeyLoop};
 }
 
 void TextWindow::scrollLineIn() {
@@ -225,22 +226,22 @@ void TextWindow::previousWordStart() {
     }
 }
 
-Step TextWindow::askForSearch() {
+ScreenStep TextWindow::askForSearch() {
     Screen& s = console.screen();
     constexpr std::string_view kPrompt = "  Search for: ";
     printMessageLine(s, kPrompt);
     s.setColours(kReverse);
-    s.moveCursor(12, static_cast<int>(kPrompt.size()) + 1, true);
+    s.moveCursor(kKeyLineRow, static_cast<int>(kPrompt.size()) + 1, true);
     const std::optional<std::string> text = console.readLineOrEscape(kWorkRecordLength);
     printKeyLine(s, kTextKeyLine);
     s.moveCursor(state.row, state.column, true);
-    if (!text || text->empty()) return Step{StepId::TextKeyLoop};
+    if (!text || text->empty()) return ScreenStep{ScreenStepId::TextKeyLoop};
     state.searchText = *text;
     return searchAgain();
 }
 
-Step TextWindow::searchAgain() {
-    if (state.searchText.empty()) return Step{StepId::TextKeyLoop};
+ScreenStep TextWindow::searchAgain() {
+    if (state.searchText.empty()) return ScreenStep{ScreenStepId::TextKeyLoop};
     const std::int64_t endMarker = records(work);
     const std::string& text = state.searchText;
     // From the cell after the cursor to the last text line, then from the first text line on.
@@ -256,7 +257,7 @@ Step TextWindow::searchAgain() {
     });
     if (!place) {
         showMessage("  Not found: " + text);
-        return Step{StepId::TextKeyLoop};
+        return ScreenStep{ScreenStepId::TextKeyLoop};
     }
     Screen& s = console.screen();
     if (place->record < state.topRecord || place->record >= state.nextRecord ||
@@ -272,7 +273,7 @@ Step TextWindow::searchAgain() {
         showMessage("  Found after going on from the top: " + text);
     else
         s.moveCursor(state.row, state.column, true);
-    return Step{StepId::TextKeyLoop};
+    return ScreenStep{ScreenStepId::TextKeyLoop};
 }
 
 void TextWindow::showMessage(std::string_view text) {
@@ -302,23 +303,23 @@ void TextWindow::endScan() {
     }
 }
 
-Step TextWindow::resumeTextKeys() {
+ScreenStep TextWindow::resumeTextKeys() {
     Screen& s = console.screen();
     state.keyLineMessage = false;
     printKeyLine(s, kTextKeyLine);
-    s.setScrollWindow(kTextFirstRow, 25);
+    s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     s.moveCursor(state.row, state.column, true);
-    return Step{StepId::TextKeyLoop};
+    return ScreenStep{ScreenStepId::TextKeyLoop};
 }
 
 void TextWindow::showHelp() {
     Screen& s = console.screen();
-    s.setScrollWindow(12, 25);
+    s.setScrollWindow(kKeyLineRow, kTextWindowBottom);
     s.clearWindow();
     console.beep();
     printKeyLine(s, kHelpHeading);
     // The first page, or the second one with PgDn (PgUp goes back).
-    s.setScrollWindow(kTextFirstRow, 25);
+    s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     for (bool first = true, draw = true;;) {
         if (draw) {
             s.clearWindow();
@@ -331,7 +332,7 @@ void TextWindow::showHelp() {
         if (draw) first = !first;
     }
     printKeyLine(s, kTextKeyLine);
-    s.setScrollWindow(kTextFirstRow, 25);
+    s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     s.clearWindow();
     state.nextRecord -= kPageLength;
     if (state.nextRecord < 1) state.nextRecord = 1;

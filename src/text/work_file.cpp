@@ -28,9 +28,6 @@ namespace gleaner {
 
 namespace {
 
-constexpr std::string_view kTopMarker = "                        **  TOP OF FILE **";
-constexpr std::string_view kEndMarker = "                         ** END OF FILE **";
-
 // The length of the run of bytes 0-127 that `bytes` starts with.
 std::size_t asciiPrefix(const char* bytes, std::size_t size) {
     std::size_t at = 0;

@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "files/record_file.hpp"
+#include "text/work_file_format.hpp"
 
 namespace gleaner {
 
 class Console;
 
-inline constexpr std::size_t kWorkRecordLength = 78;
-inline constexpr const char* kWorkFileName = "TXTIN";
 // Bytes of the text read (and decoded) at a time while it loads.
 inline constexpr std::size_t kLoadReadSize = 128 * 1024;
 

@@ -87,7 +87,7 @@ TEST(DrawForm, DelInTheTextWindowEmptiesTheFormAndShowsTheSamePage) {
     EXPECT_EQ(run.screen().cursorColumn(), 1);
     EXPECT_EQ(run.screen().windowFirst(), 13);
     EXPECT_FALSE(run.app.window.keepPlace);
-    for (int f = SurName; f <= DBUR; ++f) EXPECT_EQ(run.person().value(f), "") << "field " << f;
+    for (int f = SurName; f <= DBUR; ++f) EXPECT_EQ(run.person().value(static_cast<Field>(f)), "") << "field " << f;
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(run.person().note(k).content, "");
         EXPECT_EQ(run.person().note(k).display, "");

@@ -104,7 +104,7 @@ TEST(EditForm, SurNameIsShownInCapitalsButKeptAsCaptured) {
 
 TEST(EditForm, DatesGoThroughTheNormaliser) {
     const struct {
-        int field;
+        Field field;
         DateParts Person::*parts;
         int row, column;
     } cases[] = {
@@ -137,7 +137,7 @@ TEST(EditForm, StatePartsAreAbbreviated) {
     const std::string abbreviated = abbreviateState(state);
     ASSERT_NE(abbreviated, state);
     const struct {
-        int field;
+        Field field;
         std::string value;
     } cases[] = {{POB3, abbreviated}, {POD3, abbreviated}, {POB2, state}, {POD1, state}};
     for (const auto& c : cases) {
@@ -149,7 +149,7 @@ TEST(EditForm, StatePartsAreAbbreviated) {
 
 TEST(EditForm, EnterWithAnEmptyBufferEmptiesTheField) {
     const struct {
-        int field;
+        Field field;
         int row, column, width;
     } cases[] = {
         {Giv2, 1, 60, 17}, {DOB, 3, 9, 20}, {POB3, 4, 9, 17}, {DCHR, 4, 60, 20}, {SEX, 2, 60, 17},
@@ -176,7 +176,7 @@ TEST(EditForm, EnterWithAnEmptyBufferEmptiesTheField) {
 }
 
 TEST(EditForm, DelEmptiesAFieldAndRepaintsTheBlock) {
-    for (const int field : {SurName, DOB, POB3}) {
+    for (const Field field : {SurName, DOB, POB3}) {
         SCOPED_TRACE(field);
         FormRun run;
         run.key(charKey('e'));

@@ -120,7 +120,7 @@ TEST(FormNavigation, IgnoredKeysChangeNothing) {
         EXPECT_EQ(fieldAfter(run, c.field, {c.key, c.key}), c.field);
         EXPECT_EQ(run.console.beeps(), 1);
         EXPECT_EQ(run.step.id, StepId::EditForm);
-        for (int f = SurName; f <= DBUR; ++f) EXPECT_EQ(run.person().value(f), "");
+        for (int f = SurName; f <= DBUR; ++f) EXPECT_EQ(run.person().value(static_cast<Field>(f)), "");
     }
 }
 
@@ -173,7 +173,7 @@ TEST(FormNavigation, EscLeavesTheFormWithoutStoring) {
     run.key(kEsc);
     run.run();
     EXPECT_EQ(run.step.id, StepId::TextKeyLoop);
-    for (int f = SurName; f <= DBUR; ++f) EXPECT_EQ(run.person().value(f), "");
+    for (int f = SurName; f <= DBUR; ++f) EXPECT_EQ(run.person().value(static_cast<Field>(f)), "");
     EXPECT_EQ(run.app.window.mark.capture, "");
     EXPECT_FALSE(run.app.window.mark.hasBlock());
     EXPECT_TRUE(run.allColoured(14, 1, 80, kNormal));

@@ -201,7 +201,7 @@ public:
             const char answers[] = {'C', 'N', 'L'};
             const char answer = answers[pick(0, newLine && pick(0, 9) > 0 ? 1 : 2)];
             if (line > 1 || !form_.person.note(1).content.empty()) console_.press(charKey(answer));
-            form_.currentField = NoteLine1 + line - 1;
+            form_.currentField = noteLineField(line);
             capture().storeNoteLine(line);
         }
         return form_.person;

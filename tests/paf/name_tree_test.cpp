@@ -170,11 +170,12 @@ TEST(NameTree, RefusesADamagedFile) {
         try {
             NameTree tree(c.bytes, "/sets/NAME2.DAT");
             FAIL() << "accepted";
-        } catch (const PafFormatError& error) {
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::SetDamaged);
             const std::string message = error.what();
             EXPECT_EQ(message.find("/sets/NAME2.DAT is damaged: "), 0u) << message;
             EXPECT_NE(message.find(c.message), std::string::npos) << message;
-            EXPECT_EQ(error.fileName(), "/sets/NAME2.DAT");
+            EXPECT_EQ(error.file(), "/sets/NAME2.DAT");
         }
     }
 }
@@ -272,7 +273,8 @@ TEST(NameTree, AFullTreeFindsItsNamesButAddsNone) {
     try {
         tree.lookUpOrAdd("Young");
         FAIL() << "added a node past 32767";
-    } catch (const PafFullError& error) {
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::SetFull);
         EXPECT_NE(std::string(error.what()).find("NAME2.DAT is full"), std::string::npos);
     }
     EXPECT_EQ(tree.count(), 32767);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -335,8 +337,16 @@ TEST(FilingJournal, ADamagedJournalChangesNothing) {
     }
     const auto before = set.snapshot();
     set.dir.write("GLEANER.JNL", bytes.substr(0, bytes.size() - 1));
-    EXPECT_THROW(playBackJournal(set.files), PafFormatError);
-    EXPECT_THROW(filePerson(set.files, personWith({{SurName, "Adams"}})), PafFormatError);
+    for (const auto& operation : std::initializer_list<std::function<void()>>{
+             [&] { playBackJournal(set.files); },
+             [&] { filePerson(set.files, personWith({{SurName, "Adams"}})); }}) {
+        try {
+            operation();
+            FAIL() << "accepted a damaged journal";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::SetDamaged) << error.what();
+        }
+    }
     EXPECT_EQ(set.snapshot(), before);
 }
 
@@ -371,7 +381,8 @@ TEST(FilePerson, ADamagedSetGetsNoWrite) {
         try {
             filePerson(set.files, person);
             FAIL() << "filed into a damaged set";
-        } catch (const PafFormatError& error) {
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::SetDamaged);
             const std::string message = error.what();
             EXPECT_NE(message.find(c.file), std::string::npos) << message;
             EXPECT_NE(message.find(c.message), std::string::npos) << message;
@@ -420,7 +431,8 @@ TEST(FilePerson, AFullNameTreeOrFullNotesGetNoWrite) {
         try {
             filePerson(c.set.files, c.person);
             FAIL() << "filed past a limit";
-        } catch (const PafFullError& error) {
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::SetFull);
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
         EXPECT_EQ(c.set.snapshot(), before);
@@ -468,6 +480,16 @@ long long bytesReadByThisThread() {
 
 // Steps of a run of filings, taken twice: through one name tree cache, as the program files,
 // and each filing reading the set afresh. Both sets must end byte for byte the same.
+// The kind of the FileError the operation raises; Other when it raises none.
+ErrorKind kindRaised(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const FileError& error) {
+        return error.kind();
+    }
+    return ErrorKind::Other;
+}
+
 struct CachedAndFresh {
     NewSet cached, fresh;
     NameTreeCache names;
@@ -522,7 +544,7 @@ TEST(FilePersonCached, WhatOthersWriteBetweenFilingsIsSeen) {
     // A damaged tree is refused, however well the last filing went.
     run.cached.patch("NAME2.DAT", 42 + 20, "\x01\0"s);  // node 2 links back to the root
     const auto before = run.cached.snapshot();
-    EXPECT_THROW(filePerson(run.cached.files, personWith({{SurName, "Adams"}}), run.names), PafFormatError);
+    EXPECT_EQ(kindRaised([&] { filePerson(run.cached.files, personWith({{SurName, "Adams"}}), run.names); }), ErrorKind::SetDamaged);
     EXPECT_EQ(run.cached.snapshot(), before);
 }
 
@@ -537,8 +559,8 @@ TEST(FilePersonCached, NamesOfAFilingThatFailedAreGivenUp) {
     fullNotes(run.cached);
     fullNotes(run.fresh);
     const Person refused = personWith({{SurName, "Adams"}, {Giv1, "Zed"}}, {" note\0"s});
-    EXPECT_THROW(filePerson(run.cached.files, refused, run.names), PafFullError);
-    EXPECT_THROW(filePerson(run.fresh.files, refused), PafFullError);
+    EXPECT_EQ(kindRaised([&] { filePerson(run.cached.files, refused, run.names); }), ErrorKind::SetFull);
+    EXPECT_EQ(kindRaised([&] { filePerson(run.fresh.files, refused); }), ErrorKind::SetFull);
     run.file(personWith({{SurName, "Zed"}, {Giv1, "Brown"}}));
     run.expectSame();
     EXPECT_EQ(readPafSet(run.cached.dir.path()).node(2, 1), 3);

@@ -1,6 +1,7 @@
 #pragma once
 // A careful reader of a PAF set for the tests: it reads INDIV2.DAT, NAME2.DAT and NOTES2.DAT
-// straight from the bytes, independently of the writer, and refuses a set whose counts are
+// straight from the bytes, sharing only the layout's names (paf/paf_format.hpp) with the
+// writer, and refuses a set whose counts are
 // not numbers or cover records the file does not hold, whose links reach beyond a count, or
 // whose name tree loops or is out of order.
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "paf/paf_format.hpp"
 
 namespace gleaner::testing {
 
@@ -36,16 +39,17 @@ inline std::string pafRecord(const std::string& bytes, std::size_t length, std::
 
 struct PafSet {
     // Name positions of an individual record, in the order the form lists them.
-    static constexpr std::size_t kNamePositions[13] = {1, 3, 5, 7, 9, 16, 18, 20, 22, 40, 42, 44, 46};
+    static constexpr auto kNamePositions = paf::individual::kNameNodes;
+    static constexpr std::size_t kNoteBlockLength = paf::kRecordsPerNoteBlock * paf::kNotesFile.recordLength;
 
     std::int64_t individualCount = 0, nameCount = 0, noteCount = 0;
     std::string individuals, names, notes;  // the files' bytes
 
-    std::string individual(std::int64_t k) const { return pafRecord(individuals, 92, k + 1); }
-    std::string nameRecord(int node) const { return pafRecord(names, 21, node + 1); }
+    std::string individual(std::int64_t k) const { return pafRecord(individuals, paf::kIndividualFile.recordLength, k + 1); }
+    std::string nameRecord(int node) const { return pafRecord(names, paf::kNameFile.recordLength, node + 1); }
     // A node's text, trailing NULs removed.
     std::string nameText(int node) const {
-        std::string text = nameRecord(node).substr(2, 17);
+        std::string text = nameRecord(node).substr(paf::name_node::kText - 1, paf::name_node::kTextLength);
         return text.erase(text.find_last_not_of('\0') + 1);
     }
     int node(std::int64_t k, std::size_t position) const { return pafInt16(individual(k), position); }
@@ -54,15 +58,16 @@ struct PafSet {
         const int n = node(k, position);
         return n == 0 ? "" : nameText(n);
     }
-    std::string noteBlock(int block) const { return notes.substr(static_cast<std::size_t>(block) * 256, 256); }
+    std::string noteBlock(int block) const { return notes.substr(static_cast<std::size_t>(block) * kNoteBlockLength, kNoteBlockLength);
+    }
     // The note text of an individual: the text of its blocks in link order, NUL padding kept.
     std::string noteText(std::int64_t k) const {
         std::string text;
-        int block = pafInt16(individual(k), 91);
+        int block = pafInt16(individual(k), paf::individual::kNoteLink);
         for (int guard = 0; block != 0 && guard < 2; ++guard) {
             const std::string bytes = noteBlock(block);
-            text += bytes.substr(2);
-            block = pafInt16(bytes, 1);
+            text += bytes.substr(paf::note_block::kLinkLength);
+            block = pafInt16(bytes, paf::note_block::kLink);
         }
         return text;
     }
@@ -74,12 +79,12 @@ struct PafSet {
         while (node != 0 || !stack.empty()) {
             while (node != 0) {
                 stack.push_back(node);
-                node = pafInt16(nameRecord(node), 1);
+                node = pafInt16(nameRecord(node), paf::name_node::kLeft);
             }
             node = stack.back();
             stack.pop_back();
             out.push_back(nameText(node));
-            node = pafInt16(nameRecord(node), 20);
+            node = pafInt16(nameRecord(node), paf::name_node::kRight);
         }
         return out;
     }
@@ -94,13 +99,13 @@ inline std::string upper(std::string text) {
 }
 
 // The count in bytes first..last of record 1, blanks skipped; refused unless it is digits.
-inline std::int64_t pafCount(const std::string& bytes, std::size_t first, std::size_t last,
-                             const std::string& file) {
-    if (bytes.size() < 21) throw PafSetRefused(file + ": no header");
-    if (bytes[11] != '0') throw PafSetRefused(file + ": byte 12 of the header is not 0");
+inline std::int64_t pafCount(const std::string& bytes, const paf::CountField& field, const std::string& file) {
+    if (bytes.size() < paf::kHeaderTextLength) throw PafSetRefused(file + ": no header");
+    if (bytes[paf::kHeaderZeroPosition - 1] != '0')
+        throw PafSetRefused(file + ": byte " + std::to_string(paf::kHeaderZeroPosition) + " of the header is not 0");
     std::int64_t value = 0;
     bool digit = false;
-    for (std::size_t i = first; i <= last; ++i) {
+    for (std::size_t i = field.first; i <= field.last; ++i) {
         const char c = bytes[i - 1];
         if (c == ' ') continue;
         if (c < '0' || c > '9' || value > 100'000'000) throw PafSetRefused(file + ": count not a number");
@@ -111,9 +116,12 @@ inline std::int64_t pafCount(const std::string& bytes, std::size_t first, std::s
     return value;
 }
 
-inline void needRecords(const std::string& bytes, std::size_t length, std::int64_t records,
-                        const std::string& file) {
-    if (static_cast<std::int64_t>(bytes.size()) < records * static_cast<std::int64_t>(length))
+// The records the count covers are all there.
+inline void needRecords(const std::string& bytes, const paf::FileKind& kind, const paf::CountField& field,
+                        std::int64_t count) {
+    const std::int64_t records = field.recordsPerCount * count + field.recordsBesides;
+    const std::string file(kind.name);
+    if (static_cast<std::int64_t>(bytes.size()) < records * static_cast<std::int64_t>(kind.recordLength))
         throw PafSetRefused(file + ": count covers records beyond the end");
 }
 
@@ -124,23 +132,25 @@ inline PafSet readPafSet(const std::filesystem::path& dir) {
     using detail::needRecords;
     using detail::pafCount;
     PafSet set;
-    set.individuals = pafFileBytes(dir / "INDIV2.DAT");
-    set.names = pafFileBytes(dir / "NAME2.DAT");
-    set.notes = pafFileBytes(dir / "NOTES2.DAT");
+    using paf::kIndividualFile, paf::kNameFile, paf::kNotesFile;
+    set.individuals = pafFileBytes(dir / kIndividualFile.name);
+    set.names = pafFileBytes(dir / kNameFile.name);
+    set.notes = pafFileBytes(dir / kNotesFile.name);
 
-    set.individualCount = pafCount(set.individuals, 1, 10, "INDIV2.DAT");
-    needRecords(set.individuals, 92, set.individualCount + 1, "INDIV2.DAT");
-    set.nameCount = pafCount(set.names, 2, 11, "NAME2.DAT");
-    if (set.nameCount < 1 || set.nameCount > 32767) throw PafSetRefused("NAME2.DAT: count out of range");
-    needRecords(set.names, 21, set.nameCount + 1, "NAME2.DAT");
-    set.noteCount = pafCount(set.notes, 2, 11, "NOTES2.DAT");
-    if (set.noteCount > 32767) throw PafSetRefused("NOTES2.DAT: count out of range");
-    needRecords(set.notes, 128, 2 * set.noteCount + 2, "NOTES2.DAT");
+    set.individualCount = pafCount(set.individuals, paf::kIndividualCount, "INDIV2.DAT");
+    needRecords(set.individuals, kIndividualFile, paf::kIndividualCount, set.individualCount);
+    set.nameCount = pafCount(set.names, paf::kNameCount, "NAME2.DAT");
+    if (set.nameCount < 1 || set.nameCount > paf::kNameCount.most) throw PafSetRefused("NAME2.DAT: count out of range");
+    needRecords(set.names, kNameFile, paf::kNameCount, set.nameCount);
+    set.noteCount = pafCount(set.notes, paf::kNoteBlockCount, "NOTES2.DAT");
+    if (set.noteCount > paf::kNoteBlockCount.most) throw PafSetRefused("NOTES2.DAT: count out of range");
+    needRecords(set.notes, kNotesFile, paf::kNoteBlockCount, set.noteCount);
 
     auto inRange = [](int value, std::int64_t count) { return value >= 0 && value <= count; };
     for (int n = 1; n <= set.nameCount; ++n) {
         const std::string record = set.nameRecord(n);
-        if (!inRange(pafInt16(record, 1), set.nameCount) || !inRange(pafInt16(record, 20), set.nameCount))
+        if (!inRange(pafInt16(record, paf::name_node::kLeft), set.nameCount) ||
+            !inRange(pafInt16(record, paf::name_node::kRight), set.nameCount))
             throw PafSetRefused("NAME2.DAT: node " + std::to_string(n) + " links beyond the count");
     }
     // Every node reached once from the root, and the texts strictly ascending in tree order.
@@ -151,7 +161,7 @@ inline PafSet readPafSet(const std::filesystem::path& dir) {
         pending.pop_back();
         if (seen[static_cast<std::size_t>(n)]) throw PafSetRefused("NAME2.DAT: the tree loops");
         seen[static_cast<std::size_t>(n)] = true;
-        for (std::size_t position : {1u, 20u}) {
+        for (std::size_t position : {paf::name_node::kLeft, paf::name_node::kRight}) {
             const int next = pafInt16(set.nameRecord(n), position);
             if (next != 0) pending.push_back(next);
         }
@@ -163,7 +173,7 @@ inline PafSet readPafSet(const std::filesystem::path& dir) {
     }
 
     for (int b = 1; b <= set.noteCount; ++b) {
-        if (!inRange(pafInt16(set.noteBlock(b), 1), set.noteCount))
+        if (!inRange(pafInt16(set.noteBlock(b), paf::note_block::kLink), set.noteCount))
             throw PafSetRefused("NOTES2.DAT: block " + std::to_string(b) + " links beyond the count");
     }
     for (std::int64_t k = 1; k <= set.individualCount; ++k) {
@@ -171,7 +181,7 @@ inline PafSet readPafSet(const std::filesystem::path& dir) {
             if (!inRange(set.node(k, position), set.nameCount))
                 throw PafSetRefused("INDIV2.DAT: individual " + std::to_string(k) + " names a node beyond the count");
         }
-        if (!inRange(pafInt16(set.individual(k), 91), set.noteCount))
+        if (!inRange(pafInt16(set.individual(k), paf::individual::kNoteLink), set.noteCount))
             throw PafSetRefused("INDIV2.DAT: individual " + std::to_string(k) + " links a note beyond the count");
     }
     return set;

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "normalise/date_parts.hpp"
+#include "model/date_parts.hpp"
 
 namespace gleaner {
 
@@ -28,11 +28,16 @@ struct NoteLine {
     std::string display;  // the same pieces with visible separators: what the form shows
 };
 
-inline bool isDateField(int field) {
+// The field n places after `first` (a part of a place, a note line).
+constexpr Field fieldOffset(Field first, int n) { return static_cast<Field>(first + n); }
+// The field of note line k (1-5).
+constexpr Field noteLineField(int k) { return fieldOffset(NoteLine1, k - 1); }
+
+inline bool isDateField(Field field) {
     return field == DOB || field == DCHR || field == DOD || field == DBUR;
 }
-inline bool isStateField(int field) { return field == POB3 || field == POD3; }
-inline bool isNoteField(int field) { return field >= NoteLine1 && field <= NoteLine5; }
+inline bool isStateField(Field field) { return field == POB3 || field == POD3; }
+inline bool isNoteField(Field field) { return field >= NoteLine1 && field <= NoteLine5; }
 
 struct Person {
     std::array<std::string, kLabelledFields> values{};
@@ -40,14 +45,14 @@ struct Person {
     DateParts birthDate, christeningDate, deathDate, burialDate;
 
     // Value of a labelled field (1-18).
-    std::string& value(int field) { return values.at(static_cast<std::size_t>(field - 1)); }
-    const std::string& value(int field) const { return values.at(static_cast<std::size_t>(field - 1)); }
+    std::string& value(Field field) { return values.at(static_cast<std::size_t>(field - 1)); }
+    const std::string& value(Field field) const { return values.at(static_cast<std::size_t>(field - 1)); }
     // Note line k (1-5).
     NoteLine& note(int k) { return notes.at(static_cast<std::size_t>(k - 1)); }
     const NoteLine& note(int k) const { return notes.at(static_cast<std::size_t>(k - 1)); }
     // The numeric date parts kept for a date field; nullptr for any other field.
-    DateParts* datePartsFor(int field);
-    const DateParts* datePartsFor(int field) const;
+    DateParts* datePartsFor(Field field);
+    const DateParts* datePartsFor(Field field) const;
 
     // Empties field values and note lines. The date parts stay: they are read only while
     // their date field holds a value.

@@ -1,14 +1,14 @@
-#include "form/person.hpp"
+#include "model/person.hpp"
 
 #include <algorithm>
 
 namespace gleaner {
 
-DateParts* Person::datePartsFor(int field) {
+DateParts* Person::datePartsFor(Field field) {
     return const_cast<DateParts*>(static_cast<const Person*>(this)->datePartsFor(field));
 }
 
-const DateParts* Person::datePartsFor(int field) const {
+const DateParts* Person::datePartsFor(Field field) const {
     switch (field) {
     case DOB: return &birthDate;
     case DCHR: return &christeningDate;
