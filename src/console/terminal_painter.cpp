@@ -126,7 +126,7 @@ std::string_view TerminalPainter::update(const Screen& screen, int rows, int col
     for (int r = 0; r < kScreenRows; ++r) {
         for (int c = 0; c < kScreenColumns; ++c) {
             const Cell& cell = screen.cell(r + 1, c + 1);
-            Cell& was = shown_[static_cast<std::size_t>(r * kScreenColumns + c)];
+            Cell& was = shown_[static_cast<std::size_t>(r) * kScreenColumns + static_cast<std::size_t>(c)];
             if (!everyCell && cell == was) continue;
             if (skipCorner && r == kScreenRows - 1 && c == kScreenColumns - 1) continue;
             if (cursorRow_ == r && cursorColumn_ < c && c - cursorColumn_ <= kLongestBridge) {
