@@ -112,7 +112,8 @@ void ReplacementFile::put(std::string_view bytes) {
     }
 }
 
-UniqueFd ReplacementFile::commit(const std::filesystem::path& target, const struct stat* old) {
+UniqueFd ReplacementFile::commit(const std::filesystem::path& target, const struct stat* old,
+                                 Durability durability) {
     flush();
     if (old != nullptr) {
         // Only the owner's own files can be handed on; otherwise the new file is the user's.
@@ -124,10 +125,11 @@ UniqueFd ReplacementFile::commit(const std::filesystem::path& target, const stru
         ::umask(mask);
         [[maybe_unused]] const int modeSet = ::fchmod(fd_.get(), 0644 & ~mask);
     }
-    hostfd::syncFile(fd_.get(), path_);
+    const bool synced = durability == Durability::Synced;
+    if (synced) hostfd::syncFile(fd_.get(), path_);
     if (::rename(path_.c_str(), target.c_str()) != 0) throwHostError(errno, target);
     committed_ = true;
-    hostfd::syncDirectory(target.parent_path());
+    if (synced) hostfd::syncDirectory(target.parent_path());
     return std::move(fd_);
 }
 

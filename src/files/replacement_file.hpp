@@ -16,6 +16,10 @@
 
 namespace gleaner {
 
+// Whether a step is put on the disk before it returns. Unsynced is for measuring the work
+// alone, never for the program's own files.
+enum class Durability { Synced, Unsynced };
+
 class ReplacementFile {
 public:
     // Creates the temporary file in the directory. Throws FileError.
@@ -34,9 +38,10 @@ public:
 
     // Writes what is buffered, gives the file the mode and owner of `old` when given (else
     // the usual mode of a new file), puts it on the disk, renames it to `target` and syncs
-    // the directory. Returns the file, still open and locked. Throws FileError; the target
-    // is then unchanged.
-    UniqueFd commit(const std::filesystem::path& target, const struct stat* old = nullptr);
+    // the directory (the two syncs left out when Unsynced). Returns the file, still open and
+    // locked. Throws FileError; the target is then unchanged.
+    UniqueFd commit(const std::filesystem::path& target, const struct stat* old = nullptr,
+                    Durability durability = Durability::Synced);
 
 private:
     void flush();

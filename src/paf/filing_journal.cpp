@@ -144,16 +144,16 @@ std::filesystem::path journalPath(const PafFiles& files) {
     return files.individuals.parent_path() / kJournalName;
 }
 
-void writeJournal(const PafFiles& files, const Journal& journal) {
+void writeJournal(const PafFiles& files, const Journal& journal, SyncWrites sync) {
     ReplacementFile file(files.individuals.parent_path(), kPafTemporaryPrefix);
     file.write(journalBytes(journal));
-    file.commit(journalPath(files));
+    file.commit(journalPath(files), nullptr, sync == SyncWrites::Yes ? Durability::Synced : Durability::Unsynced);
 }
 
-void removeJournal(const PafFiles& files) {
+void removeJournal(const PafFiles& files, SyncWrites sync) {
     const std::filesystem::path path = journalPath(files);
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwHostError(errno, path);
-    hostfd::syncDirectory(path.parent_path());
+    if (sync == SyncWrites::Yes) hostfd::syncDirectory(path.parent_path());
 }
 
 std::optional<Journal> readJournal(const PafFiles& files) {

@@ -36,6 +36,9 @@ namespace gleaner {
 
 inline constexpr std::string_view kJournalName = "GLEANER.JNL";
 
+// Whether a filing puts each step on the disk before the next; No only for measuring the work.
+enum class SyncWrites { Yes, No };
+
 struct JournalRegion {
     std::int64_t offset = 0;
     std::string bytes;
@@ -61,9 +64,9 @@ std::optional<Journal> parseJournal(std::string_view bytes);
 std::filesystem::path journalPath(const PafFiles& files);
 
 // Writes the journal whole and puts it on the disk with its directory. Throws FileError.
-void writeJournal(const PafFiles& files, const Journal& journal);
+void writeJournal(const PafFiles& files, const Journal& journal, SyncWrites sync = SyncWrites::Yes);
 // Removes the journal and syncs the directory. Throws FileError.
-void removeJournal(const PafFiles& files);
+void removeJournal(const PafFiles& files, SyncWrites sync = SyncWrites::Yes);
 
 // The journal left in the set, read without changing anything: nothing when there is none.
 // Throws FileError when it cannot be read, a damaged-set FileError when it is damaged.

@@ -126,7 +126,7 @@ Journal journalFor(const PafFiles& files, const FilingPlan& plan) {
 
 void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync) {
     OpenFiles open(files, plan);
-    writeJournal(files, journalOf(open, plan));
+    writeJournal(files, journalOf(open, plan), sync);
 
     // The last write of the last stage is the commit point; what each stage wrote is put on
     // the disk before the next, that last stage after the commit.
@@ -165,7 +165,7 @@ void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync) {
         failure = error;
     }
     try {
-        removeJournal(files);
+        removeJournal(files, sync);
     } catch (const FileError& error) {
         if (!failure) failure = error;
     }

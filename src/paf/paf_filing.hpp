@@ -43,8 +43,6 @@ struct FilingPlan {
 FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache& names);
 FilingPlan planFiling(const PafFiles& files, const Person& person);
 
-enum class SyncWrites { Yes, No };
-
 // The journal that undoes the plan: the sizes of the files it writes and the bytes of every
 // record it overwrites, as they are on the disk. Throws FileError.
 Journal journalFor(const PafFiles& files, const FilingPlan& plan);
