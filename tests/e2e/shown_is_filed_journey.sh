@@ -7,16 +7,7 @@
 printf 'Smith Johann of Slippery Rock township, farmer\r\nsecond line\r\n' > "$WORK/story.txt"
 
 start_program "$1"
-wait_for "Press any key to continue"
-keys Space
-wait_for "of input text file :"
-type_text "story.txt"; keys Enter
-wait_for "Make Selection by Number"
-keys 2
-wait_for "of GEDCOM File to save :"
-keys Enter
-wait_for "Enter GEDCOM filename :"
-type_text "OUT.GED"; keys Enter
+start_with_gedcom "story.txt"
 wait_for "GEDCOM HEADER DATA"
 type_text "Parish register"; keys Enter
 wait_for "Enter destination of data :"
