@@ -14,8 +14,27 @@ const DateParts* Person::datePartsFor(Field field) const {
     case DCHR: return &christeningDate;
     case DOD: return &deathDate;
     case DBUR: return &burialDate;
-    default: return nullptr;
+    case SurName:
+    case Giv1:
+    case Giv2:
+    case Giv3:
+    case Title:
+    case SEX:
+    case POB1:
+    case POB2:
+    case POB3:
+    case POB4:
+    case POD1:
+    case POD2:
+    case POD3:
+    case POD4:
+    case NoteLine1:
+    case NoteLine2:
+    case NoteLine3:
+    case NoteLine4:
+    case NoteLine5: break;
     }
+    return nullptr;
 }
 
 void Person::clear() {
