@@ -107,14 +107,14 @@ struct BenchSet {
     BenchSet(int names, bool balanced) {
         files = pafFilesIn("C:\\", dir);
         createPafSet(files);
-        writeAll(files.names, nameFile(names, balanced));
+        writeAll(files.names.host, nameFile(names, balanced));
         plan = planFiling(files, person);
         for (const PafFileKind& kind : {kIndividualFile, kNameFile, kNotesFile})
-            start.emplace_back(kind, readAll(files.of(kind)));
+            start.emplace_back(kind, readAll(files.of(kind).host));
     }
     void reset() const {
         for (const auto& [kind, bytes] : start) {
-            const int fd = ::open(files.of(kind).c_str(), O_WRONLY | O_CLOEXEC);
+            const int fd = ::open(files.of(kind).host.c_str(), O_WRONLY | O_CLOEXEC);
             for (const PafWrite& write : plan.writes()) {
                 const std::size_t at = static_cast<std::size_t>(write.update.record - 1) * kind.recordLength;
                 if (write.file.name != kind.name || at >= bytes.size()) continue;
@@ -158,12 +158,12 @@ void firstOfARun(benchmark::State& state, Shape shape) {
 // journal, nothing put on the disk).
 void anchor(benchmark::State& state, Shape shape) {
     const BenchSet set(shape.names, shape.balanced);
-    std::string bytes(std::filesystem::file_size(set.files.names), '\0');
+    std::string bytes(std::filesystem::file_size(set.files.names.host), '\0');
     for (auto _ : state) {
         state.PauseTiming();
         set.reset();
         state.ResumeTiming();
-        const int fd = ::open(set.files.names.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(set.files.names.host.c_str(), O_RDONLY | O_CLOEXEC);
         benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
         ::close(fd);
         RecordFile files[] = {{set.files.individuals, kIndividualFile.recordLength, RecordFile::Mode::OpenOrCreate},

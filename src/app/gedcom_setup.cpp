@@ -165,13 +165,11 @@ void abandonGedcomSetUp(App& app) {
 }
 
 Step fileGedcomPerson(App& app) {
-    try {
-        writeGedcomIndividual(app.host(app.gedcom.path), app.form.person,
-                              app.gedcom.nextIndividualNumber, app.gedcom.charset);
-    } catch (const FileError& error) {
+    atPlace(ErrorPlace::GedcomWrite, [&] {
         // Named as the user typed it, so the message on row 12 fits and says which file.
-        throw FileError(error.kind(), app.gedcom.path, error.hostText(), ErrorPlace::GedcomWrite);
-    }
+        writeGedcomIndividual(NamedPath(app.host(app.gedcom.path), app.gedcom.path), app.form.person,
+                              app.gedcom.nextIndividualNumber, app.gedcom.charset);
+    });
     ++app.gedcom.nextIndividualNumber;
     return Step{StepId::ClearForm};
 }

@@ -19,32 +19,24 @@ namespace {
 
 PafFiles filesOf(const App& app) { return pafFilesIn(app.paf.path, app.startDirectory); }
 
-// Messages name the files as the user named the set: the typed path and the file name.
-std::string typedName(const App& app, const PafFiles& files, const std::string& hostName) {
-    for (const PafFileKind& kind : kPafFileKinds) {
-        if (files.of(kind).string() == hostName) return app.paf.path + std::string(kind.name);
-    }
-    if (journalPath(files).string() == hostName) return app.paf.path + std::string(kJournalName);
-    return hostName;
-}
-
 // Takes the set for this run: locks INDIV2.DAT, removes temporary files of earlier runs and
 // puts back what a filing cut short left. False, with the reason for the prompt, when
 // another copy holds the set.
 bool takeSet(App& app, UniqueFd individuals) {
     const PafFiles files = filesOf(app);
-    if (!hostfd::tryLock(individuals.get(), files.individuals)) {
+    if (!hostfd::tryLock(individuals.get(), files.individuals.host)) {
         app.promptMessage = app.paf.indivName + std::string(kInUseByAnotherCopy);
         return false;
     }
     app.pafLock = std::move(individuals);
-    removeStaleTemporaries(files.individuals.parent_path(), kPafTemporaryPrefix);
+    removeStaleTemporaries(files.individuals.host.parent_path(), kPafTemporaryPrefix);
     try {
-        if (playBackJournal(files)) app.notices.emplace_back(kUndoneNotice);
+        atPlace(ErrorPlace::PafProbe, [&] {
+            if (playBackJournal(files)) app.notices.emplace_back(kUndoneNotice);
+        });
     } catch (const FileError& error) {
         // A damaged journal changes nothing; filing names it.
-        if (isSetKind(error.kind())) return true;
-        throw FileError(error.kind(), typedName(app, files, error.file()), error.hostText(), ErrorPlace::PafProbe);
+        if (!isSetKind(error.kind())) throw;
     }
     return true;
 }
@@ -111,14 +103,14 @@ void abandonPafSetUp(App& app) {
 Step filePafPerson(App& app) {
     const PafFiles files = atPlace(ErrorPlace::PafFiling, [&] { return filesOf(app); });
     try {
-        if (filePerson(files, app.form.person, app.paf.names).undidInterrupted) app.notices.emplace_back(kUndoneNotice);
+        // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
+        const FilingResult filed =
+            atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, app.form.person, app.paf.names); });
+        if (filed.undidInterrupted) app.notices.emplace_back(kUndoneNotice);
     } catch (const FiledWithError& filed) {
-        app.filingMessage = typedName(app, files, filed.error.file()) + ": " + filed.error.hostText();
+        app.filingMessage = filed.error.file() + ": " + filed.error.hostText();
         app.filedAnyway = true;
         return Step{StepId::FilingFailed};
-    } catch (const FileError& error) {
-        // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
-        throw FileError(error.kind(), typedName(app, files, error.file()), error.hostText(), ErrorPlace::PafFiling);
     }
     return Step{StepId::ClearForm};
 }

@@ -12,8 +12,8 @@ namespace {
 
 // True when the directory that would hold the file exists; a bare name lives in the
 // current directory, which always does.
-bool parentDirectoryExists(const std::string& file) {
-    const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+bool parentDirectoryExists(const std::filesystem::path& file) {
+    const std::filesystem::path parent = file.parent_path();
     if (parent.empty()) return true;
     struct stat info {};
     return ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -61,17 +61,17 @@ ErrorKind FileError::kindOf(int hostErrno) {
     return ErrorKind::Other;
 }
 
-FileError FileError::fromErrno(int hostErrno, const std::string& file) {
+FileError FileError::fromErrno(int hostErrno, const NamedPath& file) {
     ErrorKind kind = kindOf(hostErrno);
-    if (kind == ErrorKind::FileNotFound && !parentDirectoryExists(file)) {
+    if (kind == ErrorKind::FileNotFound && !parentDirectoryExists(file.host)) {
         kind = ErrorKind::PathNotFound;
     }
     // The generic category gives the host's strerror text without its shared buffer.
-    return FileError(kind, file, std::error_code(hostErrno, std::generic_category()).message());
+    return FileError(kind, file.shown, std::error_code(hostErrno, std::generic_category()).message());
 }
 
-void throwHostError(int hostErrno, const std::filesystem::path& file) {
-    throw FileError::fromErrno(hostErrno, file.string());
+void throwHostError(int hostErrno, const NamedPath& file) {
+    throw FileError::fromErrno(hostErrno, file);
 }
 
 }  // namespace gleaner

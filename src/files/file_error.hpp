@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "files/named_path.hpp"
+
 namespace gleaner {
 
 // Error kinds. The three with routes of their own keep their classic numbers; every other
@@ -54,8 +56,8 @@ public:
 
     // The kind for a host errno value.
     static ErrorKind kindOf(int hostErrno);
-    // An error built from errno after a failed host call on that file.
-    static FileError fromErrno(int hostErrno, const std::string& file);
+    // An error built from errno after a failed host call on that file, naming it as shown.
+    static FileError fromErrno(int hostErrno, const NamedPath& file);
 
 private:
     ErrorKind kind_;
@@ -65,7 +67,7 @@ private:
 };
 
 // Raises the error of a failed host call on that file, from its errno value.
-[[noreturn]] void throwHostError(int hostErrno, const std::filesystem::path& file);
+[[noreturn]] void throwHostError(int hostErrno, const NamedPath& file);
 
 // The kinds a data set raises of itself, before anything of an operation is written.
 inline bool isSetKind(ErrorKind kind) { return kind == ErrorKind::SetDamaged || kind == ErrorKind::SetFull; }

@@ -16,9 +16,9 @@ std::int64_t nanoseconds(const timespec& time) {
 
 }  // namespace
 
-FileStamp stampOf(const std::filesystem::path& path) {
+FileStamp stampOf(const NamedPath& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) throw FileError::fromErrno(errno, path.string());
+    if (::stat(path.host.c_str(), &info) != 0) throw FileError::fromErrno(errno, path);
     return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
                      static_cast<std::int64_t>(info.st_size), nanoseconds(info.st_mtim),
                      nanoseconds(info.st_ctim)};

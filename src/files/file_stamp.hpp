@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "files/named_path.hpp"
+
 namespace gleaner {
 
 struct FileStamp {
@@ -17,6 +19,6 @@ struct FileStamp {
 };
 
 // Throws FileError when the file cannot be examined.
-FileStamp stampOf(const std::filesystem::path& path);
+FileStamp stampOf(const NamedPath& path);
 
 }  // namespace gleaner

@@ -24,7 +24,7 @@ int openRaw(const std::filesystem::path& path, int flags) {
 }
 
 // Refuses directories and puts the descriptor back into blocking mode.
-UniqueFd finishOpen(UniqueFd fd, const std::filesystem::path& path) {
+UniqueFd finishOpen(UniqueFd fd, const NamedPath& path) {
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) throwHostError(errno, path);
     if (S_ISDIR(info.st_mode)) throwHostError(EISDIR, path);
@@ -40,8 +40,8 @@ bool isSymlink(const std::filesystem::path& path) {
 
 }  // namespace
 
-UniqueFd openFile(const std::filesystem::path& path, int flags) {
-    const int fd = openRaw(path, flags);
+UniqueFd openFile(const NamedPath& path, int flags) {
+    const int fd = openRaw(path.host, flags);
     if (fd < 0) throwHostError(errno, path);
     return finishOpen(UniqueFd(fd), path);
 }
@@ -58,7 +58,7 @@ UniqueFd openScratch(const std::filesystem::path& path, int accessMode) {
 }
 
 std::size_t readAt(int fd, char* data, std::size_t size, std::int64_t offset,
-                   const std::filesystem::path& path) {
+                   const NamedPath& path) {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t got = ::pread(fd, data + done, size - done,
@@ -82,7 +82,7 @@ std::size_t readSome(int fd, char* data, std::size_t size, const std::filesystem
 }
 
 void writeAll(int fd, std::string_view bytes, std::int64_t offset,
-              const std::filesystem::path& path) {
+              const NamedPath& path) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const char* data = bytes.data() + done;
@@ -100,25 +100,25 @@ void writeAll(int fd, std::string_view bytes, std::int64_t offset,
     }
 }
 
-std::int64_t sizeOf(int fd, const std::filesystem::path& path) {
+std::int64_t sizeOf(int fd, const NamedPath& path) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) throwHostError(errno, path);
     return static_cast<std::int64_t>(info.st_size);
 }
 
-void syncFile(int fd, const std::filesystem::path& path) {
+void syncFile(int fd, const NamedPath& path) {
     while (::fsync(fd) != 0) {
         if (errno != EINTR) throwHostError(errno, path);
     }
 }
 
-void truncateTo(int fd, std::int64_t size, const std::filesystem::path& path) {
+void truncateTo(int fd, std::int64_t size, const NamedPath& path) {
     while (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
         if (errno != EINTR) throwHostError(errno, path);
     }
 }
 
-bool tryLock(int fd, const std::filesystem::path& path) {
+bool tryLock(int fd, const NamedPath& path) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) return false;
         if (errno != EINTR) throwHostError(errno, path);
@@ -144,7 +144,7 @@ void syncDirectory(const std::filesystem::path& directory) {
 
 namespace gleaner {
 
-void UniqueFd::close(const std::filesystem::path& path) {
+void UniqueFd::close(const NamedPath& path) {
     if (fd_ < 0) return;
     // After EINTR the descriptor is already released on Linux, so it is not closed again.
     if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) throwHostError(errno, path);

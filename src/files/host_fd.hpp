@@ -6,33 +6,34 @@
 #include <filesystem>
 #include <string_view>
 
+#include "files/named_path.hpp"
 #include "files/unique_fd.hpp"
 
 namespace gleaner::hostfd {
 
 // Opens with the given access and creation flags (mode 0644 for new files). A directory is
 // refused as an access error, and a FIFO never blocks the open.
-UniqueFd openFile(const std::filesystem::path& path, int flags);
+UniqueFd openFile(const NamedPath& path, int flags);
 // Creates or truncates a scratch file with the given access mode (O_RDWR or O_WRONLY). A
 // symbolic link of that name is removed and replaced, its target left untouched.
 UniqueFd openScratch(const std::filesystem::path& path, int accessMode);
 
 // Reads up to `size` bytes at `offset`; fewer only at the end of the file.
 std::size_t readAt(int fd, char* data, std::size_t size, std::int64_t offset,
-                   const std::filesystem::path& path);
+                   const NamedPath& path);
 // Reads what is available, at most `size` bytes; 0 at the end of the file.
 std::size_t readSome(int fd, char* data, std::size_t size, const std::filesystem::path& path);
 // Writes every byte, at `offset`, or at the file position when offset is negative.
 void writeAll(int fd, std::string_view bytes, std::int64_t offset,
-              const std::filesystem::path& path);
+              const NamedPath& path);
 
-std::int64_t sizeOf(int fd, const std::filesystem::path& path);
-void syncFile(int fd, const std::filesystem::path& path);
+std::int64_t sizeOf(int fd, const NamedPath& path);
+void syncFile(int fd, const NamedPath& path);
 // Cuts the file to `size` bytes.
-void truncateTo(int fd, std::int64_t size, const std::filesystem::path& path);
+void truncateTo(int fd, std::int64_t size, const NamedPath& path);
 // Takes an advisory lock (flock) on the open file without waiting; false when another open
 // file, of this run or another, holds it. The lock lasts until the descriptor is closed.
-bool tryLock(int fd, const std::filesystem::path& path);
+bool tryLock(int fd, const NamedPath& path);
 // Puts the directory's entries (a rename, a new or removed name) on the disk.
 void syncDirectory(const std::filesystem::path& directory);
 

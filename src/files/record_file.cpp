@@ -15,14 +15,14 @@ namespace gleaner {
 
 namespace {
 
-UniqueFd openRecordFile(const std::filesystem::path& path, RecordFile::Mode mode) {
+UniqueFd openRecordFile(const NamedPath& path, RecordFile::Mode mode) {
     switch (mode) {
     case RecordFile::Mode::OpenOrCreate:
         return hostfd::openFile(path, O_RDWR | O_CREAT);
     case RecordFile::Mode::Create:
         return hostfd::openFile(path, O_RDWR | O_CREAT | O_TRUNC);
     case RecordFile::Mode::CreateScratch:
-        return hostfd::openScratch(path, O_RDWR);
+        return hostfd::openScratch(path.host, O_RDWR);
     case RecordFile::Mode::ReadOnly:
         return hostfd::openFile(path, O_RDONLY);
     }
@@ -41,7 +41,7 @@ std::int64_t recordOffset(std::int64_t n, std::size_t length) {
 
 }  // namespace
 
-RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLength, Mode mode)
+RecordFile::RecordFile(const NamedPath& path, std::size_t recordLength, Mode mode)
     : length_(recordLength), path_(path) {
     if (recordLength == 0) throw std::invalid_argument("record length must be at least 1");
     fd_ = openRecordFile(path, mode);

@@ -21,11 +21,11 @@ public:
     };
 
     RecordFile() = default;
-    RecordFile(const std::filesystem::path& path, std::size_t recordLength, Mode mode);
+    RecordFile(const NamedPath& path, std::size_t recordLength, Mode mode);
 
     bool isOpen() const { return fd_.isOpen(); }
     std::size_t recordLength() const { return length_; }
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return path_.host; }
 
     // Record n (n >= 1), exactly recordLength bytes; NUL bytes past the end of the file.
     std::string read(std::int64_t n) const;
@@ -44,7 +44,7 @@ public:
 private:
     UniqueFd fd_;
     std::size_t length_ = 0;
-    std::filesystem::path path_;
+    NamedPath path_;
 };
 
 // Removes a file; a symbolic link of that name is removed itself, never its target.

@@ -112,7 +112,7 @@ void ReplacementFile::put(std::string_view bytes) {
     }
 }
 
-UniqueFd ReplacementFile::commit(const std::filesystem::path& target, const struct stat* old,
+UniqueFd ReplacementFile::commit(const NamedPath& target, const struct stat* old,
                                  Durability durability) {
     flush();
     if (old != nullptr) {
@@ -127,9 +127,9 @@ UniqueFd ReplacementFile::commit(const std::filesystem::path& target, const stru
     }
     const bool synced = durability == Durability::Synced;
     if (synced) hostfd::syncFile(fd_.get(), path_);
-    if (::rename(path_.c_str(), target.c_str()) != 0) throwHostError(errno, target);
+    if (::rename(path_.c_str(), target.host.c_str()) != 0) throwHostError(errno, target);
     committed_ = true;
-    if (synced) hostfd::syncDirectory(target.parent_path());
+    if (synced) hostfd::syncDirectory(target.host.parent_path());
     return std::move(fd_);
 }
 

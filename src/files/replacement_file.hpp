@@ -40,7 +40,7 @@ public:
     // the usual mode of a new file), puts it on the disk, renames it to `target` and syncs
     // the directory (the two syncs left out when Unsynced). Returns the file, still open and
     // locked. Throws FileError; the target is then unchanged.
-    UniqueFd commit(const std::filesystem::path& target, const struct stat* old = nullptr,
+    UniqueFd commit(const NamedPath& target, const struct stat* old = nullptr,
                     Durability durability = Durability::Synced);
 
 private:

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "files/named_path.hpp"
+
 namespace gleaner {
 
 class UniqueFd {
@@ -24,7 +26,7 @@ public:
     int get() const { return fd_; }
     bool isOpen() const { return fd_ >= 0; }
     // Closes the descriptor; throws FileError naming the path when the host reports a failure.
-    void close(const std::filesystem::path& path);
+    void close(const NamedPath& path);
     // Closes the descriptor and ignores any failure (destructors, error paths).
     void reset() noexcept;
 

@@ -15,7 +15,7 @@ namespace {
 
 // Writes the bytes at the end of the existing file in one go and syncs them. A failed write
 // or sync cuts the file back, so no part of the bytes is left behind.
-void appendWhole(const std::filesystem::path& file, std::string_view bytes) {
+void appendWhole(const NamedPath& file, std::string_view bytes) {
     const UniqueFd fd = hostfd::openFile(file, O_WRONLY | O_APPEND);
     std::int64_t before = -1;
     try {
@@ -40,7 +40,7 @@ UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader
     return replacement.commit(target, existed ? &old : nullptr);
 }
 
-void writeGedcomIndividual(const std::filesystem::path& file, const Person& person, long long number,
+void writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
                            GedcomCharset charset) {
     appendWhole(file, encodeGedcomText(buildGedcomIndividual(person, number), charset));
 }

@@ -4,6 +4,7 @@
 // before it returns; the file is never held open between them. Every failure throws FileError.
 #include <filesystem>
 
+#include "files/named_path.hpp"
 #include "files/unique_fd.hpp"
 #include "model/person.hpp"
 #include "gedcom/gedcom_charset.hpp"
@@ -18,7 +19,7 @@ UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader
 // Appends the person's INDI record under that number, in the file's character set. The file
 // must exist. When the record cannot be written whole, the file is cut back to what it held
 // before.
-void writeGedcomIndividual(const std::filesystem::path& file, const Person& person, long long number,
+void writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
                            GedcomCharset charset = GedcomCharset::Utf8);
 // Appends the trailer record "0 TRLR". The file must exist.
 void writeGedcomTrailer(const std::filesystem::path& file);

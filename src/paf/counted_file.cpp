@@ -6,14 +6,14 @@
 
 namespace gleaner {
 
-CountedFile readCountedFile(const std::filesystem::path& file, std::size_t recordLength,
+CountedFile readCountedFile(const NamedPath& file, std::size_t recordLength,
                             const CountRule& rule) {
     RecordFile in(file, recordLength, RecordFile::Mode::ReadOnly);
     CountedFile result{in.read(1), 0};
     const std::int64_t bytes = in.byteLength();
     in.close();
 
-    const std::string name = file.string();
+    const std::string& name = file.shown;
     const std::string what(rule.what);
     const paf::CountField& field = rule.field;
     const std::optional<std::int64_t> count = headerCount(result.header, field.first, field.last);

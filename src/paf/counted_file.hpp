@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/named_path.hpp"
 #include "paf/paf_format.hpp"
 
 namespace gleaner {
@@ -24,7 +25,7 @@ struct CountRule {
 // Reads record 1 (at least `recordLength` bytes are expected there). Throws FileError when
 // the file cannot be read, a damaged-set FileError when the count is not a number, is above
 // `rule.most`, covers records beyond the end of the file, or the file holds more than it covers.
-CountedFile readCountedFile(const std::filesystem::path& file, std::size_t recordLength,
+CountedFile readCountedFile(const NamedPath& file, std::size_t recordLength,
                             const CountRule& rule);
 
 }  // namespace gleaner

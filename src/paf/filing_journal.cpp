@@ -140,37 +140,33 @@ std::optional<Journal> parseJournal(std::string_view bytes) {
     return journal;
 }
 
-std::filesystem::path journalPath(const PafFiles& files) {
-    return files.individuals.parent_path() / kJournalName;
-}
-
 void writeJournal(const PafFiles& files, const Journal& journal, SyncWrites sync) {
-    ReplacementFile file(files.individuals.parent_path(), kPafTemporaryPrefix);
+    ReplacementFile file(files.individuals.host.parent_path(), kPafTemporaryPrefix);
     file.write(journalBytes(journal));
-    file.commit(journalPath(files), nullptr, sync == SyncWrites::Yes ? Durability::Synced : Durability::Unsynced);
+    file.commit(files.journal, nullptr, sync == SyncWrites::Yes ? Durability::Synced : Durability::Unsynced);
 }
 
 void removeJournal(const PafFiles& files, SyncWrites sync) {
-    const std::filesystem::path path = journalPath(files);
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwHostError(errno, path);
-    if (sync == SyncWrites::Yes) hostfd::syncDirectory(path.parent_path());
+    const NamedPath& path = files.journal;
+    if (::unlink(path.host.c_str()) != 0 && errno != ENOENT) throwHostError(errno, path);
+    if (sync == SyncWrites::Yes) hostfd::syncDirectory(path.host.parent_path());
 }
 
 std::optional<Journal> readJournal(const PafFiles& files) {
-    const std::filesystem::path path = journalPath(files);
-    const int raw = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const NamedPath& path = files.journal;
+    const int raw = ::open(path.host.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (raw < 0) {
         if (errno == ENOENT) return std::nullopt;
         throwHostError(errno, path);
     }
     UniqueFd fd(raw);
     const std::int64_t size = hostfd::sizeOf(fd.get(), path);
-    if (size > kMostJournalBytes) throw setDamaged(path.string(), "it is too large for a journal of an interrupted filing");
+    if (size > kMostJournalBytes) throw setDamaged(path.shown, "it is too large for a journal of an interrupted filing");
     std::string bytes(static_cast<std::size_t>(size), '\0');
     bytes.resize(hostfd::readAt(fd.get(), bytes.data(), bytes.size(), 0, path));
     fd.close(path);
     std::optional<Journal> journal = parseJournal(bytes);
-    if (!journal) throw setDamaged(path.string(), "the journal of an interrupted filing is unreadable");
+    if (!journal) throw setDamaged(path.shown, "the journal of an interrupted filing is unreadable");
     return journal;
 }
 
@@ -186,7 +182,7 @@ namespace {
 bool filingCompleted(const PafFiles& files, const Journal& journal) {
     for (const JournalFile& entry : journal) {
         if (!entry.committed) continue;
-        const std::filesystem::path& path = files.of(*kindNamed(entry.name));
+        const NamedPath& path = files.of(*kindNamed(entry.name));
         const UniqueFd fd = hostfd::openFile(path, O_RDONLY);
         // The file's bytes up to the end of the commit write are enough to look for it.
         std::string bytes(static_cast<std::size_t>(entry.committed->offset) + entry.committed->bytes.size(), '\0');
@@ -206,7 +202,7 @@ bool playBackJournal(const PafFiles& files) {
         return false;
     }
     for (const JournalFile& entry : *journal) {
-        const std::filesystem::path& path = files.of(*kindNamed(entry.name));
+        const NamedPath& path = files.of(*kindNamed(entry.name));
         const UniqueFd fd = hostfd::openFile(path, O_RDWR);
         for (const JournalRegion& region : entry.regions) hostfd::writeAll(fd.get(), region.bytes, region.offset, path);
         hostfd::truncateTo(fd.get(), entry.size, path);

@@ -34,8 +34,6 @@
 
 namespace gleaner {
 
-inline constexpr std::string_view kJournalName = "GLEANER.JNL";
-
 // Whether a filing puts each step on the disk before the next; No only for measuring the work.
 enum class SyncWrites { Yes, No };
 
@@ -59,9 +57,6 @@ using Journal = std::vector<JournalFile>;
 std::string journalBytes(const Journal& journal);
 // Nothing when the bytes are not a whole journal of known files.
 std::optional<Journal> parseJournal(std::string_view bytes);
-
-// Where the set's journal lives.
-std::filesystem::path journalPath(const PafFiles& files);
 
 // Writes the journal whole and puts it on the disk with its directory. Throws FileError.
 void writeJournal(const PafFiles& files, const Journal& journal, SyncWrites sync = SyncWrites::Yes);

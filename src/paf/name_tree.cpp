@@ -38,7 +38,7 @@ std::string_view recordText(std::string_view record) {
 
 }  // namespace
 
-NameTree NameTree::load(const std::filesystem::path& file) {
+NameTree NameTree::load(const NamedPath& file) {
     // A full tree is the header and 32767 nodes; nothing beyond that is ever read.
     constexpr auto kMostBytes = static_cast<std::int64_t>((kMaxSixteenBit + 1) * kRecordLength);
     UniqueFd in = hostfd::openFile(file, O_RDONLY);
@@ -47,7 +47,7 @@ NameTree NameTree::load(const std::filesystem::path& file) {
     std::string bytes(static_cast<std::size_t>(size), '\0');
     bytes.resize(hostfd::readAt(in.get(), bytes.data(), bytes.size(), 0, file));
     in.close(file);
-    return NameTree(std::move(bytes), file.string());
+    return NameTree(std::move(bytes), file.shown);
 }
 
 NameTree::NameTree(std::string bytes, std::string fileName) : fileName_(std::move(fileName)) {

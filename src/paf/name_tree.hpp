@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/named_path.hpp"
 #include "paf/name_index.hpp"
 #include "paf/paf_format.hpp"
 #include "paf/record_update.hpp"
@@ -24,7 +25,7 @@ public:
 
     // Reads NAME2.DAT in a single read of at most the records a full tree can have.
     // Throws FileError for host errors and a damaged-set FileError as the constructor does.
-    static NameTree load(const std::filesystem::path& file);
+    static NameTree load(const NamedPath& file);
 
     // The tree from the bytes of the file. Throws a damaged-set FileError, naming `fileName`, when the
     // count is not a number, is 0 or above 32767, covers records beyond the end of the bytes

@@ -5,12 +5,12 @@
 
 namespace gleaner {
 
-NameTree& NameTreeCache::open(const std::filesystem::path& file) {
+NameTree& NameTreeCache::open(const NamedPath& file) {
     // The stamp is taken before the read: a change in between shows at the next open.
     const FileStamp now = stampOf(file);
     // Where the host keeps coarse times, a filing by another program in the same tick still
     // shows in the header's count.
-    if (tree_ && file == file_ && now == stamp_ &&
+    if (tree_ && file.host == file_.host && now == stamp_ &&
         RecordFile(file, NameTree::kRecordLength, RecordFile::Mode::ReadOnly).read(1) == tree_->header()) {
         tree_->dropAdded();
         return *tree_;

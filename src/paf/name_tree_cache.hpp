@@ -14,14 +14,14 @@ class NameTreeCache {
 public:
     // The tree of the file as it is now; nodes added since the last written() are given up.
     // Throws what NameTree::load throws.
-    NameTree& open(const std::filesystem::path& file);
+    NameTree& open(const NamedPath& file);
     // The nodes added are in the file now: they are kept, and the file's new stamp taken.
     void written();
     // The file may hold part of a filing: it is read afresh next time.
     void forget() { tree_.reset(); }
 
 private:
-    std::filesystem::path file_;
+    NamedPath file_;
     FileStamp stamp_;
     std::optional<NameTree> tree_;
 };

@@ -21,7 +21,7 @@ std::string recordOf(const std::string& chunk) {
 
 }  // namespace
 
-NoteBlocks planNoteBlocks(const std::filesystem::path& notesFile, const Person& person) {
+NoteBlocks planNoteBlocks(const NamedPath& notesFile, const Person& person) {
     const CountedFile stored = readCountedFile(notesFile, kLength, kBlockCount);
     const NoteChunks chunks = prepareNoteText(person);
     const bool twoBlocks = !chunks[2].empty();
@@ -29,7 +29,7 @@ NoteBlocks planNoteBlocks(const std::filesystem::path& notesFile, const Person& 
     const std::int64_t first = stored.count + 1;
     const std::int64_t last = twoBlocks ? first + 1 : first;
     if (last > kMaxSixteenBit) {
-        throw setFull(notesFile.string(), "the notes hold " + std::to_string(kMaxSixteenBit) +
+        throw setFull(notesFile.shown, "the notes hold " + std::to_string(kMaxSixteenBit) +
                                                    " note blocks, their most");
     }
 

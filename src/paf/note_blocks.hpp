@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "files/named_path.hpp"
 #include "model/person.hpp"
 #include "paf/record_update.hpp"
 
@@ -19,6 +20,6 @@ struct NoteBlocks {
 // The blocks for the person's notes, after the blocks the header counts. Call only when
 // note line 1 holds content. Throws FileError when the file cannot be read, a damaged-set FileError
 // when its count is damaged, and a full-set FileError when a block past 32767 would be needed.
-NoteBlocks planNoteBlocks(const std::filesystem::path& notesFile, const Person& person);
+NoteBlocks planNoteBlocks(const NamedPath& notesFile, const Person& person);
 
 }  // namespace gleaner

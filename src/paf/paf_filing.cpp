@@ -40,7 +40,7 @@ FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache
     const CountedFile individuals =
         readCountedFile(files.individuals, kIndividualFile.recordLength, kIndividualCount);
     if (individuals.count >= kMostIndividuals) {
-        throw setFull(files.individuals.string(), "its count cannot grow further");
+        throw setFull(files.individuals.shown, "its count cannot grow further");
     }
     NameTree& names = nameCache.open(files.names);
     std::string record = individualRecord(person, names);

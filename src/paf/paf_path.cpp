@@ -15,7 +15,7 @@ std::string normalisePafPath(std::string typed) {
     return typed;
 }
 
-const std::filesystem::path& PafFiles::of(const PafFileKind& kind) const {
+const NamedPath& PafFiles::of(const PafFileKind& kind) const {
     if (kind.name == kIndividualFile.name) return individuals;
     if (kind.name == kMarriageFile.name) return marriages;
     if (kind.name == kNameFile.name) return names;
@@ -26,13 +26,16 @@ const std::filesystem::path& PafFiles::of(const PafFileKind& kind) const {
 }
 
 PafFiles pafFilesIn(std::string_view pafPath, const std::filesystem::path& startDirectory) {
-    auto host = [&](const PafFileKind& kind) {
+    auto named = [&](const PafFileKind& kind) {
         std::string dosName(pafPath);
         dosName += kind.name;
-        return hostPath(dosName, startDirectory);
+        return NamedPath(hostPath(dosName, startDirectory), dosName);
     };
-    return PafFiles{host(kIndividualFile), host(kMarriageFile), host(kNameFile),
-                    host(kNotesFile),      host(kNameAddFile),  host(kReportTitleFile)};
+    PafFiles files{named(kIndividualFile), named(kMarriageFile), named(kNameFile), named(kNotesFile),
+                   named(kNameAddFile),    named(kReportTitleFile), {}};
+    files.journal = NamedPath(files.individuals.host.parent_path() / kJournalName,
+                              std::string(pafPath) + std::string(kJournalName));
+    return files;
 }
 
 }  // namespace gleaner

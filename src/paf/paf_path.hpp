@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/named_path.hpp"
 #include "paf/paf_format.hpp"
 
 namespace gleaner {
@@ -23,17 +24,22 @@ inline constexpr const auto& kPafFileKinds = paf::kFileKinds;
 // is there ("C:PAF" -> "C:\PAF"); a final "\" is added when missing.
 std::string normalisePafPath(std::string typed);
 
-// Host paths of the six files of the set in a PAF directory path.
-struct PafFiles {
-    std::filesystem::path individuals;   // INDIV2.DAT
-    std::filesystem::path marriages;     // MARR2.DAT
-    std::filesystem::path names;         // NAME2.DAT
-    std::filesystem::path notes;         // NOTES2.DAT
-    std::filesystem::path nameAdditions; // NAMADD2.DAT
-    std::filesystem::path reportTitles;  // REPTITL2.DAT
+// The journal a filing keeps beside the set while it writes.
+inline constexpr std::string_view kJournalName = "GLEANER.JNL";
 
-    // The host path of one kind of file.
-    const std::filesystem::path& of(const PafFileKind& kind) const;
+// The six files of the set in a PAF directory path, and the journal: each a host path shown
+// as the PAF path and the file name, so that errors name the file as the user named the set.
+struct PafFiles {
+    NamedPath individuals;   // INDIV2.DAT
+    NamedPath marriages;     // MARR2.DAT
+    NamedPath names;         // NAME2.DAT
+    NamedPath notes;         // NOTES2.DAT
+    NamedPath nameAdditions; // NAMADD2.DAT
+    NamedPath reportTitles;  // REPTITL2.DAT
+    NamedPath journal;       // GLEANER.JNL, beside INDIV2.DAT
+
+    // One kind of file.
+    const NamedPath& of(const PafFileKind& kind) const;
 };
 
 // Maps pafPath + file name through hostPath, so a drive means the start directory and the

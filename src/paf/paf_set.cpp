@@ -71,7 +71,7 @@ bool pafSetPresent(const std::filesystem::path& individualsFile) {
 
 UniqueFd createPafSet(const PafFiles& files) {
     return atPlace(ErrorPlace::PafSetUp, [&] {
-        const std::filesystem::path directory = files.individuals.parent_path();
+        const std::filesystem::path directory = files.individuals.host.parent_path();
         std::vector<ReplacementFile> made;
         for (const PafFileKind& kind : kPafFileKinds) {
             made.emplace_back(directory, kPafTemporaryPrefix);
@@ -80,22 +80,22 @@ UniqueFd createPafSet(const PafFiles& files) {
         // Never over a set that another copy holds: an earlier INDIV2.DAT stays locked by
         // this run until the new one replaces it.
         UniqueFd earlier;
-        if (fileExists(files.individuals)) {
-            earlier = hostfd::openFile(files.individuals, O_RDONLY);
-            if (!hostfd::tryLock(earlier.get(), files.individuals)) {
-                throw FileError(ErrorKind::AccessError, files.individuals.string(), "in use by another copy of GLEANER");
+        if (fileExists(files.individuals.host)) {
+            earlier = hostfd::openFile(files.individuals.host, O_RDONLY);
+            if (!hostfd::tryLock(earlier.get(), files.individuals.host)) {
+                throw FileError(ErrorKind::AccessError, files.individuals.host.string(), "in use by another copy of GLEANER");
             }
         }
         // INDIV2.DAT, whose presence makes a set, comes last.
-        for (std::size_t k = 1; k < made.size(); ++k) made[k].commit(files.of(kPafFileKinds[k]));
-        return made[0].commit(files.individuals);
+        for (std::size_t k = 1; k < made.size(); ++k) made[k].commit(files.of(kPafFileKinds[k]).host);
+        return made[0].commit(files.individuals.host);
     });
 }
 
 void removeNewPafSet(const PafFiles& files) {
-    for (const PafFileKind& kind : kPafFileKinds) ::unlink(files.of(kind).c_str());  // INDIV2.DAT first
+    for (const PafFileKind& kind : kPafFileKinds) ::unlink(files.of(kind).host.c_str());  // INDIV2.DAT first
     try {
-        hostfd::syncDirectory(files.individuals.parent_path());
+        hostfd::syncDirectory(files.individuals.host.parent_path());
     } catch (const FileError&) {
     }
 }

@@ -162,10 +162,11 @@ SetCheck checkPafSet(const std::filesystem::path& directory) {
     std::map<std::string_view, std::string> bytes;
     std::optional<Journal> journal;
     try {
-        const PafFiles files = pafFilesIn("C:\\", directory);
-        for (const PafFileKind& kind : {kIndividualFile, kNameFile, kNotesFile}) bytes[kind.name] = readAll(files.of(kind));
+        PafFiles files = pafFilesIn("C:\\", directory);
+        files.journal = NamedPath(files.journal.host);  // the check names the files by their host paths
+        for (const PafFileKind& kind : {kIndividualFile, kNameFile, kNotesFile}) bytes[kind.name] = readAll(files.of(kind).host);
         for (const PafFileKind& kind : kPafFileKinds) {
-            if (!fileExists(files.of(kind))) check.damage(std::string(kind.name) + " is missing");
+            if (!fileExists(files.of(kind).host)) check.damage(std::string(kind.name) + " is missing");
         }
         journal = readJournal(files);
     } catch (const FileError& error) {

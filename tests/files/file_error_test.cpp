@@ -31,20 +31,28 @@ TEST(FileErrorTest, KindOfHostErrors) {
 
 TEST(FileErrorTest, MissingFileIsFileNotFoundButMissingDirectoryIsPathNotFound) {
     testing::TempDir dir;
-    const FileError missingFile = FileError::fromErrno(ENOENT, (dir / "NOFILE").string());
+    const FileError missingFile = FileError::fromErrno(ENOENT, dir / "NOFILE");
     EXPECT_EQ(missingFile.kindNumber(), 53);
-    const FileError missingDir = FileError::fromErrno(ENOENT, (dir / "NODIR" / "F").string());
+    const FileError missingDir = FileError::fromErrno(ENOENT, dir / "NODIR" / "F");
     EXPECT_EQ(missingDir.kindNumber(), 76);
-    EXPECT_EQ(FileError::fromErrno(ENOENT, "bare-name").kind(), ErrorKind::FileNotFound);
+    EXPECT_EQ(FileError::fromErrno(ENOENT, std::filesystem::path("bare-name")).kind(), ErrorKind::FileNotFound);
 }
 
 TEST(FileErrorTest, CarriesFileAndHostText) {
-    const FileError error = FileError::fromErrno(ENOSPC, "OUT.GED");
+    const FileError error = FileError::fromErrno(ENOSPC, std::filesystem::path("OUT.GED"));
     EXPECT_EQ(error.kind(), ErrorKind::DiskFull);
     EXPECT_EQ(error.file(), "OUT.GED");
     EXPECT_EQ(error.hostText(), "No space left on device");
     EXPECT_STREQ(error.what(), "OUT.GED: No space left on device");
     EXPECT_EQ(error.place(), ErrorPlace::Unknown);
+}
+
+// A file the user named is shown by that name; its kind still comes from the host path.
+TEST(FileErrorTest, NamesTheFileAsShownAndJudgesTheHostPath) {
+    testing::TempDir dir;
+    const FileError missingDir = FileError::fromErrno(ENOENT, NamedPath(dir / "NODIR" / "F", "C:\\NODIR\\F"));
+    EXPECT_EQ(missingDir.kind(), ErrorKind::PathNotFound);
+    EXPECT_STREQ(missingDir.what(), "C:\\NODIR\\F: No such file or directory");
 }
 
 TEST(FileErrorTest, AtPlaceFillsOnlyAMissingPlace) {
