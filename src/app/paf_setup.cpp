@@ -24,6 +24,7 @@ PafFiles filesOf(const App& app) { return pafFilesIn(app.paf.path, app.startDire
 // another copy holds the set.
 bool takeSet(App& app, UniqueFd individuals) {
     const PafFiles files = filesOf(app);
+    // By its host path, which the probe's message leaves out.
     if (!hostfd::tryLock(individuals.get(), files.individuals.host)) {
         app.promptMessage = app.paf.indivName + std::string(kInUseByAnotherCopy);
         return false;

@@ -30,7 +30,7 @@ NoteBlocks planNoteBlocks(const NamedPath& notesFile, const Person& person) {
     const std::int64_t last = twoBlocks ? first + 1 : first;
     if (last > kMaxSixteenBit) {
         throw setFull(notesFile.shown, "the notes hold " + std::to_string(kMaxSixteenBit) +
-                                                   " note blocks, their most");
+                                           " note blocks, their most");
     }
 
     NoteBlocks blocks;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "files/dos_name.hpp"
 
@@ -31,11 +32,10 @@ PafFiles pafFilesIn(std::string_view pafPath, const std::filesystem::path& start
         dosName += kind.name;
         return NamedPath(hostPath(dosName, startDirectory), dosName);
     };
-    PafFiles files{named(kIndividualFile), named(kMarriageFile), named(kNameFile), named(kNotesFile),
-                   named(kNameAddFile),    named(kReportTitleFile), {}};
-    files.journal = NamedPath(files.individuals.host.parent_path() / kJournalName,
-                              std::string(pafPath) + std::string(kJournalName));
-    return files;
+    NamedPath individuals = named(kIndividualFile);
+    NamedPath journal(individuals.host.parent_path() / kJournalName, std::string(pafPath) + std::string(kJournalName));
+    return PafFiles{std::move(individuals), named(kMarriageFile), named(kNameFile), named(kNotesFile),
+                    named(kNameAddFile), named(kReportTitleFile), std::move(journal)};
 }
 
 }  // namespace gleaner

@@ -30,13 +30,13 @@ inline constexpr std::string_view kJournalName = "GLEANER.JNL";
 // The six files of the set in a PAF directory path, and the journal: each a host path shown
 // as the PAF path and the file name, so that errors name the file as the user named the set.
 struct PafFiles {
-    NamedPath individuals;   // INDIV2.DAT
-    NamedPath marriages;     // MARR2.DAT
-    NamedPath names;         // NAME2.DAT
-    NamedPath notes;         // NOTES2.DAT
-    NamedPath nameAdditions; // NAMADD2.DAT
-    NamedPath reportTitles;  // REPTITL2.DAT
-    NamedPath journal;       // GLEANER.JNL, beside INDIV2.DAT
+    NamedPath individuals;    // INDIV2.DAT
+    NamedPath marriages;      // MARR2.DAT
+    NamedPath names;          // NAME2.DAT
+    NamedPath notes;          // NOTES2.DAT
+    NamedPath nameAdditions;  // NAMADD2.DAT
+    NamedPath reportTitles;   // REPTITL2.DAT
+    NamedPath journal;        // GLEANER.JNL, beside INDIV2.DAT
 
     // One kind of file.
     const NamedPath& of(const PafFileKind& kind) const;

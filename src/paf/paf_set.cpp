@@ -71,7 +71,9 @@ bool pafSetPresent(const std::filesystem::path& individualsFile) {
 
 UniqueFd createPafSet(const PafFiles& files) {
     return atPlace(ErrorPlace::PafSetUp, [&] {
-        const std::filesystem::path directory = files.individuals.host.parent_path();
+        // Named by their host paths: the set-up's message shows the file name alone.
+        const std::filesystem::path& individuals = files.individuals.host;
+        const std::filesystem::path directory = individuals.parent_path();
         std::vector<ReplacementFile> made;
         for (const PafFileKind& kind : kPafFileKinds) {
             made.emplace_back(directory, kPafTemporaryPrefix);
@@ -80,15 +82,15 @@ UniqueFd createPafSet(const PafFiles& files) {
         // Never over a set that another copy holds: an earlier INDIV2.DAT stays locked by
         // this run until the new one replaces it.
         UniqueFd earlier;
-        if (fileExists(files.individuals.host)) {
-            earlier = hostfd::openFile(files.individuals.host, O_RDONLY);
-            if (!hostfd::tryLock(earlier.get(), files.individuals.host)) {
-                throw FileError(ErrorKind::AccessError, files.individuals.host.string(), "in use by another copy of GLEANER");
+        if (fileExists(individuals)) {
+            earlier = hostfd::openFile(individuals, O_RDONLY);
+            if (!hostfd::tryLock(earlier.get(), individuals)) {
+                throw FileError(ErrorKind::AccessError, individuals.string(), "in use by another copy of GLEANER");
             }
         }
         // INDIV2.DAT, whose presence makes a set, comes last.
         for (std::size_t k = 1; k < made.size(); ++k) made[k].commit(files.of(kPafFileKinds[k]).host);
-        return made[0].commit(files.individuals.host);
+        return made[0].commit(individuals);
     });
 }
 

@@ -133,6 +133,26 @@ TEST(FilingFaults, AJournalLeftBehindIsUndoneAtSetUpAndSaidOnce) {
     EXPECT_EQ(run.row(12).substr(0, 79), std::string(kTextKeyLine)) << "said once";
 }
 
+TEST(FilingFaults, AJournalThatCannotBeUndoneAtSetUpAsksAgainNamingTheFileAsTyped) {
+    ProgramRun run;
+    createPafSet(pafFilesIn("C:\\", run.dir.path()));
+    const std::string names = run.dir.read("NAME2.DAT");
+    run.dir.write("GLEANER.JNL", journalBytes({{"NAME2.DAT", static_cast<std::int64_t>(names.size()), {}, {}}}));
+    run.dir.write("a.txt", "Smith\r\n");
+    run.startWith("a.txt", '1');
+    run.console.type("C:");
+    run.console.press(kEnter);
+    {
+        const FaultGuard fault("NAME2.DAT", 0, EIO);
+        run.run();
+    }
+    const int message = testing::rowWith(run, "Cannot use ");
+    ASSERT_GT(message, 0);
+    EXPECT_EQ(trimmed(run.row(message)), "Cannot use C:\\: C:\\NAME2.DAT: Input/output error");
+    EXPECT_EQ(trimmed(run.row(message + 1)), "Enter drive:\\path of PAF Data files :");
+    EXPECT_TRUE(run.dir.exists("GLEANER.JNL")) << "kept for the next try";
+}
+
 TEST(GedcomFaults, AnOverwriteCutShortLeavesTheOldFileWhole) {
     ProgramRun run;
     run.dir.write("a.txt", "x\r\n");
