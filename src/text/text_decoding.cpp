@@ -70,6 +70,15 @@ bool couldContinue(const unsigned char* s, std::size_t available) {
     return true;
 }
 
+#if defined(__SSE2__)
+// Copies 16 bytes; returns a bit for each of them above 127.
+std::uint64_t copyHighBits16(const unsigned char* from, char* to) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
+}
+#endif
+
 }  // namespace
 
 // The PC forms of U+0000 to U+07FF, where nearly every letter of a European text lies, looked
@@ -151,23 +160,21 @@ std::size_t Utf8Decoder::decode(std::string_view bytes, bool last, char* const o
     char* to = out;
     const std::array<QuickForm, 0x800>& quick = formsBelow0800();
     std::uint64_t replaced = 0;
-    // Thirty-two bytes at a time (eight where vectors are not to be had, or near the end): a
+    // Sixty-four bytes at a time (eight where vectors are not to be had, or near the end): a
     // run of ASCII, most of a text, is copied whole; in any other the bytes up to the first one
     // above 127 are (copies may run ahead: the output is never longer than the input), and a
-    // two-byte letter (the accents of most texts) is taken the short way.
+    // two-byte letter (the accents of most texts) is taken the short way. A window this wide
+    // nearly always holds a letter when a text has a few a line, so the test for a window of
+    // ASCII alone is seldom guessed wrong.
     while (end - p >= 8) {
         int ascii = 0;
 #if defined(__SSE2__)
-        if (end - p >= 32) {
-            const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), first);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), second);
-            const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(first)) |
-                              static_cast<std::uint32_t>(_mm_movemask_epi8(second)) << 16;
+        if (end - p >= 64) {
+            const std::uint64_t high = copyHighBits16(p, to) | copyHighBits16(p + 16, to + 16) << 16 |
+                                       copyHighBits16(p + 32, to + 32) << 32 | copyHighBits16(p + 48, to + 48) << 48;
             if (high == 0) {
-                p += 32;
-                to += 32;
+                p += 64;
+                to += 64;
                 continue;
             }
             ascii = std::countr_zero(high);
