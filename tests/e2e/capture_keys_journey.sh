@@ -37,10 +37,7 @@ file_person() {
 
 start_program "$1"
 start_with_gedcom "county.txt"
-wait_for "GEDCOM HEADER DATA"
-type_text "County history"; keys Enter
-wait_for "Enter destination of data :"
-type_text "PAF"; keys Enter
+answer_gedcom_header "County history"
 wait_for "HISTORY OF MILLBROOK TOWNSHIP"
 
 # Person 1, HARLAN, JOSIAH: surname first in capitals, a birth date with the month's name,

@@ -8,10 +8,7 @@ printf 'Smith born between 1850 and 1855\r\nbapt. 20 septembre 1852\r\n' > "$WOR
 
 start_program "$1"
 start_with_gedcom "story.txt"
-wait_for "GEDCOM HEADER DATA"
-type_text "Parish register"; keys Enter
-wait_for "Enter destination of data :"
-type_text "PAF"; keys Enter
+answer_gedcom_header "Parish register"
 wait_for "<ESC> to DOS"
 wait_for "Smith born between"
 

@@ -18,10 +18,7 @@ file_person() {
 
 start_program "$1"
 start_with_gedcom story.txt
-wait_for "GEDCOM HEADER DATA"
-type_text "Registre de Québec"; keys Enter
-wait_for "Enter destination of data :"
-type_text "PAF"; keys Enter
+answer_gedcom_header "Registre de Québec"
 
 # Ł and ź have no PC form: the count shows once, until a key.
 wait_for "2 characters have no PC form: shown as near letters or ?; file unchanged"

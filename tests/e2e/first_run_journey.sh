@@ -16,10 +16,7 @@ wait_for "Make Selection by Number"
 expect_drawn "of input text file : "
 expect_drawn "examples/county-history.txt"
 choose_gedcom_output OUT.GED
-wait_for "GEDCOM HEADER DATA"
-type_text "Millbrook sample"; keys Enter
-wait_for "Enter destination of data :"
-type_text "PAF"; keys Enter
+answer_gedcom_header "Millbrook sample"
 wait_for "HISTORY OF MILLBROOK TOWNSHIP"
 
 type_field 0 "Harlan"

@@ -8,10 +8,7 @@ printf 'Smith John of Boston\r\nJones Mary of Salem\r\nBrown Peter\r\n' > "$WORK
 
 start_program "$1"
 start_with_gedcom story.txt
-wait_for "GEDCOM HEADER DATA"
-type_text "Parish register"; keys Enter
-wait_for "Enter destination of data :"
-type_text "PAF"; keys Enter
+answer_gedcom_header "Parish register"
 wait_for "<ESC> to DOS"
 wait_for "Smith John of Boston"
 

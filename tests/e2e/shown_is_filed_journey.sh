@@ -8,10 +8,7 @@ printf 'Smith Johann of Slippery Rock township, farmer\r\nsecond line\r\n' > "$W
 
 start_program "$1"
 start_with_gedcom "story.txt"
-wait_for "GEDCOM HEADER DATA"
-type_text "Parish register"; keys Enter
-wait_for "Enter destination of data :"
-type_text "PAF"; keys Enter
+answer_gedcom_header "Parish register"
 wait_for "Slippery Rock township"
 
 # SurName typed; 25 characters typed into Giv1 keep 17, and the Giv2 label stays.

@@ -53,10 +53,7 @@ for signal in PIPE QUIT USR1 USR2 ALRM PROF VTALRM XCPU XFSZ; do
     rm -f "$WORK/.status" "$WORK/OUT.GED"
     start_program "$1"
     start_with_gedcom story.txt OUT.GED
-    wait_for "Enter source of data :"
-    type_text "Parish"; keys Enter
-    wait_for "Enter destination of data :"
-    type_text "PAF"; keys Enter
+    answer_gedcom_header "Parish"
     wait_for "first line"
     kill -"$signal" "$(program_pid)"
     expect_status 0

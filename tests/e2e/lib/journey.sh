@@ -193,5 +193,13 @@ choose_gedcom_output() {
     type_text "$1"; keys Enter
 }
 
+# The GEDCOM header screen: the source ($1) and the destination (PAF when not given).
+answer_gedcom_header() {
+    wait_for "GEDCOM HEADER DATA"
+    type_text "$1"; keys Enter
+    wait_for "Enter destination of data :"
+    type_text "${2:-PAF}"; keys Enter
+}
+
 expect_no_file() { [ ! -e "$WORK/$1" ] || fail "$1 should not exist"; }
 expect_file() { [ -e "$WORK/$1" ] || fail "$1 should exist"; }
