@@ -4,7 +4,7 @@
 //   bench_load_text
 //       copy and load of a 200 MB generated text, then the ratio load / copy; the load of a
 //       UTF-8 text of the same size (mostly ASCII, a few accented letters a line), and the
-//       ratio of the two loads
+//       ratio of the two loads; the decoding of the UTF-8 text alone, in memory
 //   /usr/bin/time -v bench_load_text --text-mb=1024 --benchmark_filter=loadAndBrowse
 //       loads a 1 GB text and pages through it with PgDn; "Maximum resident set size" is the
 //       peak memory (the benchmark also reports it as peak_rss_kib)
@@ -34,6 +34,8 @@
 #include "ratio_reporter.hpp"
 #include "support/temp_dir.hpp"
 #include "console/scripted_console.hpp"
+#include "text/decoding_reader.hpp"
+#include "text/text_decoding.hpp"
 #include "text/work_file.hpp"
 
 namespace fs = std::filesystem;
@@ -174,6 +176,23 @@ void loadFile(benchmark::State& state, const Setup& setup, const fs::path& text)
 }
 
 void loadText(benchmark::State& state, const Setup& setup) { loadFile(state, setup, setup.text); }
+
+// The decoder alone, on the UTF-8 text in memory, in the pieces the load reads.
+void decodeUtf8Text(benchmark::State& state, const Setup& setup) {
+    std::string bytes(static_cast<std::size_t>(fs::file_size(setup.utf8Text)), '\0');
+    const int fd = ::open(setup.utf8Text.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        failed("read", setup.utf8Text);
+    ::close(fd);
+    constexpr std::size_t kPiece = gleaner::DecodingReader::kReadSize;
+    std::vector<char> out(kPiece + gleaner::TextDecoder::kExtraRoom);
+    for (auto _ : state) {
+        gleaner::Utf8Decoder decoder(true);
+        for (std::size_t at = 0; at < bytes.size(); at += kPiece)
+            benchmark::DoNotOptimize(decoder.decode(std::string_view(bytes).substr(at, kPiece), false, out.data()));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
 void loadUtf8Text(benchmark::State& state, const Setup& setup) { loadFile(state, setup, setup.utf8Text); }
 
 // The program's own steps from load and show on, then PgDn until the last page, as a user
@@ -236,6 +255,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("loadText/" + size).c_str(), loadText, std::cref(setup))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
     benchmark::RegisterBenchmark(("loadUtf8Text/" + size).c_str(), loadUtf8Text, std::cref(setup))
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
+    benchmark::RegisterBenchmark(("decodeUtf8Text/" + size).c_str(), decodeUtf8Text, std::cref(setup))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
     benchmark::RegisterBenchmark(("loadAndBrowse/" + size).c_str(), loadAndBrowse, std::cref(setup))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -2,23 +2,16 @@
 
 #include <fcntl.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include <algorithm>
-#include <bit>
 #include <cstring>
 #include <memory>
-#include <utility>
-#include <vector>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 
 #include "console/console.hpp"
 #include "files/file_error.hpp"
 #include "files/host_fd.hpp"
 #include "files/text_file.hpp"
+#include "text/decoding_reader.hpp"
 #include "text/load_progress.hpp"
 #include "text/record_ring.hpp"
 #include "text/record_scanner.hpp"
@@ -28,58 +21,37 @@ namespace gleaner {
 
 namespace {
 
-// The length of the run of bytes 0-127 that `bytes` starts with.
-std::size_t asciiPrefix(const char* bytes, std::size_t size) {
-    std::size_t at = 0;
-#if defined(__SSE2__)
-    for (; size - at >= 16; at += 16) {
-        const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)));
-        if (high != 0) return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(high)));
-    }
-#endif
-    while (at < size && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
-    return at;
-}
-
-// The text is read in large blocks and decoded (when there is a decoder) in this thread, cut
-// into records, and the blocks of records are written by the ring's writer thread.
+// The text is read in this thread and cut into records here; blocks that must be decoded are
+// decoded by the reader's thread on the way, and the blocks of records are written by the
+// ring's writer thread.
 void copyText(const std::filesystem::path& input, const std::filesystem::path& workFile,
               CountingDecoder* decoder, LoadedText& loaded, Console& console) {
     UniqueFd in = hostfd::openFile(input, O_RDONLY);
     LoadProgress progress(console, static_cast<std::uint64_t>(hostfd::sizeOf(in.get(), input)));
     TextWriter out(workFile, TextWriter::Mode::CreateScratch);
     try {
-        std::vector<char> raw(decoder ? kLoadReadSize : 0);
-        // An unfinished line of fewer than 78 bytes leads each block.
-        std::vector<char> text(kWorkRecordLength + kLoadReadSize + TextDecoder::kExtraRoom + RecordScanner::kReadPast);
         loaded.continuing.clear();
         {
             RecordRing ring(out);
             RecordScanner scanner(ring, loaded.continuing);
             scanner.addRecord(kTopMarker);
+            // An unfinished line of fewer than 78 bytes goes on in the next block.
+            char rest[kWorkRecordLength + RecordScanner::kReadPast] = {};
             std::size_t kept = 0;
-            std::uint64_t bytesRead = 0;
-            while (!scanner.endOfText()) {
-                // The bytes go where the scan takes them from; a leading run of ASCII that the
-                // decoder would keep as it is stays there, and only the rest is decoded.
-                char* const fresh = text.data() + kept;
-                const std::size_t read = hostfd::readSome(in.get(), fresh, kLoadReadSize, input);
-                bytesRead += read;
-                progress.update(bytesRead);
-                std::size_t got = read;
-                if (decoder) {
-                    const std::size_t ascii = decoder->keepsAscii() ? asciiPrefix(fresh, read) : 0;
-                    if (ascii < read || read == 0) {
-                        std::memcpy(raw.data(), fresh + ascii, read - ascii);
-                        got = ascii + decoder->decode(std::string_view(raw.data(), read - ascii), read == 0, fresh + ascii);
-                    }
+            {
+                DecodingReader reader(in.get(), input, decoder);
+                while (!scanner.endOfText()) {
+                    const DecodingReader::Block block = reader.next();
+                    progress.update(block.bytesRead);
+                    if (block.size == 0) break;
+                    char* const text = block.data - kept;
+                    std::memcpy(text, rest, kept);
+                    const std::size_t size = kept + block.size;
+                    kept = scanner.scan(text, size);
+                    std::memcpy(rest, text + size - kept, kept);
                 }
-                if (read == 0 && got == 0) break;
-                const std::size_t size = kept + got;
-                kept = scanner.scan(text.data(), size);
-                std::memmove(text.data(), text.data() + size - kept, kept);
             }
-            scanner.endText(text.data(), kept);
+            scanner.endText(rest, kept);
             scanner.addRecord(kEndMarker);
             scanner.flush();
             ring.finish();

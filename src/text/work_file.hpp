@@ -15,9 +15,6 @@ namespace gleaner {
 
 class Console;
 
-// Bytes of the text read (and decoded) at a time while it loads.
-inline constexpr std::size_t kLoadReadSize = 128 * 1024;
-
 // What loading found out about the text, kept in memory for the run.
 struct LoadedText {
     // Characters of the text that have no PC form (shown as near letters or `?`).

@@ -2,11 +2,13 @@
 // characters without a PC form, and lines of any length.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "console/scripted_console.hpp"
 #include "support/temp_dir.hpp"
+#include "text/decoding_reader.hpp"
 #include "text/text_decoding.hpp"
 #include "text/work_file.hpp"
 
@@ -97,7 +99,7 @@ TEST(TextDecoding, SequencesCutByTheReadBufferDecodeWhole) {
     // Multi-byte letters across every buffer boundary, in UTF-8 and in UTF-16.
     std::string utf8, pc;
     std::u16string wide;
-    while (utf8.size() < 3 * kLoadReadSize) {
+    while (utf8.size() < 3 * DecodingReader::kReadSize) {
         utf8 += "a\xC3\xBC\xE2\x80\x94";  // a, ü, an em dash
         wide += u"a\u00FC\u2014";
         pc += "a\x81-";
@@ -109,6 +111,67 @@ TEST(TextDecoding, SequencesCutByTheReadBufferDecodeWhole) {
         for (const std::string& r : got.records) joined += r;
         EXPECT_EQ(joined.substr(0, pc.size()), pc);
         EXPECT_EQ(got.loaded.replaced, pc.size() / 3);
+    }
+}
+
+// Blocks are decoded on a thread of their own while later ones are read: a malformed byte
+// many blocks into a UTF-8 text still makes the whole text the PC set, byte for byte, and a
+// text that ends (byte 26) before one is UTF-8 to its end.
+TEST(TextDecoding, AFaultFarIntoTheTextDecidesTheSetOnlyIfTheTextReachesIt) {
+    std::string utf8;
+    std::size_t lines = 0;
+    for (; utf8.size() < 6 * DecodingReader::kReadSize; ++lines) utf8 += "Eug\xC3\xA8ne M\xC3\xBCller\r\n";
+    {
+        TempDir dir;
+        const Load got = load(dir, utf8 + "\xFF");
+        ASSERT_EQ(got.records.size(), lines + 1);
+        EXPECT_EQ(got.records.front(), record("Eug\xC3\xA8ne M\xC3\xBCller"));
+        EXPECT_EQ(got.records.back(), record("\xFF"));
+        EXPECT_EQ(got.loaded.replaced, 0u);
+    }
+    {
+        TempDir dir;
+        const Load got = load(dir, utf8 + "\x1A" + utf8 + "\xFF");
+        ASSERT_EQ(got.records.size(), lines);
+        EXPECT_EQ(got.records.back(), record("Eug\x8Ane M\x81ller"));
+    }
+}
+
+// The decoder's quick ways through a block (windows of ASCII and two-byte letters) give what
+// it gives one byte at a time, where every byte takes the slow way: random texts of ASCII,
+// two-byte letters (with and without a PC form, and a combining mark, which gives no byte), longer sequences
+// and malformed bytes, thin and dense.
+TEST(TextDecoding, QuickWaysMatchTheByteByByteDecoding) {
+    static constexpr std::string_view kPieces[] = {
+        "a", "Smith ", "\r\n", "\xC3\xBC", "\xC3\xA9", "\xC5\x82", "\xCE\xA9", "\xC2\xAD", "e\xCC\x81", "\xD7\x90",
+        "\xE2\x80\x94", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xC0\xAF", "\xC1", "\x80", "\xBF", "\xF5", "\xFF",
+        "\xE2\x80", "\xC3",
+    };
+    std::mt19937 random(1789);
+    for (int round = 0; round < 300; ++round) {
+        // Mostly ASCII at first, then ever more letters and faults.
+        const int plain = 1 + round % 40;
+        std::uniform_int_distribution<int> pick(0, plain + static_cast<int>(std::size(kPieces)) - 1);
+        std::string text;
+        const std::size_t size = 100 + static_cast<std::size_t>(round) * 37;
+        while (text.size() < size) {
+            const int p = pick(random);
+            text += p < plain ? (p % 7 == 0 ? std::string_view("Smith ") : std::string_view("a"))
+                              : kPieces[static_cast<std::size_t>(p - plain)];
+        }
+        Utf8Decoder whole(false), byByte(false);
+        std::string quick(text.size() + TextDecoder::kExtraRoom, '\0');
+        quick.resize(whole.decode(text, false, quick.data()));
+        std::string tail(TextDecoder::kExtraRoom + 1, '\0');
+        quick.append(tail.data(), whole.decode({}, true, tail.data()));
+        std::string slow;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            char piece[1 + TextDecoder::kExtraRoom];
+            const bool end = i == text.size();
+            slow.append(piece, byByte.decode(end ? std::string_view() : std::string_view(&text[i], 1), end, piece));
+        }
+        ASSERT_EQ(quick, slow) << "round " << round;
+        ASSERT_EQ(whole.replaced(), byByte.replaced()) << "round " << round;
     }
 }
 

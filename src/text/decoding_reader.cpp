@@ -1,0 +1,163 @@
+#include "text/decoding_reader.hpp"
+
+#include <bit>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "files/host_fd.hpp"
+#include "text/text_decoding.hpp"
+
+namespace gleaner {
+
+namespace {
+
+// The length of the run of bytes 0-127 that `bytes` starts with.
+std::size_t asciiPrefix(const char* bytes, std::size_t size) {
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    for (; size - at >= 16; at += 16) {
+        const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)));
+        if (high != 0) return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(high)));
+    }
+#endif
+    while (at < size && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+    return at;
+}
+
+}  // namespace
+
+DecodingReader::DecodingReader(int fd, const std::filesystem::path& path, CountingDecoder* decoder)
+    : fd_(fd), path_(path), decoder_(decoder), memory_(kBlocks * kBlockBytes) {
+    // The last block is the decoder's spare, the one it decodes into.
+    for (std::size_t b = 0; b + 1 < kBlocks; ++b) free_.push_back(b);
+    if (decoder_) decodingThread_ = std::thread([this] { decodeBlocks(); });
+}
+
+DecodingReader::~DecodingReader() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (decodingThread_.joinable()) decodingThread_.join();
+}
+
+DecodingReader::Block DecodingReader::next() {
+    std::unique_lock lock(mutex_);
+    if (taken_ != kNone) handOn(free_, std::exchange(taken_, kNone));
+    for (;;) {
+        if (!decoded_.empty()) {
+            const Filled block = decoded_.front();
+            decoded_.pop_front();
+            if (block.error) std::rethrow_exception(block.error);
+            return give(block);
+        }
+        // Read on while the decoding thread has too little to do.
+        if (readAll_ || free_.empty() || (decoding_ > 0 && toDecode_.size() >= kQueued)) {
+            changed_.wait(lock);
+            continue;
+        }
+        const std::size_t block = free_.back();
+        free_.pop_back();
+        lock.unlock();
+        const Filled read = readBlock(block);
+        lock.lock();
+        // With nothing at the decoding thread its state is settled: a block it would keep as
+        // it is goes to the cut from here.
+        if (!decoder_ || (decoding_ == 0 && decoded_.empty() && read.ascii == read.size && decoder_->keepsAscii()))
+            return give(read);
+        readAll_ = read.size == 0;
+        ++decoding_;
+        handOn(toDecode_, read);
+    }
+}
+
+DecodingReader::Filled DecodingReader::readBlock(std::size_t block) {
+    Filled read{block, 0, 0, 0, nullptr};
+    read.size = hostfd::readSome(fd_, dataOf(block), kReadSize, path_);
+    read.ascii = decoder_ ? asciiPrefix(dataOf(block), read.size) : read.size;
+    bytesRead_ += read.size;
+    read.bytesRead = bytesRead_;
+    return read;
+}
+
+DecodingReader::Block DecodingReader::give(const Filled& filled) {
+    taken_ = filled.block;
+    return {dataOf(filled.block), filled.size, filled.bytesRead};
+}
+
+std::size_t DecodingReader::freeBlock(std::unique_lock<std::mutex>& lock) {
+    changed_.wait(lock, [this] { return stopping_ || !free_.empty(); });
+    if (stopping_) return kNone;
+    const std::size_t block = free_.back();
+    free_.pop_back();
+    return block;
+}
+
+template <typename Queue>
+void DecodingReader::handOn(Queue& to, typename Queue::value_type item) {
+    to.push_back(std::move(item));
+    changed_.notify_all();
+}
+
+void DecodingReader::decodeBlocks() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !toDecode_.empty(); });
+        if (stopping_) return;
+        const Filled read = toDecode_.front();
+        toDecode_.pop_front();
+        try {
+            decodeBlock(lock, read);
+        } catch (...) {
+            if (!lock.owns_lock()) lock.lock();
+            --decoding_;
+            handOn(decoded_, {kNone, 0, read.bytesRead, 0, std::current_exception()});
+            return;
+        }
+        --decoding_;
+        changed_.notify_all();
+        if (read.size == 0) return;
+    }
+}
+
+void DecodingReader::decodeBlock(std::unique_lock<std::mutex>& lock, const Filled& read) {
+    std::size_t raw = read.block;
+    if (read.size == 0) {
+        // The end: what the decoder still holds, until it gives nothing more.
+        for (;;) {
+            lock.unlock();
+            const std::size_t size = decoder_->decode({}, true, dataOf(spare_));
+            lock.lock();
+            if (size == 0) break;
+            handOn(decoded_, {std::exchange(spare_, raw), size, read.bytesRead, 0, nullptr});
+            raw = freeBlock(lock);
+            if (raw == kNone) return;
+        }
+        handOn(decoded_, {raw, 0, read.bytesRead, 0, nullptr});
+        return;
+    }
+    lock.unlock();
+    // A leading run of ASCII that the decoder would keep as it is is copied; only the rest
+    // is decoded. A block of nothing else goes on where it was read.
+    const char* const bytes = dataOf(raw);
+    const std::size_t ascii = decoder_->keepsAscii() ? read.ascii : 0;
+    std::size_t size = read.size;
+    if (ascii < read.size) {
+        char* const out = dataOf(spare_);
+        std::memcpy(out, bytes, ascii);
+        size = ascii + decoder_->decode(std::string_view(bytes + ascii, read.size - ascii), false, out + ascii);
+    }
+    lock.lock();
+    if (ascii < read.size) raw = std::exchange(spare_, raw);
+    // A block that decoded to nothing is not handed on.
+    if (size == 0) handOn(free_, raw);
+    else handOn(decoded_, {raw, size, read.bytesRead, 0, nullptr});
+}
+
+}  // namespace gleaner

@@ -1,0 +1,102 @@
+#pragma once
+// A text read a block at a time on the loading thread and, where a block is not plain ASCII
+// that the decoder would keep as it is, decoded into the PC set by a thread of its own while
+// the loading thread reads on and cuts the blocks before into records. A UTF-8 text then
+// costs the load little more than an ASCII one, and an ASCII text is read, looked at and cut
+// where it was read, as fast as before. A failure (a FileError, or NotUtf8 from a decoder that
+// was to find out) comes out of next().
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "files/text_file.hpp"
+#include "text/record_scanner.hpp"
+#include "text/work_file_format.hpp"
+
+namespace gleaner {
+
+class CountingDecoder;
+
+class DecodingReader {
+public:
+    // Bytes read from the file at a time.
+    static constexpr std::size_t kReadSize = 128 * 1024;
+    // Room before each block's bytes, where the loading thread may put the unfinished line of
+    // the block before it (fewer than one record's bytes).
+    static constexpr std::size_t kLead = kWorkRecordLength;
+
+    struct Block {
+        char* data;               // kLead bytes writable before it, RecordScanner::kReadPast readable after
+        std::size_t size;         // 0: the text has ended
+        std::uint64_t bytesRead;  // of the file, up to the end of this block
+    };
+
+    // Reads the open file `fd` (named `path` in errors), through the decoder, or byte for byte
+    // without one. The file and the decoder must outlive the reader.
+    DecodingReader(int fd, const std::filesystem::path& path, CountingDecoder* decoder);
+    // Stops the decoding thread; blocks not yet taken are dropped.
+    ~DecodingReader();
+    DecodingReader(const DecodingReader&) = delete;
+    DecodingReader& operator=(const DecodingReader&) = delete;
+
+    // The next block, in the file's order; the one given before is handed back to be filled
+    // again. Throws the reader's error. Not called again after the block that ends the text.
+    Block next();
+
+private:
+    static constexpr std::size_t kBlocks = 6;
+    // Blocks read ahead for the decoding thread while it is busy.
+    static constexpr std::size_t kQueued = 2;
+    static constexpr std::size_t kBlockBytes = kLead + kReadSize + TextDecoder::kExtraRoom + RecordScanner::kReadPast;
+    static constexpr std::size_t kNone = kBlocks;
+
+    // A block on its way: the bytes read, or their decoded form, or the failure that ended
+    // the decoding.
+    struct Filled {
+        std::size_t block;
+        std::size_t size;
+        std::uint64_t bytesRead;
+        std::size_t ascii;  // of bytes read: how many at the start are 0-127
+        std::exception_ptr error;
+    };
+
+    // Reads the next block of the file into a free block. Without the lock.
+    Filled readBlock(std::size_t block);
+    void decodeBlocks();
+    // Decodes the bytes read into the spare block (or, if they would come out as they are,
+    // keeps them where they are) and hands the result on. With the lock held; the decoding
+    // is done without it.
+    void decodeBlock(std::unique_lock<std::mutex>& lock, const Filled& read);
+    // Waits for a free block; kNone when the reader is stopping.
+    std::size_t freeBlock(std::unique_lock<std::mutex>& lock);
+    // Puts a block on a queue (or the free list) and wakes whoever waits for it.
+    template <typename Queue>
+    void handOn(Queue& to, typename Queue::value_type item);
+    Block give(const Filled& filled);
+    char* dataOf(std::size_t block) { return memory_.data() + block * kBlockBytes + kLead; }
+
+    int fd_;
+    const std::filesystem::path& path_;
+    CountingDecoder* decoder_;
+    std::vector<char> memory_;
+    std::uint64_t bytesRead_ = 0;  // the loading thread's only
+    bool readAll_ = false;         // the loading thread's only: the end of the file was read
+    std::vector<std::size_t> free_;
+    std::deque<Filled> toDecode_;
+    std::deque<Filled> decoded_;       // waiting to be taken by next()
+    std::size_t decoding_ = 0;         // blocks given to the decoding thread and not yet done
+    std::size_t taken_ = kNone;        // the block last given out
+    std::size_t spare_ = kBlocks - 1;  // the block the decoder decodes into next
+    bool stopping_ = false;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::thread decodingThread_;
+};
+
+}  // namespace gleaner
