@@ -1,11 +1,13 @@
 #include "app/startup_screens.hpp"
 
+#include <string>
 #include <utility>
 
 #include "app/gedcom_setup.hpp"
 #include "app/paf_setup.hpp"
 #include "app/prompt_text.hpp"
 #include "files/record_file.hpp"
+#include "text/screen_texts.hpp"
 
 namespace gleaner {
 
@@ -99,7 +101,13 @@ Step outputMenu(App& app) {
 
 std::string replacedCharactersNotice(std::uint64_t count) {
     if (count == 1) return "  1 character has no PC form: shown as a near letter or ?; file unchanged";
-    return "  " + std::to_string(count) + " characters have no PC form: shown as near letters or ?; file unchanged";
+    // Whole on the message row: a count of seven or eight digits takes the place of the
+    // leading blanks, and a longer one that of the last words.
+    const std::string counted = std::to_string(count) + " characters have no PC form: shown as near letters or ?";
+    std::string notice = counted + "; file unchanged";
+    if (notice.size() > kMessageWidth) notice = counted;
+    if (notice.size() + 2 <= kMessageWidth) notice.insert(0, "  ");
+    return notice;
 }
 
 Step loadAndShow(App& app) {

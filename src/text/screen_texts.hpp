@@ -37,11 +37,14 @@ inline void printKeyLine(Screen& s, std::string_view line) {
     s.setColours(kNormal);
 }
 
+// The characters a message on row 12 can hold.
+inline constexpr std::size_t kMessageWidth = 79;
+
 // A message over the whole of row 12 in the key line's colours: the text, cut or padded to 79
 // characters, so that nothing of the line before it shows.
 inline void printMessageLine(Screen& s, std::string_view text) {
-    std::string line(text.substr(0, 79));
-    line.resize(79, ' ');
+    std::string line(text.substr(0, kMessageWidth));
+    line.resize(kMessageWidth, ' ');
     printKeyLine(s, line);
 }
 

@@ -2,6 +2,7 @@
 // a PC form, and the set that records appended to an existing GEDCOM file are written in.
 #include <gtest/gtest.h>
 
+#include "app/startup_screens.hpp"
 #include "support/program_run.hpp"
 
 namespace gleaner {
@@ -27,6 +28,21 @@ TEST(StartNotice, CharactersWithoutAPcFormAreCountedUntilTheNextKey) {
     after.run();
     EXPECT_NE(after.row(12).find(kKeyLine), std::string::npos);
     EXPECT_TRUE(after.app.notices.empty());
+}
+
+TEST(StartNotice, AnyCountFitsOnTheRow) {
+    struct Case {
+        std::uint64_t count;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {999999, "  999999 characters have no PC form: shown as near letters or ?; file unchanged"},
+        {8358404, "8358404 characters have no PC form: shown as near letters or ?; file unchanged"},
+        {12345678, "12345678 characters have no PC form: shown as near letters or ?; file unchanged"},
+        {123456789, "  123456789 characters have no PC form: shown as near letters or ?"},
+        {18446744073709551615u, "  18446744073709551615 characters have no PC form: shown as near letters or ?"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(replacedCharactersNotice(c.count), c.notice);
 }
 
 TEST(StartNotice, AnAsciiOrPcTextSaysNothing) {
