@@ -58,7 +58,7 @@ void findOnTheLastLine(benchmark::State& state) {
     const std::int64_t records = work.workFileRecords();
     std::optional<gleaner::TextPlace> found;
     for (auto _ : state) {
-        found = gleaner::findInWorkFile(work, "QUILLWORT", {1, 1}, records + 1);
+        found = gleaner::findInWorkFile(work, gleaner::LoadedText{}, "QUILLWORT", {1, 1}, records + 1);
         benchmark::DoNotOptimize(found);
     }
     if (!found || found->record != records) state.SkipWithError("the word was not found on the last line");

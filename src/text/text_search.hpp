@@ -10,15 +10,20 @@
 
 namespace gleaner {
 
+// Records read at a time: just under 1 MiB.
+inline constexpr std::size_t kSearchBlockRecords = 13443;
+
 struct TextPlace {
     std::int64_t record = 0;
     int column = 1;  // of the first character, 1-78
     bool operator==(const TextPlace&) const = default;
 };
 
-// The first place at or after (fromRecord, fromColumn) where the text lies within one record,
-// in records before `endRecord`. Nothing for an empty text or when it is not there.
-std::optional<TextPlace> findInWorkFile(const WorkFile& work, std::string_view text,
+// The first place at or after (fromRecord, fromColumn) where the text starts, in records
+// before `endRecord`: within one record, or running on into the next where that record goes
+// on with the same line (`loaded` says which do). Nothing for an empty text or when it is
+// not there.
+std::optional<TextPlace> findInWorkFile(const WorkFile& work, const LoadedText& loaded, std::string_view text,
                                         TextPlace from, std::int64_t endRecord);
 
 }  // namespace gleaner

@@ -249,10 +249,10 @@ ScreenStep TextWindow::searchAgain() {
     std::optional<TextPlace> place;
     bool wrapped = false;
     atPlace(ErrorPlace::ReadWorkFile, [&] {
-        if (from.record < endMarker) place = findInWorkFile(work, text, from, endMarker);
+        if (from.record < endMarker) place = findInWorkFile(work, state.loaded, text, from, endMarker);
         if (!place) {
             wrapped = true;
-            place = findInWorkFile(work, text, TextPlace{2, 1}, std::min(from.record + 1, endMarker));
+            place = findInWorkFile(work, state.loaded, text, TextPlace{2, 1}, std::min(from.record + 1, endMarker));
         }
     });
     if (!place) {

@@ -12,11 +12,13 @@ namespace {
 using testing::FormRun;
 using testing::trimmed;
 
-// Searching the work file: case ignored, within one record, from a place on.
+// Searching the work file: case ignored, within one record or on into the next where a long
+// line was cut, from a place on.
 TEST(FindInWorkFile, FindsTheFirstPlaceFromAPlaceOn) {
     FormRun run(testing::joinLines({"Alpha beta", "gamma BETA delta", std::string(70, 'x') + "abcdefghij",
-                                      "Johann M\u00dcLLER and REN\u00c9E"}));
+                                      "Johann M\u00dcLLER and REN\u00c9E", std::string(76, 'y') + "ab", "cd"}));
     const WorkFile& work = run.app.work;
+    const LoadedText& loaded = run.app.window.loaded;
     const std::int64_t end = work.workFileRecords();
     const struct {
         const char* text;
@@ -28,7 +30,8 @@ TEST(FindInWorkFile, FindsTheFirstPlaceFromAPlaceOn) {
         {"beta", {3, 8}, std::nullopt},
         {"gamma", {2, 81}, TextPlace{3, 1}},  // from past a record's end: the next record
         {"fgh", {1, 1}, TextPlace{4, 76}},  // ends at the record's end (the line goes on)
-        {"hij", {1, 1}, std::nullopt},      // never across two records
+        {"hij", {1, 1}, TextPlace{4, 78}},  // on into the rest of the cut line
+        {"yabc", {1, 1}, std::nullopt},     // never on into another line
         {"alpha", {1, 1}, TextPlace{2, 1}},
         {"", {1, 1}, std::nullopt},
         // PC letters fold as the names' capitals do: \x81 (u umlaut), \x82 (e acute).
@@ -38,9 +41,18 @@ TEST(FindInWorkFile, FindsTheFirstPlaceFromAPlaceOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(findInWorkFile(work, c.text, c.from, end), c.found);
+        EXPECT_EQ(findInWorkFile(work, loaded, c.text, c.from, end), c.found);
     }
-    EXPECT_EQ(findInWorkFile(work, "delta", {2, 1}, 3), std::nullopt);  // records before 3 only
+    EXPECT_EQ(findInWorkFile(work, loaded, "delta", {2, 1}, 3), std::nullopt);  // records before 3 only
+}
+
+// A place that runs on from the last record of one read into the first of the next.
+TEST(FindInWorkFile, APlaceAcrossTwoReadsOfACutLine) {
+    std::vector<std::string> lines(kSearchBlockRecords - 2, "filler");
+    lines.push_back(std::string(75, '.') + "QUILLWORT");  // records kSearchBlockRecords and the next
+    FormRun run(testing::joinLines(lines));
+    EXPECT_EQ(findInWorkFile(run.app.work, run.app.window.loaded, "quillwort", {1, 1}, run.app.work.workFileRecords()),
+              (TextPlace{static_cast<std::int64_t>(kSearchBlockRecords), 76}));
 }
 
 struct SearchRun : FormRun {
