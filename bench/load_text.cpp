@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -146,10 +147,11 @@ struct Setup {
 };
 
 // Each run writes a new file: the removal of the last one (which may still be going to the
-// disk) is not timed.
-void removeUntimed(benchmark::State& state, const fs::path& path) {
+// disk) is not timed. A load finds TXTIN there and empty, as the program's lock on it leaves it.
+void removeUntimed(benchmark::State& state, const fs::path& path, bool leaveEmpty = false) {
     state.PauseTiming();
     fs::remove(path);
+    if (leaveEmpty) std::ofstream{path};
     state.ResumeTiming();
 }
 
@@ -165,7 +167,7 @@ void loadFile(benchmark::State& state, const Setup& setup, const fs::path& text)
     gleaner::ScriptedConsole console;
     std::uint64_t replaced = 0;
     for (auto _ : state) {
-        removeUntimed(state, setup.dir / "TXTIN");
+        removeUntimed(state, setup.dir / "TXTIN", true);
         replaced = gleaner::loadWorkFile(text, setup.dir / "TXTIN", console).replaced;
     }
     state.counters["replaced"] = static_cast<double>(replaced);

@@ -22,7 +22,7 @@ UniqueFd openRecordFile(const NamedPath& path, RecordFile::Mode mode) {
     case RecordFile::Mode::Create:
         return hostfd::openFile(path, O_RDWR | O_CREAT | O_TRUNC);
     case RecordFile::Mode::CreateScratch:
-        return hostfd::openScratch(path.host, O_RDWR);
+        return hostfd::openScratch(path.host, O_RDWR, hostfd::OldBytes::Dropped);
     case RecordFile::Mode::ReadOnly:
         return hostfd::openFile(path, O_RDONLY);
     }

@@ -17,7 +17,7 @@ UniqueFd openTextWriter(const std::filesystem::path& path, TextWriter::Mode mode
     case TextWriter::Mode::Append:
         return hostfd::openFile(path, O_WRONLY | O_CREAT | O_APPEND);
     case TextWriter::Mode::CreateScratch:
-        return hostfd::openScratch(path, O_WRONLY);
+        return hostfd::openScratch(path, O_WRONLY, hostfd::OldBytes::Kept);
     }
     throw std::invalid_argument("unknown text writer mode");
 }
@@ -25,7 +25,7 @@ UniqueFd openTextWriter(const std::filesystem::path& path, TextWriter::Mode mode
 }  // namespace
 
 TextWriter::TextWriter(const std::filesystem::path& path, Mode mode)
-    : fd_(openTextWriter(path, mode)), path_(path) {
+    : fd_(openTextWriter(path, mode)), path_(path), cutAtClose_(mode == Mode::CreateScratch) {
     buffer_.reserve(kBufferSize);
 }
 
@@ -42,6 +42,7 @@ void TextWriter::write(std::string_view bytes) {
     if (buffer_.size() + bytes.size() > kBufferSize) flushBuffer();
     if (bytes.size() >= kBufferSize) {
         hostfd::writeAll(fd_.get(), bytes, -1, path_);
+        written_ += static_cast<std::int64_t>(bytes.size());
     } else {
         buffer_.append(bytes);
     }
@@ -60,6 +61,7 @@ void TextWriter::flushBuffer() {
         buffer_.clear();  // reported once; these bytes are not tried again later
         throw;
     }
+    written_ += static_cast<std::int64_t>(buffer_.size());
     buffer_.clear();
 }
 
@@ -72,6 +74,7 @@ void TextWriter::close() {
     if (!fd_.isOpen()) return;
     try {
         flushBuffer();
+        if (cutAtClose_ && hostfd::sizeOf(fd_.get(), path_) > written_) hostfd::truncateTo(fd_.get(), written_, path_);
     } catch (...) {
         fd_.reset();
         throw;

@@ -30,6 +30,9 @@ public:
 
 class TextWriter {
 public:
+    // CreateScratch: a new file, or an old one written over from its start, what is left of
+    // it cut off at close() (a symbolic link of that name is replaced). The old file is never
+    // cut to nothing first: ext4 would then put all of the new one on the disk at close.
     enum class Mode { Truncate, Append, CreateScratch };
     static constexpr std::size_t kBufferSize = 64 * 1024;
 
@@ -51,6 +54,8 @@ private:
     void flushBuffer();
     UniqueFd fd_;
     std::filesystem::path path_;
+    bool cutAtClose_;
+    std::int64_t written_ = 0;  // bytes written to the file so far
     std::string buffer_;
 };
 
