@@ -33,6 +33,30 @@ void appendNewNote(NoteLine& line, int k, std::string_view piece) {
     }
 }
 
+// The display text of a note content: the marks shown as the separators they stand for, and
+// without the blank that leads the first note of line 1. Used where a cut content no longer
+// matches the display built piece by piece, so that the line shows what is filed.
+std::string displayOf(std::string_view content, int k) {
+    std::string display;
+    std::size_t i = k == 1 && content.starts_with(' ') ? 1 : 0;
+    for (; i < content.size(); ++i) {
+        const char c = content[i];
+        if (c == kNoteStartMark) {
+            display += "\\\\";
+        } else if (c == kLineEndMark && i == 0) {
+            display += " \\";  // a line that starts with a continued note
+        } else if (c == kLineEndMark && i + 1 < content.size() && content[i + 1] == kLineEndMark) {
+            display += " \\";  // the end of one piece and the start of a continued one
+            ++i;
+        } else if (c != kLineEndMark || (i + 1 < content.size() && content[i + 1] != kNoteStartMark)) {
+            display += c;
+        }
+    }
+    // A separator two characters wide for a one-byte mark can leave a blank beyond the line.
+    while (display.size() > kNoteWidth + 1 && display.back() == ' ') display.pop_back();
+    return display;
+}
+
 }  // namespace
 
 std::string wrapNoteLine(std::string text) {
@@ -88,8 +112,9 @@ void CaptureForm::storeNoteLine(int k) {
         }
     }
 
+    const std::size_t stored = line.content.size();
     line.content = wrapNoteLine(std::move(line.content));
-    line.display = wrapNoteLine(std::move(line.display));
+    line.display = line.content.size() < stored ? displayOf(line.content, k) : wrapNoteLine(std::move(line.display));
     showNoteLine(k);
     buffer.clear();
     if (k <= 4 && line.content.size() > kFullNoteLine && line.content.back() == ' ')

@@ -160,12 +160,33 @@ TEST(NoteLines, GrowingPastSeventyEightCutsAtAWordBoundary) {
     EXPECT_EQ(row.person().note(2).display, " \\" + letters + std::string(41, ' '));
 }
 
+// The first piece of note line 1 gets a leading blank in the content only, so the content can
+// be cut where the display is not: the line then shows what the content keeps.
+TEST(NoteLines, AFirstPieceCutShowsWhatIsKept) {
+    const std::string words = "He came north with a freight outfit in 1866 and in the year following opened";
+    std::string six;
+    for (int i = 0; i < 11; ++i) six += "abcdef ";
+    const struct {
+        std::string row, kept;
+    } cases[] = {
+        {words + " a", words},  // 78 characters: the last word goes with the cut
+        {six + "xyz", six.substr(0, six.size() - 1)},  // 80: the block is cut mid-word first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        FormRun run(joinLines({c.row}));
+        storeNote(run, 13, 1, static_cast<int>(c.row.size()), 1, 0);
+        EXPECT_EQ(run.person().note(1).content, " " + c.kept + " ");
+        EXPECT_EQ(run.row(7), padded(c.kept));
+    }
+}
+
 TEST(NoteLines, DelEmptiesTheLine) {
     // Del in the form: nothing is repainted in the text window.
     FormRun run;
     storeNote(run, 14, 5, 49, 1, 0);   // "smith, ... 1870"
-    storeNote(run, 16, 1, 36, 1, 'L');  // the letters, cut at column 78
-    ASSERT_EQ(run.person().note(1).display.size(), 78u);
+    storeNote(run, 16, 1, 36, 1, 'L');  // the letters, cut where the content reaches 78
+    ASSERT_EQ(run.person().note(1).content.size(), 78u);
     const int start = run.columnOf(14, "Johann");
     run.markAndEnter(14, start, 6);
     run.toField(NoteLine1);  // N would pass over the full line
