@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "charset/pc_characters.hpp"
+#include "files/file_error.hpp"
 #include "files/host_fd.hpp"
 #include "gedcom/gedcom_format.hpp"
 
@@ -36,6 +37,9 @@ public:
         if (first_) {
             first_ = false;
             if (text.starts_with(kByteOrderMark)) declared_ = "UTF-8";
+            // "0 HEAD" in two bytes a character: its NUL halves show a UTF-16 file.
+            wide_ = text.find('\0') != std::string_view::npos;
+            done_ = wide_;
             return;
         }
         text = trimmed(text);
@@ -48,11 +52,13 @@ public:
         }
     }
     bool done() const { return done_; }
+    bool wide() const { return wide_; }
     const std::optional<std::string>& declared() const { return declared_; }
 
 private:
     bool first_ = true;
     bool done_ = false;
+    bool wide_ = false;
     std::optional<std::string> declared_;
 };
 
@@ -83,6 +89,8 @@ AppendCharset appendCharsetOf(const std::filesystem::path& file) {
         if (header.done() && highBytes) break;
     }
     if (!header.done()) header.line(line);
+    // Its lines cannot be read, nor records in any set this program writes be added to it.
+    if (header.wide()) throw FileError(ErrorKind::Other, file.string(), "records cannot be added to a UTF-16 file");
 
     const std::optional<std::string>& declared = header.declared();
     if (!declared) return {highBytes ? GedcomCharset::Pc : GedcomCharset::Utf8, !highBytes};

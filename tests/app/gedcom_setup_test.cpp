@@ -192,5 +192,22 @@ TEST(GedcomSetUp, AppendDropsTheTrailerAndNumbersOn) {
     }
 }
 
+// A UTF-16 file is left as it was: the set-up says why and asks again.
+TEST(GedcomSetUp, AppendToAUtf16FileAsksAgain) {
+    std::string old;
+    for (const char c : std::string_view("\xFF\xFE" "0 HEAD\r\n1 CHAR UNICODE\r\n0 TRLR\r\n")) {
+        old += c;
+        if (static_cast<unsigned char>(c) < 0x80) old += '\0';
+    }
+    GedcomRun run;
+    run.dir.write("OUT.GED", old);
+    run.start("", "OUT.GED");
+    run.console.press(charKey('A'));
+    run.run();
+    EXPECT_FALSE(run.app.gedcomOutput);
+    EXPECT_NE(testing::rowWith(run, "Cannot use OUT.GED: records cannot be added to a UTF-16 file"), 0);
+    EXPECT_EQ(run.dir.read("OUT.GED"), old);
+}
+
 }  // namespace
 }  // namespace gleaner
