@@ -1,5 +1,8 @@
 #include "app/filing.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "app/gedcom_setup.hpp"
 #include "app/paf_setup.hpp"
 #include "form/capture_form.hpp"
@@ -11,6 +14,13 @@ namespace gleaner {
 namespace {
 // Row 12 after F on a form without a name: nothing is written.
 constexpr std::string_view kNothingToFile = "  Nothing to file: the form holds no name";
+
+// A name is what the form shows of one: blanks alone, marked from an empty row, are none.
+bool holdsName(const Person& person) {
+    return std::ranges::any_of(std::array{SurName, Giv1, Giv2, Giv3}, [&](Field field) {
+        return std::ranges::any_of(person.value(field), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+    });
+}
 }  // namespace
 
 std::string keyLineMessage(std::string_view lead, std::string_view message) {
@@ -22,8 +32,7 @@ std::string keyLineMessage(std::string_view lead, std::string_view message) {
 
 Step fileIndividual(App& app) {
     const Person& person = app.form.person;
-    if (person.value(SurName).empty() && person.value(Giv1).empty() && person.value(Giv2).empty() &&
-        person.value(Giv3).empty()) {
+    if (!holdsName(person)) {
         app.textWindow().showMessage(kNothingToFile);
         return Step{StepId::TextKeyLoop};
     }

@@ -86,6 +86,18 @@ TEST(GedcomFiling, AFormWithoutANameIsNotFiled) {
     EXPECT_EQ(run.dir.read("OUT.GED"), kHeader + "0 TRLR\r\n");
 }
 
+// Blanks marked from an empty row show no name on the form, and file nobody either.
+TEST(GedcomFiling, ANameOfBlanksIsNoName) {
+    FilingRun run;
+    run.typeInto(SurName, "   ");
+    run.typeInto(Giv1, " ");
+    run.console.press({charKey('F'), charKey('M')});  // M would answer a sex prompt
+    run.run();
+    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader);
+    EXPECT_EQ(run.app.form.person.value(SurName), "   ");
+    EXPECT_EQ(run.app.form.person.value(SEX), "");
+}
+
 TEST(GedcomFiling, AStopAtTheSexPromptWritesTheTrailerAndFilesNobody) {
     FilingRun run;
     run.typeInto(SurName, "Doe");
