@@ -102,8 +102,10 @@ ScreenStep TextWindow::handleCursorKey(Key key) {
         state.mark.active = false;
     }
     if (!state.mark.active) {
-        if (key == kPgUp && state.nextRecord != kPageLength + 1) {
-            state.nextRecord -= 2 * kPageLength;
+        // The page before is counted from the window's first record: the last page of a
+        // text may show fewer than twelve.
+        if (key == kPgUp && state.topRecord > 1) {
+            state.nextRecord = state.topRecord - kPageLength;
             if (state.nextRecord < 1) state.nextRecord = 1;
             s.clearWindow();
             return ScreenStep{ScreenStepId::FillTextWindow};
@@ -129,11 +131,11 @@ ScreenStep TextWindow::handleCursorKey(Key key) {
         }
         if (key.is('H')) showHelp();
 
-        if (state.row < kTextFirstRow && state.nextRecord != kPageLength + 1) {
+        if (state.row < kTextFirstRow && state.topRecord > 1) {
             // Scroll back one line: the window starts one record earlier.
             state.row = kTextFirstRow;
             state.column = 1;
-            state.nextRecord -= kPageLength + 1;
+            state.nextRecord = state.topRecord - 1;
             s.clearWindow();
             return ScreenStep{ScreenStepId::FillTextWindow};
         }
@@ -178,9 +180,9 @@ bool TextWindow::lineUp() {
         --state.row;
         return true;
     }
-    if (state.nextRecord == kPageLength + 1) return false;  // the window starts at record 1
+    if (state.topRecord <= 1) return false;
     Screen& s = console.screen();
-    state.nextRecord -= kPageLength + 1;
+    state.nextRecord = state.topRecord - 1;
     s.clearWindow();
     drawPage();
     state.mark.shiftRows(1);

@@ -288,13 +288,13 @@ TEST(CutLines, WTakesACutWordWholeFromEitherPiece) {
     }
 }
 
-// Eleven short lines, a cut line and a page more: the cut line's first piece is on row 24 of
-// the first page, and its second piece on row 13 of the next.
-std::string cutLineAtPageEnd() {
+// Eleven short lines, a cut line and `more` lines (a page more by default): the cut line's
+// first piece is on row 24 of the first page, and its second piece on row 13 of the next.
+std::string cutLineAtPageEnd(int more = 13) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 11; ++i) lines.push_back("line " + std::to_string(i));
     lines.push_back(std::string(72, 'a') + " Wilhelmina Schmidt");
-    for (int i = 12; i <= 24; ++i) lines.push_back("line " + std::to_string(i));
+    for (int i = 12; i < 12 + more; ++i) lines.push_back("line " + std::to_string(i));
     return joinLines(lines);
 }
 
@@ -312,20 +312,30 @@ TEST(CutLines, APieceOnTheLastRowScrollsTheRestIn) {
 }
 
 TEST(CutLines, APieceOnTheFirstRowIsNoWordStart) {
-    const std::string lines = cutLineAtPageEnd();
-    // The next page starts with the second piece: Ctrl-Left from inside it goes to the word's
-    // start on the record above, which the window scrolls back in.
-    FormRun left(lines);
-    left.keys({kPgDn, kRight, kRight, kCtrlLeft});
-    left.run();
-    EXPECT_EQ(left.app.window.row, 13);
-    EXPECT_EQ(left.app.window.column, 74);
-    EXPECT_EQ(left.cells(13, 74, 5), "Wilhe");
+    // A full next page, and a last page of three rows: the window goes back one record either way.
+    for (const int more : {13, 2}) {
+        SCOPED_TRACE(more);
+        const std::string lines = cutLineAtPageEnd(more);
+        // The next page starts with the second piece: Ctrl-Left from inside it goes to the
+        // word's start on the record above, which the window scrolls back in.
+        FormRun left(lines);
+        left.keys({kPgDn, kRight, kRight, kCtrlLeft});
+        left.run();
+        EXPECT_EQ(left.app.window.row, 13);
+        EXPECT_EQ(left.app.window.column, 74);
+        EXPECT_EQ(left.cells(13, 74, 5), "Wilhe");
 
-    FormRun word(lines);
-    word.keys({kPgDn, kRight, kRight, charKey('w'), kEnter});
-    word.run();
-    EXPECT_EQ(word.person().value(SurName), "Wilhelmina");
+        FormRun word(lines);
+        word.keys({kPgDn, kRight, kRight, charKey('w'), kEnter});
+        word.run();
+        EXPECT_EQ(word.person().value(SurName), "Wilhelmina");
+
+        FormRun up(lines);
+        up.keys({kPgDn, kUp});
+        up.run();
+        EXPECT_EQ(up.cells(13, 74, 5), "Wilhe");
+        EXPECT_EQ(up.cells(14, 1, 5), "lmina");
+    }
 }
 
 }  // namespace
