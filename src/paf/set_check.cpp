@@ -104,8 +104,10 @@ void checkNameTree(Checker& check, const std::string& bytes, int count) {
             const int target = int16At(record(visit.node), right ? paf::name_node::kRight : paf::name_node::kLeft);
             if (target == 0) continue;
             const std::string link = "NAME2.DAT: node " + std::to_string(visit.node) + " links to node " + std::to_string(target);
-            if (target < 0 || target > nodes) {
+            if (target < 0 || target > count) {
                 check.damage(link + ", beyond the count");
+            } else if (target > nodes) {
+                check.damage(link + ", beyond the end of the file");
             } else if (reached[static_cast<std::size_t>(target)]) {
                 check.damage(link + ", reached before (a cycle or a shared node)");
             } else {

@@ -94,6 +94,12 @@ TEST(CheckPafSet, EachKindOfDamage) {
         EXPECT_TRUE(mentions(check, c.finding)) << ::testing::PrintToString(check.lines);
         EXPECT_EQ(check.lines.back(), "The set is damaged.");
     }
+
+    // A count beyond the file, and a link to a node it counts but the file lacks.
+    FiledSet set;
+    set.patch("NAME2.DAT", 1, " 9");
+    set.patch("NAME2.DAT", nameRecord(5) + 19, "\x07\x00"s);
+    EXPECT_TRUE(mentions(checkPafSet(set.dir.path()), "node 5 links to node 7, beyond the end of the file"));
 }
 
 TEST(CheckPafSet, AJournalIsReportedAndTheSetCheckedAsItWillBe) {
