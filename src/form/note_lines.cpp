@@ -21,14 +21,21 @@ std::string shown(std::string text) {
     return text;
 }
 
+// A captured piece as the note content holds it: a text byte with the code of a mark becomes a
+// blank, as the form shows it, so that it cannot end a line or start a note in the filed notes.
+std::string withoutMarks(std::string piece) {
+    std::replace_if(piece.begin(), piece.end(), [](char c) { return c == kLineEndMark || c == kNoteStartMark; }, ' ');
+    return piece;
+}
+
 // A piece stored as a new note, as the N answer stores it; into an empty note line 1 it goes
 // as the first note, with no mark before it.
 void appendNewNote(NoteLine& line, int k, std::string_view piece) {
     if (k == 1 && line.content.empty()) {
-        line.content = " " + std::string(piece) + kLineEndMark;
+        line.content = " " + withoutMarks(std::string(piece)) + kLineEndMark;
         line.display = std::string(piece);
     } else {
-        line.content += kNoteStartMark + std::string(piece) + kLineEndMark;
+        line.content += kNoteStartMark + withoutMarks(std::string(piece)) + kLineEndMark;
         line.display += "\\\\" + std::string(piece);
     }
 }
@@ -89,17 +96,17 @@ void CaptureForm::storeNoteLine(int k) {
             answered = true;
             if (key.isLetter('L')) {
                 if (line.content.empty()) {
-                    line.content = buffer + kLineEndMark;
+                    line.content = withoutMarks(buffer) + kLineEndMark;
                 } else {
                     while (!line.content.empty() && isControl(line.content.back())) line.content.pop_back();
                     std::size_t start = 0;
                     while (start < buffer.size() && isControl(buffer[start])) ++start;
                     buffer.erase(0, start);
-                    line.content += ' ' + buffer + kLineEndMark;
+                    line.content += ' ' + withoutMarks(buffer) + kLineEndMark;
                 }
                 line.display += separator + buffer;
             } else if (key.isLetter('C')) {
-                line.content += kLineEndMark + buffer + kLineEndMark;
+                line.content += kLineEndMark + withoutMarks(buffer) + kLineEndMark;
                 line.display += " \\" + buffer;
             } else if (key.isLetter('N')) {
                 appendNewNote(line, k, buffer);

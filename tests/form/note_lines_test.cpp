@@ -306,13 +306,16 @@ TEST(NoteLines, LongTypingNeverReachesTheTextWindow) {
     EXPECT_EQ(run.row(11), padded(kept + " "));
 }
 
-TEST(NoteLines, ControlBytesAreKeptInTheContentAndShownAsBlanks) {
-    FormRun run(joinLines({"a\x01\x02" "b", "two", "three"}));
+TEST(NoteLines, ControlBytesAreShownAsBlanksAndAMarkCodeIsStoredAsOne) {
+    // A text byte with a mark's code would split the filed note; other control bytes are kept.
+    FormRun run(joinLines({"a\x01\x02" "b", "c\x01" "d", "three"}));
     storeNote(run, 13, 1, 4, 1, 0);
-    EXPECT_EQ(run.person().note(1).content, " a\x01\x02" "b" + kEnd);
+    EXPECT_EQ(run.person().note(1).content, " a \x02" "b" + kEnd);
     EXPECT_EQ(run.person().note(1).display, "a\x01\x02" "b");
     EXPECT_EQ(run.row(7), padded("a  b"));
     EXPECT_TRUE(run.allColoured(7, 1, 5, kBright));
+    storeNote(run, 14, 1, 3, 1, 'C');
+    EXPECT_EQ(run.person().note(1).content, " a \x02" "b" + kEnd + kEnd + "c d" + kEnd);
 
     // The line of NUL cells past the end marker adds nothing to a note.
     FormRun nul(joinLines({"one", "two", "three"}));
