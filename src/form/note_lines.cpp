@@ -24,7 +24,7 @@ std::string shown(std::string text) {
 // A captured piece as the note content holds it: a text byte with the code of a mark becomes a
 // blank, as the form shows it, so that it cannot end a line or start a note in the filed notes.
 std::string withoutMarks(std::string piece) {
-    std::replace_if(piece.begin(), piece.end(), [](char c) { return c == kLineEndMark || c == kNoteStartMark; }, ' ');
+    std::replace_if(piece.begin(), piece.end(), isNoteMark, ' ');
     return piece;
 }
 

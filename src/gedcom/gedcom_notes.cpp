@@ -6,8 +6,6 @@ namespace gleaner {
 
 namespace {
 
-bool isMark(char c) { return c == kLineEndMark || c == kNoteStartMark; }
-
 // The chunks joined back into one text: chunk 3 loses the room of its continuation link.
 std::string joinedText(const NoteChunks& chunks) {
     std::string text = chunks[0] + chunks[1];
@@ -34,7 +32,7 @@ std::vector<GedcomNoteLine> gedcomNoteLines(const NoteChunks& chunks) {
     bool open = true;
     for (; at < text.size(); ++at) {
         const char c = text[at];
-        if (isMark(c)) {
+        if (isNoteMark(c)) {
             if (c == kLineEndMark && open) {
                 open = false;
             } else {

@@ -22,6 +22,7 @@ inline constexpr int kFieldCount = kLabelledFields + kNoteLines;
 // Marks inside note content.
 inline constexpr char kLineEndMark = '\0';
 inline constexpr char kNoteStartMark = '\x01';
+inline constexpr bool isNoteMark(char c) { return c == kLineEndMark || c == kNoteStartMark; }
 
 struct NoteLine {
     std::string content;  // pieces with line end and note start marks: what is filed

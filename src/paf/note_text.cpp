@@ -13,8 +13,6 @@ constexpr std::size_t kChunkLength = paf::kNotesFile.recordLength;
 const std::string kLinkRoom(paf::note_block::kLinkLength, '\0');
 const std::string kLineBreak(paf::note_block::kLineBreakLength, '\0');
 
-bool isMark(char c) { return c == kLineEndMark || c == kNoteStartMark; }
-
 // Breaks the part into lines of at most 77 characters, right after the last blank of each
 // line that reaches that width. `column` comes in as the count of characters already on the
 // current line and goes out as the count at the end of the part. A line without a blank
@@ -25,7 +23,7 @@ void wrapPart(std::string& part, int& column) {
     std::size_t lineStart = 0;  // first position of the current line inside this part
     bool wrapping = true;
     for (std::size_t i = 0; i < part.size(); ++i) {
-        if (isMark(part[i])) {
+        if (isNoteMark(part[i])) {
             column = 0;
             lineStart = i + 1;
             continue;
