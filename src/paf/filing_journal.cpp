@@ -58,14 +58,14 @@ private:
     std::size_t pos_ = 0;
 };
 
-const PafFileKind* kindNamed(std::string_view name) {
+}  // namespace
+
+const PafFileKind* pafFileKindNamed(std::string_view name) {
     for (const PafFileKind& kind : kPafFileKinds) {
         if (kind.name == name) return &kind;
     }
     return nullptr;
 }
-
-}  // namespace
 
 std::string journalBytes(const Journal& journal) {
     std::string out(kMagic);
@@ -107,7 +107,7 @@ std::optional<Journal> parseJournal(std::string_view bytes) {
         std::uint64_t length = 0;
         std::uint64_t size = 0;
         std::uint64_t regions = 0;
-        if (!in.number(length, 1) || !in.text(file.name, length) || kindNamed(file.name) == nullptr ||
+        if (!in.number(length, 1) || !in.text(file.name, length) || pafFileKindNamed(file.name) == nullptr ||
             !in.number(size, 8) || size > static_cast<std::uint64_t>(INT64_MAX) || !in.number(regions, 4)) {
             return std::nullopt;
         }
@@ -182,7 +182,7 @@ namespace {
 bool filingCompleted(const PafFiles& files, const Journal& journal) {
     for (const JournalFile& entry : journal) {
         if (!entry.committed) continue;
-        const NamedPath& path = files.of(*kindNamed(entry.name));
+        const NamedPath& path = files.of(*pafFileKindNamed(entry.name));
         const UniqueFd fd = hostfd::openFile(path, O_RDONLY);
         // The file's bytes up to the end of the commit write are enough to look for it.
         std::string bytes(static_cast<std::size_t>(entry.committed->offset) + entry.committed->bytes.size(), '\0');
@@ -202,7 +202,7 @@ bool playBackJournal(const PafFiles& files) {
         return false;
     }
     for (const JournalFile& entry : *journal) {
-        const NamedPath& path = files.of(*kindNamed(entry.name));
+        const NamedPath& path = files.of(*pafFileKindNamed(entry.name));
         const UniqueFd fd = hostfd::openFile(path, O_RDWR);
         for (const JournalRegion& region : entry.regions) hostfd::writeAll(fd.get(), region.bytes, region.offset, path);
         hostfd::truncateTo(fd.get(), entry.size, path);

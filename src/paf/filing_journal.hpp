@@ -54,6 +54,9 @@ struct JournalFile {
 
 using Journal = std::vector<JournalFile>;
 
+// The kind of the data file a journal names; nullptr for a name that is none of the set's.
+const PafFileKind* pafFileKindNamed(std::string_view name);
+
 std::string journalBytes(const Journal& journal);
 // Nothing when the bytes are not a whole journal of known files.
 std::optional<Journal> parseJournal(std::string_view bytes);

@@ -32,9 +32,17 @@ struct PafWrite {
     RecordUpdate update;
 };
 
+// A file cut to a length in bytes (a take-back removes what a filing appended).
+struct PafCut {
+    PafFileKind file;
+    std::int64_t size = 0;
+};
+
+// The writes of a filing, or of a take-back of one (paf_take_back.hpp).
 struct FilingPlan {
     // Two stages: every write but the commit point, then the commit point alone.
     std::vector<std::vector<PafWrite>> stages;
+    std::vector<PafCut> cuts;     // made with the first stage, after its writes
     std::int64_t individual = 0;  // the person's number in INDIV2.DAT (record number - 1)
 
     // Every write, in the order they are made.
@@ -48,7 +56,7 @@ FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache
 FilingPlan planFiling(const PafFiles& files, const Person& person);
 
 // The journal that undoes the plan: the sizes of the files it writes and the bytes of every
-// record it overwrites, as they are on the disk. Throws FileError.
+// record it overwrites or cuts away, as they are on the disk. Throws FileError.
 Journal journalFor(const PafFiles& files, const FilingPlan& plan);
 
 // The person is filed, but what came after the commit point failed: the error says how.
@@ -57,14 +65,22 @@ struct FiledWithError {
 };
 
 // Writes the plan's journal, makes the writes stage by stage and, with SyncWrites::Yes, puts
-// each stage on the disk before the next (invariants 1-3), then removes the journal. Throws FileError when
-// the person is not filed (the set then as before, or the journal left to restore it), and
-// FiledWithError when the person is filed.
-void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync = SyncWrites::Yes);
+// each stage on the disk before the next (invariants 1-3), then removes the journal; returns
+// the journal. Throws FileError when the person is not filed (the set then as before, or the
+// journal left to restore it), and FiledWithError when the person is filed.
+Journal carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync = SyncWrites::Yes);
+
+// What taking the filing back needs: its journal (each file's size before it and the bytes
+// its writes overwrote) and its writes, to see that the set still ends with it.
+struct FilingUndo {
+    Journal before;
+    std::vector<PafWrite> writes;
+};
 
 struct FilingResult {
     std::int64_t individual = 0;   // the person's number in INDIV2.DAT
     bool undidInterrupted = false; // a journal of an earlier filing cut short was played back
+    FilingUndo undo;
 };
 
 // Plays back a journal left behind, plans and carries out. The cache keeps the name tree for
