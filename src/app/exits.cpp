@@ -24,7 +24,8 @@ std::string_view failedAction(ErrorPlace place) {
     case ErrorPlace::GedcomWrite:
     case ErrorPlace::PafProbe:
     case ErrorPlace::PafSetUp:
-    case ErrorPlace::PafFiling: break;
+    case ErrorPlace::PafFiling:
+    case ErrorPlace::TakeBack: break;
     }
     return "";
 }

@@ -15,9 +15,9 @@
 
 namespace gleaner {
 
-namespace {
-
 PafFiles filesOf(const App& app) { return pafFilesIn(app.paf.path, app.startDirectory); }
+
+namespace {
 
 // Takes the set for this run: locks INDIV2.DAT, removes temporary files of earlier runs and
 // puts back what a filing cut short left. False, with the reason for the prompt, when
@@ -105,9 +105,10 @@ Step filePafPerson(App& app) {
     const PafFiles files = atPlace(ErrorPlace::PafFiling, [&] { return filesOf(app); });
     try {
         // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
-        const FilingResult filed =
+        FilingResult filed =
             atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, app.form.person, app.paf.names); });
         if (filed.undidInterrupted) app.notices.emplace_back(kUndoneNotice);
+        app.filed.push_back(FiledPerson{app.formAtFiling, std::move(filed.undo)});
     } catch (const FiledWithError& filed) {
         app.filingMessage = filed.error.file() + ": " + filed.error.hostText();
         app.filedAnyway = true;

@@ -23,5 +23,7 @@ void abandonPafSetUp(App& app);
 // the person was filed but the disk reported an error afterwards (app.filedAnyway). A host
 // file error that left the person unfiled leaves as a FileError at ErrorPlace::PafFiling.
 Step filePafPerson(App& app);
+// The files of the run's set. Throws FileError for a name the host refuses.
+PafFiles filesOf(const App& app);
 
 }  // namespace gleaner

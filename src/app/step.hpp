@@ -13,7 +13,7 @@ enum class StepId {
     PafSetUp, PafNotFound, GedcomSetUp, LoadAndShow,
     // the working screen
     DrawForm, ClearForm, FillTextWindow, TextKeyLoop, CursorKey, MarkBlock, EditForm,
-    FileIndividual, FilingFailed,
+    FileIndividual, FilingFailed, TakeBack, TakeBackFailed,
     // ways out (LeaveProgram is Esc in the text window, which asks first when the form holds
     // anything)
     LeaveProgram, ShortExit, NormalExit, TextWindowExit, ErrorExit, End,
@@ -35,6 +35,7 @@ constexpr Step toStep(ScreenStep step) {
     case ScreenStepId::MarkBlock: return Step{StepId::MarkBlock, step.key};
     case ScreenStepId::EditForm: return Step{StepId::EditForm, step.key};
     case ScreenStepId::FileIndividual: return Step{StepId::FileIndividual, step.key};
+    case ScreenStepId::TakeBack: return Step{StepId::TakeBack, step.key};
     case ScreenStepId::LeaveProgram: return Step{StepId::LeaveProgram, step.key};
     }
     return Step{StepId::End};

@@ -37,8 +37,8 @@ inline constexpr std::array<std::string_view, 12> kHelpMoreLines = {
     "  <N><4> note line 4.",
     "<ESC> in upper window returns to lower window without storing.",
     "<ESC> in lower window asks first while the person on the form is not filed.",
-    "",
-    "",
+    "<T> takes back the last person filed: onto the form again, output as before.",
+    "  <T> again: the one before. Filings of an earlier run cannot be taken back.",
 };
 
 constexpr bool fitsTheRow(const std::array<std::string_view, 12>& lines) {

@@ -8,9 +8,9 @@ namespace gleaner {
 
 enum class ScreenStepId {
     DrawForm, ClearForm, FillTextWindow, TextKeyLoop, CursorKey, MarkBlock, EditForm,
-    // handed to the loop: F files the person; Esc leaves, asking first when the form holds
-    // anything
-    FileIndividual, LeaveProgram,
+    // handed to the loop: F files the person; T takes back the last person filed; Esc
+    // leaves, asking first when the form holds anything
+    FileIndividual, TakeBack, LeaveProgram,
 };
 
 struct ScreenStep {

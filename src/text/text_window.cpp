@@ -70,6 +70,7 @@ ScreenStep TextWindow::textKeyLoop() {
     }
     if (key == kDel) return ScreenStep{ScreenStepId::ClearForm};
     if (key.isLetter('F')) return ScreenStep{ScreenStepId::FileIndividual};
+    if (key.isLetter('T')) return ScreenStep{ScreenStepId::TakeBack};
     if (key == kEsc) return ScreenStep{ScreenStepId::LeaveProgram};
     if (key.isLetter('W')) return markWord();
     if (key.is('/')) return askForSearch();
