@@ -35,7 +35,7 @@ std::optional<std::string> putOutputBack(App& app, const FiledPerson& filed) {
         return std::nullopt;
     }
     const TakeBackResult result = takeBackFiling(filesOf(app), std::get<FilingUndo>(filed.undo), app.paf.names);
-    if (result.undidInterrupted) app.notices.emplace_back(kUndoneNotice);
+    noticePlayBack(app, result.playBack);
     return result.changedFile;
 }
 

@@ -104,7 +104,9 @@ Journal journalOf(OpenFiles& open, const FilingPlan& plan) {
     const PafWrite& commit = plan.stages.back().back();
     for (const PafFileKind& kind : open.kinds()) {
         RecordFile& file = open.of(kind);
-        JournalFile entry{std::string(kind.name), file.byteLength(), {}, std::nullopt};
+        JournalFile entry;
+        entry.name = kind.name;
+        entry.size = entry.newSize = file.byteLength();
         const auto length = static_cast<std::int64_t>(kind.recordLength);
         if (commit.file.name == kind.name) {
             entry.committed = JournalRegion{(commit.update.record - 1) * length, commit.update.bytes};
@@ -112,6 +114,11 @@ Journal journalOf(OpenFiles& open, const FilingPlan& plan) {
         for (const PafWrite& write : plan.writes()) {
             if (write.file.name != kind.name) continue;
             const std::int64_t offset = (write.update.record - 1) * length;
+            // What RecordFile::write puts there: the record, NUL-padded to its length.
+            std::string written = write.update.bytes.substr(0, kind.recordLength);
+            written.resize(kind.recordLength, '\0');
+            entry.writes.push_back({offset, length, journalChecksum(written)});
+            entry.newSize = std::max(entry.newSize, offset + length);
             if (offset >= entry.size) continue;  // a new record: cutting the file back removes it
             const bool kept = std::any_of(entry.regions.begin(), entry.regions.end(),
                                           [&](const JournalRegion& r) { return r.offset == offset; });
@@ -125,6 +132,7 @@ Journal journalOf(OpenFiles& open, const FilingPlan& plan) {
             std::string tail(static_cast<std::size_t>(entry.size - cut.size), '\0');
             file.readAt(tail.data(), tail.size(), cut.size);
             entry.regions.push_back({cut.size, std::move(tail)});
+            entry.newSize = cut.size;  // the cut comes after the writes
         }
         journal.push_back(std::move(entry));
     }
@@ -183,7 +191,7 @@ Journal carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync)
         failure = error;
     }
     try {
-        removeJournal(files, SyncWrites::No);  // invariant 3: the removal need not be synced
+        removeJournal(files, SyncWrites::No);  // J3: the removal need not be synced
     } catch (const FileError& error) {
         if (!failure) failure = error;
     }
@@ -199,7 +207,7 @@ FilingResult filePerson(const PafFiles& files, const Person& person) {
 FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names,
                         SyncWrites sync) {
     FilingResult result;
-    result.undidInterrupted = playBackJournal(files);
+    result.playBack = playBackJournal(files);
     const FilingPlan plan = planFiling(files, person, names);
     try {
         result.undo = FilingUndo{carryOut(files, plan, sync), plan.writes()};

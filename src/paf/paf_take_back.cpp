@@ -60,7 +60,7 @@ std::optional<std::string> changedSince(const PafFiles& files, const FilingUndo&
 TakeBackResult takeBackFiling(const PafFiles& files, const FilingUndo& undo, NameTreeCache& names,
                               SyncWrites sync) {
     TakeBackResult result;
-    result.undidInterrupted = playBackJournal(files);
+    result.playBack = playBackJournal(files);
     result.changedFile = changedSince(files, undo);
     if (result.changedFile) return result;
     names.forget();  // NAME2.DAT loses the filing's nodes, whatever the writes report

@@ -6,12 +6,12 @@
 //   2. The set must still end with the filing: every file the filing wrote has the size the
 //      filing left and holds the filing's writes. Otherwise the take-back is refused and
 //      nothing is written.
-//   3. The take-back is carried out as a filing is, with its journal and invariants 1-3 of
-//      paf_filing.hpp: its writes put back the bytes the filing overwrote, its cuts take the
-//      files back to their sizes before it, and its commit point is the INDIV2.DAT header
-//      with the count before the filing. Its journal holds what it overwrites and cuts
-//      away, so a take-back cut short is played back to the set as it was before the
-//      take-back, and one whose commit point is on the disk is kept.
+//   3. The take-back is carried out as a filing is (paf_filing.hpp), with its journal and
+//      the invariants J1-J6 of filing_journal.hpp: its writes put back the bytes the filing
+//      overwrote, its cuts take the files back to their sizes before it, and its commit
+//      point is the INDIV2.DAT header with the count before the filing. Its journal holds
+//      what it overwrites and cuts away, so a take-back cut short is played back to the set
+//      as it was before the take-back, and one whose commit point is on the disk is kept.
 // Filings are taken back last first: once a filing is taken back, the one before it is the
 // one the set ends with.
 #include <optional>
@@ -30,7 +30,7 @@ FilingPlan takeBackPlan(const FilingUndo& undo);
 std::optional<std::string> changedSince(const PafFiles& files, const FilingUndo& undo);
 
 struct TakeBackResult {
-    bool undidInterrupted = false;           // a journal cut short was played back first
+    PlayBack playBack;                       // what became of a journal left behind
     std::optional<std::string> changedFile;  // refused, nothing written: this file changed
 };
 

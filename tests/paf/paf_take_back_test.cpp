@@ -164,7 +164,7 @@ TEST(TakeBackFiling, ATakeBackCutShortIsPlayedBackToTheSetBeforeIt) {
     const FilingPlan plan = takeBackPlan(set.undos.back());
     writeJournal(set.files, journalFor(set.files, plan));
     for (const PafCut& cut : plan.cuts) std::filesystem::resize_file(set.files.of(cut.file).host, static_cast<std::uintmax_t>(cut.size));
-    EXPECT_TRUE(playBackJournal(set.files));
+    EXPECT_EQ(playBackJournal(set.files).outcome, PlayBack::Outcome::TakeBackUndone);
     EXPECT_EQ(set.snapshot(), filed);
     set.expectSound("after the playback");
     // The filing can still be taken back.
