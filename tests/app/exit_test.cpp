@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/error_trap.hpp"
 #include "app/exits.hpp"
 #include "support/program_run.hpp"
 #include "text/screen_texts.hpp"

@@ -26,13 +26,13 @@ protected:
         follow(window.fillTextWindow());
     }
     // Runs the steps the text window hands back to itself, as the program's loop would.
-    ScreenStep follow(ScreenStep step) {
-        while (step.id == ScreenStepId::FillTextWindow || step.id == ScreenStepId::CursorKey)
-            step = step.id == ScreenStepId::FillTextWindow ? window.fillTextWindow()
+    Step follow(Step step) {
+        while (step.id == StepId::FillTextWindow || step.id == StepId::CursorKey)
+            step = step.id == StepId::FillTextWindow ? window.fillTextWindow()
                                                      : window.handleCursorKey(step.key);
         return step;
     }
-    ScreenStep press(Key key) {
+    Step press(Key key) {
         console.press(key);
         return follow(window.textKeyLoop());
     }
@@ -265,13 +265,13 @@ TEST_F(TextWindowTest, HelpOnAShortTextRedrawsFromTheTopMarker) {
 
 TEST_F(TextWindowTest, KeysThatLeaveTheWindow) {
     load(testing::numberedLines(3));
-    EXPECT_EQ(press(kDel).id, ScreenStepId::ClearForm);
-    EXPECT_EQ(press(charKey('f')).id, ScreenStepId::FileIndividual);
-    EXPECT_EQ(press(kEsc).id, ScreenStepId::LeaveProgram);
-    EXPECT_EQ(press(charKey('e')).id, ScreenStepId::EditForm);
+    EXPECT_EQ(press(kDel).id, StepId::ClearForm);
+    EXPECT_EQ(press(charKey('f')).id, StepId::FileIndividual);
+    EXPECT_EQ(press(kEsc).id, StepId::LeaveProgram);
+    EXPECT_EQ(press(charKey('e')).id, StepId::EditForm);
     EXPECT_EQ(console.screen().colours(), kBright);
-    const ScreenStep mark = press(charKey('B'));
-    EXPECT_EQ(mark.id, ScreenStepId::MarkBlock);
+    const Step mark = press(charKey('B'));
+    EXPECT_EQ(mark.id, StepId::MarkBlock);
     EXPECT_TRUE(state.mark.active);
     EXPECT_EQ(console.screen().colours(), kReverse);
 }
@@ -284,15 +284,15 @@ TEST_F(TextWindowTest, WhileMarkingOnlyTheColumnMoves) {
     state.row = 15;
     state.column = 80;
     for (Key key : {kDown, kUp, kPgDn, kPgUp, kHome, kTab, charKey('2'), charKey('H'), kRight}) {
-        const ScreenStep step = follow(window.handleCursorKey(key));
-        EXPECT_EQ(step.id, ScreenStepId::MarkBlock);
+        const Step step = follow(window.handleCursorKey(key));
+        EXPECT_EQ(step.id, StepId::MarkBlock);
         EXPECT_EQ(step.key, key);
     }
     EXPECT_EQ(cursorRow(), 15);
     EXPECT_EQ(cursorColumn(), 80);
     EXPECT_EQ(row(13), "line 1");
     EXPECT_EQ(console.beeps(), 0);
-    EXPECT_EQ(window.handleCursorKey(charKey('e')).id, ScreenStepId::EditForm);
+    EXPECT_EQ(window.handleCursorKey(charKey('e')).id, StepId::EditForm);
     EXPECT_FALSE(state.mark.active);
     EXPECT_EQ(console.screen().colours(), kBright);
 }
@@ -308,7 +308,7 @@ TEST_F(TextWindowTest, LeftPastColumnOneAbandonsTheMarking) {
     state.mark.active = true;
     state.mark.capture = "S";
     state.column = 1;
-    EXPECT_EQ(window.handleCursorKey(kLeft).id, ScreenStepId::TextKeyLoop);
+    EXPECT_EQ(window.handleCursorKey(kLeft).id, StepId::TextKeyLoop);
     EXPECT_FALSE(state.mark.active);
     EXPECT_EQ(row(13), "Smith");
     EXPECT_EQ(s.cell(13, 1).colours, kNormal);
