@@ -46,8 +46,7 @@ UniqueFd openFile(const NamedPath& path, int flags) {
     return finishOpen(UniqueFd(fd), path);
 }
 
-UniqueFd openScratch(const std::filesystem::path& path, int accessMode, OldBytes old) {
-    accessMode |= old == OldBytes::Dropped ? O_TRUNC : 0;
+UniqueFd openScratch(const std::filesystem::path& path, int accessMode) {
     int fd = openRaw(path, accessMode | O_CREAT | O_NOFOLLOW);
     if (fd < 0 && errno == ELOOP && isSymlink(path)) {
         // Replace the link itself; O_EXCL makes sure no link put back meanwhile is followed.

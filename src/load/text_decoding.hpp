@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/text_file.hpp"
+#include "files/text_decoder.hpp"
 
 namespace gleaner {
 

@@ -18,6 +18,7 @@
 #include "paf/name_tree_cache.hpp"
 #include "paf/paf_error.hpp"
 #include "paf/paf_set.hpp"
+#include "support/paf_filing_run.hpp"
 #include "support/paf_reader.hpp"
 #include "support/temp_dir.hpp"
 

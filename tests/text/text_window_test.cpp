@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "console/scripted_console.hpp"
+#include "support/scripted_console.hpp"
 #include "support/program_run.hpp"
 #include "text/screen_texts.hpp"
+#include "support/screen_text.hpp"
 
 namespace gleaner {
 namespace {
@@ -39,7 +40,7 @@ protected:
     void press(Key key, int times) {
         for (int i = 0; i < times; ++i) press(key);
     }
-    std::string row(int r) const { return trimmed(console.screen().rowText(r)); }
+    std::string row(int r) const { return trimmed(rowText(console.screen(), r)); }
     int cursorRow() const { return console.screen().cursorRow(); }
     int cursorColumn() const { return console.screen().cursorColumn(); }
 
@@ -128,7 +129,7 @@ TEST_F(TextWindowTest, PagingDownNeverShowsTheEndMarkerButScrollingDoes) {
     press(kDown);
     EXPECT_EQ(row(24), kEndMarker);
     press(kDown);
-    EXPECT_EQ(console.screen().rowText(24), std::string(78, '\0') + "  ");
+    EXPECT_EQ(rowText(console.screen(), 24), std::string(78, '\0') + "  ");
     EXPECT_EQ(row(23), kEndMarker);
     press(kDown);  // past the end: the window no longer scrolls
     EXPECT_EQ(row(23), kEndMarker);
@@ -201,7 +202,7 @@ TEST_F(TextWindowTest, HelpShowsWithAToneAndRestoresThePage) {
     EXPECT_EQ(console.beeps(), 1);
     EXPECT_EQ(row(13), "line 1");
     EXPECT_EQ(row(24), "line 12");
-    EXPECT_EQ(trimmed(console.screen().rowText(12)), trimmed(std::string(kTextKeyLine)));
+    EXPECT_EQ(trimmed(rowText(console.screen(), 12)), trimmed(std::string(kTextKeyLine)));
     EXPECT_EQ(console.screen().cell(12, 1).colours, kReverse);
     EXPECT_EQ(cursorRow(), 16);
     EXPECT_EQ(cursorColumn(), 5);
@@ -214,7 +215,7 @@ TEST_F(TextWindowTest, HelpScreenContent) {
     console.press(charKey('H'));
     EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);  // stops while help waits
     const Screen& s = console.screen();
-    EXPECT_EQ(s.rowText(12).substr(0, 76),
+    EXPECT_EQ(rowText(s, 12).substr(0, 76),
               "                PRESS <ESC> OR <ENTER> TO EXIT HELP                         ");
     EXPECT_EQ(s.cell(12, 17).colours, kReverse);
     EXPECT_EQ(row(13), "\x1a or \x1b moves one space in lower window or one field in upper window.");
@@ -230,7 +231,7 @@ TEST_F(TextWindowTest, HelpHasASecondPageForTheFurtherKeys) {
     console.press({charKey('H'), kPgDn});
     EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
     const Screen& s = console.screen();
-    EXPECT_EQ(s.rowText(12).substr(16, 35), "PRESS <ESC> OR <ENTER> TO EXIT HELP");
+    EXPECT_EQ(rowText(s, 12).substr(16, 35), "PRESS <ESC> OR <ENTER> TO EXIT HELP");
     EXPECT_EQ(row(13), "Ctrl \x1a or Ctrl \x1b moves to the next or previous word in lower window.");
     EXPECT_NE(row(16).find("<W> marks the word"), std::string::npos);
     EXPECT_NE(row(17).find("</> searches"), std::string::npos);
@@ -254,7 +255,7 @@ TEST_F(TextWindowTest, HelpOnAShortTextRedrawsFromTheTopMarker) {
     EXPECT_EQ(row(16), "line 3");
     EXPECT_EQ(row(17), kEndMarker);
     for (int r = 18; r <= 24; ++r)
-        EXPECT_EQ(console.screen().rowText(r).substr(0, 78), std::string(78, '\0')) << r;
+        EXPECT_EQ(rowText(console.screen(), r).substr(0, 78), std::string(78, '\0')) << r;
     EXPECT_EQ(state.nextRecord, 13);
     // The redraw fetched past the end: moving below row 24 no longer scrolls.
     press(charKey('2'));
