@@ -37,6 +37,7 @@
 #include "support/scripted_console.hpp"
 #include "load/decoding_reader.hpp"
 #include "load/text_decoding.hpp"
+#include "load/utf8_decoder.hpp"
 #include "load/work_file.hpp"
 #include "support/screen_text.hpp"
 

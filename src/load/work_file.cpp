@@ -14,6 +14,7 @@
 #include "load/record_ring.hpp"
 #include "load/record_scanner.hpp"
 #include "load/text_decoding.hpp"
+#include "load/utf8_decoder.hpp"
 
 namespace gleaner {
 
