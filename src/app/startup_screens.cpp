@@ -66,13 +66,35 @@ Step inputFilePrompt(App& app) {
     return Step{found ? StepId::OutputMenu : StepId::TextNotFound};
 }
 
+namespace {
+
+// True when the name typed is a folder of this machine, not a text in it.
+bool namesFolder(const App& app) {
+    if (app.inputName.empty()) return false;
+    try {
+        std::error_code ignored;
+        return std::filesystem::is_directory(app.host(app.inputName), ignored);
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 Step textNotFoundPrompt(App& app) {
     Screen& s = app.console.screen();
     s.printText("", true);
-    s.printText("Text not found in ");
-    s.setColours(kBright);
-    s.printText(app.inputName, true);
-    s.setColours(kNormal);
+    if (namesFolder(app)) {
+        s.setColours(kBright);
+        s.printText(app.inputName);
+        s.setColours(kNormal);
+        s.printText(" is a folder, not a text file", true);
+    } else {
+        s.printText("Text not found in ");
+        s.setColours(kBright);
+        s.printText(app.inputName, true);
+        s.setColours(kNormal);
+    }
     s.printText("", true);
     printAlternating(s, {"<", "R", ">e-enter or <", "Q", "uit :"});
     const Key key = waitForOneOf(app.console, "RQ");

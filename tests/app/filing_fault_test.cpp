@@ -209,7 +209,8 @@ bool holdsWithoutWriteAccess(const std::function<bool()>& check) {
 }
 
 TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
-    testing::TempDir dir;
+    // The ordinary user must reach the folder: a checkout inside a private folder would not do.
+    testing::TempDir dir(std::filesystem::temp_directory_path());
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     dir.write("a.txt", "x\r\n");
     for (const char* name : {"EMPTY", "SET", "GED"}) std::filesystem::create_directory(dir / name);
