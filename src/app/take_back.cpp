@@ -59,7 +59,7 @@ Step takeBack(App& app) {
     Screen& s = app.console.screen();
     printMessageLine(s, question(name, !app.form.person.empty()));
     s.moveCursor(kKeyLineRow, 79, false);
-    if (!app.console.waitKey().isLetter('T')) return toStep(text.resumeTextKeys());
+    if (!app.console.waitKey().isLetter('T')) return text.resumeTextKeys();
 
     std::string taken = "  Taken back: " + name + " is on the form again, the output as before that filing";
     try {
@@ -76,7 +76,7 @@ Step takeBack(App& app) {
     app.filed.pop_back();
     app.notices.insert(app.notices.begin(), taken.substr(0, kMessageWidth));
     CaptureForm form{app.console, app.work, app.window, app.form, app.workPath};
-    return toStep(atPlace(ErrorPlace::ReadWorkFile, [&] { return form.showForm(); }));
+    return atPlace(ErrorPlace::ReadWorkFile, [&] { return form.showForm(); });
 }
 
 Step takeBackFailed(App& app) {
@@ -85,7 +85,7 @@ Step takeBackFailed(App& app) {
     s.moveCursor(kKeyLineRow, 79, false);
     app.console.waitKey();
     app.filingMessage.clear();
-    return toStep(app.textWindow().resumeTextKeys());
+    return app.textWindow().resumeTextKeys();
 }
 
 }  // namespace gleaner

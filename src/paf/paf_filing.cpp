@@ -31,11 +31,6 @@ std::vector<PafWrite> FilingPlan::writes() const {
     return all;
 }
 
-FilingPlan planFiling(const PafFiles& files, const Person& person) {
-    NameTreeCache names;
-    return planFiling(files, person, names);
-}
-
 FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache& nameCache) {
     const CountedFile individuals =
         readCountedFile(files.individuals, kIndividualFile.recordLength, kIndividualCount);
@@ -197,11 +192,6 @@ Journal carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync)
     }
     if (failure) throw FiledWithError{*failure};
     return journal;
-}
-
-FilingResult filePerson(const PafFiles& files, const Person& person) {
-    NameTreeCache names;
-    return filePerson(files, person, names);
 }
 
 FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names,
