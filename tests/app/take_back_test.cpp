@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "charset/letter_case.hpp"
+#include "paf/paf_path.hpp"
 #include "support/program_run.hpp"
 
 namespace gleaner {
@@ -16,8 +17,6 @@ namespace {
 using testing::ProgramRun;
 using testing::trimmed;
 
-const char* const kSetFiles[] = {"INDIV2.DAT", "MARR2.DAT",   "NAME2.DAT",
-                                 "NOTES2.DAT", "NAMADD2.DAT", "REPTITL2.DAT"};
 
 // A run of either output, started in a scratch directory and waiting in the text window.
 struct Output {
@@ -34,7 +33,7 @@ const Output kOutputs[] = {
      },
      [](const ProgramRun& run) {
          std::string all;
-         for (const char* file : kSetFiles) all += std::string(file) + ":" + run.dir.read(file) + "\n";
+         for (const PafFileKind& kind : kPafFileKinds) all += std::string(kind.name) + ":" + run.dir.read(kind.name) + "\n";
          return all;
      }},
     {"GEDCOM",

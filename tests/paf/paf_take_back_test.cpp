@@ -12,6 +12,7 @@
 #include "paf/paf_set.hpp"
 #include "paf/set_check.hpp"
 #include "support/paf_filing_run.hpp"
+#include "support/person_with.hpp"
 #include "support/temp_dir.hpp"
 
 namespace gleaner {
@@ -20,29 +21,12 @@ namespace {
 using namespace std::string_literals;
 using testing::TempDir;
 
-const char* const kSetFiles[] = {"INDIV2.DAT", "MARR2.DAT",   "NAME2.DAT",
-                                 "NOTES2.DAT", "NAMADD2.DAT", "REPTITL2.DAT"};
-
 std::string readWhole(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-struct Entry {
-    Field field;
-    std::string text;
-    DateParts parts{};
-};
-
-Person personWith(std::initializer_list<Entry> entries, std::vector<std::string> notes = {}) {
-    Person person;
-    for (const Entry& e : entries) {
-        person.value(e.field) = e.text;
-        if (DateParts* parts = person.datePartsFor(e.field)) *parts = e.parts;
-    }
-    for (std::size_t k = 0; k < notes.size(); ++k) person.note(static_cast<int>(k) + 1).content = notes[k];
-    return person;
-}
+using testing::personWith;
 
 std::string noteLines(char letter, int count, std::size_t length) {
     std::string text;
@@ -61,7 +45,7 @@ struct RunSet {
     RunSet() { createPafSet(files); }
     std::map<std::string, std::string> snapshot() const {
         std::map<std::string, std::string> bytes;
-        for (const char* name : kSetFiles) bytes[name] = readWhole(dir / name);
+        for (const PafFileKind& kind : kPafFileKinds) bytes[std::string(kind.name)] = readWhole(dir / kind.name);
         return bytes;
     }
     void file(const Person& person) {
