@@ -45,6 +45,17 @@ TEST(WordPunctuation, AWordIsMarkedWithoutThePunctuationAroundIt) {
     }
 }
 
+// A state written short is one word with its stop, so a place mark or W takes it whole.
+TEST(WordPunctuation, OldStateFormsKeepTheirFullStop) {
+    for (const char* word : {"Ala.", "Ariz.", "Ark.", "Calif.", "Colo.", "Conn.", "Del.", "Fla.", "Ga.",
+                             "Ill.", "Ind.", "Kans.", "Ky.", "La.", "Md.", "Mass.", "Mich.", "Minn.",
+                             "Miss.", "Mo.", "Nebr.", "Okla.", "Oreg.", "Pa.", "Penn.", "Penna.", "Tenn.",
+                             "Tex.", "Vt.", "Va.", "Wash.", "Wis.", "Wyo.", "N.Y.", "W.Va."}) {
+        const std::string text = word;
+        EXPECT_EQ(markedPartOf(text + ",").length, text.size()) << text;
+    }
+}
+
 TEST(LineJoins, AHyphenThatDividesAWordGoesAndNoBlankIsPut) {
     struct Case {
         char32_t beforeLast, last, nextFirst;
