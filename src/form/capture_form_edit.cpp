@@ -20,7 +20,7 @@ static_assert(kNoRoomForPieceLine.size() <= 79);
 
 }  // namespace
 
-ScreenStep CaptureForm::editForm() {
+Step CaptureForm::editForm() {
     Screen& s = screen();
     s.setScrollWindow(kFormFirstRow, kFormLastRow);
     console.beep();
@@ -46,12 +46,12 @@ ScreenStep CaptureForm::editForm() {
                 return storeCapture();
             } else if (key == kIns) {
                 if (noteField)
-                    typeNoteText(field - NoteLine1 + 1);
+                    typeNoteText(noteLineOf(field));
                 else
                     typeField(field);
                 return storeCapture(StoreKind::Typed);
             } else if (key == kDel && noteField) {
-                deleteNoteLine(field - NoteLine1 + 1);
+                deleteNoteLine(noteLineOf(field));
                 return storeCapture(StoreKind::AfterNoteDelete);
             } else if (key == kEnter) {
                 return storeCapture();
@@ -83,14 +83,14 @@ ScreenStep CaptureForm::editForm() {
     }
 }
 
-ScreenStep CaptureForm::leaveFormWithoutStoring() {
+Step CaptureForm::leaveFormWithoutStoring() {
     Screen& s = screen();
     printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     window.mark.repaintBlock(s);
     window.mark.capture.clear();
     s.moveCursor(window.row, window.column, true);
-    return ScreenStep{ScreenStepId::TextKeyLoop};
+    return Step{StepId::TextKeyLoop};
 }
 
 void CaptureForm::showFormHelp() {
@@ -124,7 +124,7 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
             const bool mayBeCut = kind == StoreKind::Typed && buffer.size() >= kFieldCapacity;
             NormalisedDate date = normaliseDate(buffer, mayBeCut ? TextEnd::Cut : TextEnd::Whole);
             *form.person.datePartsFor(field) = date.parts;
-            if (date.parts.month == SeeNotesMonth && kind != StoreKind::SeeNotesKey) {
+            if (date.parts.month == kSeeNotesMonth && kind != StoreKind::SeeNotesKey) {
                 wordingKept = keepDateWording(field, buffer);
             }
             buffer = date.text;
@@ -150,7 +150,7 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     return wordingKept;
 }
 
-ScreenStep CaptureForm::storeCapture(StoreKind kind) {
+Step CaptureForm::storeCapture(StoreKind kind) {
     const Field field = form.currentField;
     std::string cutTo;  // the kept value, when a longer one was cut
     bool wordingKept = true;
@@ -165,12 +165,12 @@ ScreenStep CaptureForm::storeCapture(StoreKind kind) {
             }
         }
         if (isNoteField(field))
-            stored = storeNoteLine(field - NoteLine1 + 1);
+            stored = storeNoteLine(noteLineOf(field));
         else
             wordingKept = storeIntoField(field, kind);
         window.mark.capture.clear();
     }
-    const ScreenStep next = returnToTextWindow(cutTo);
+    const Step next = returnToTextWindow(cutTo);
     // Row 12 tells until the next key why something is missing from the notes.
     if (!wordingKept) textWindow().showMessage(kNotesFullLine);
     if (!stored) {
@@ -180,7 +180,7 @@ ScreenStep CaptureForm::storeCapture(StoreKind kind) {
     return next;
 }
 
-ScreenStep CaptureForm::returnToTextWindow(const std::string& cutTo) {
+Step CaptureForm::returnToTextWindow(const std::string& cutTo) {
     Screen& s = screen();
     console.beep();
     if (cutTo.empty()) {
@@ -196,7 +196,7 @@ ScreenStep CaptureForm::returnToTextWindow(const std::string& cutTo) {
     window.mark.repaintBlock(s);
     window.column = std::min(window.column + 1, kScreenColumns);
     s.moveCursor(window.row, window.column, true);
-    return ScreenStep{ScreenStepId::TextKeyLoop};
+    return Step{StepId::TextKeyLoop};
 }
 
 void CaptureForm::askSex() {

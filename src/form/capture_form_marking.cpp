@@ -2,13 +2,13 @@
 
 namespace gleaner {
 
-ScreenStep CaptureForm::markBlock(Key lastKey) {
+Step CaptureForm::markBlock(Key lastKey) {
     Screen& s = screen();
     Marking& mark = window.mark;
     TextWindow text = textWindow();
     if (lastKey.isLetter('K')) {
         // The word mark: the word under the cursor, without its punctuation.
-        if (!text.markWordHere()) return ScreenStep{ScreenStepId::TextKeyLoop};
+        if (!text.markWordHere()) return Step{StepId::TextKeyLoop};
     } else if (lastKey != kLeft) {
         // Left has already taken its cell back; the cursor is on the block's new last cell.
         mark.addCell(s, window.row, window.column);
@@ -20,7 +20,7 @@ ScreenStep CaptureForm::markBlock(Key lastKey) {
         if (key == kEsc) {
             text.letBlockGo();
             s.moveCursor(window.row, window.column, true);
-            return ScreenStep{ScreenStepId::TextKeyLoop};
+            return Step{StepId::TextKeyLoop};
         }
         if (key == kLeft) {
             if (mark.cells().size() > 1) {

@@ -275,8 +275,8 @@ void TextWindow::moveToCell(bool firstCell) {
 
 void TextWindow::moveToBlockEnd() { moveToCell(false); }
 
-ScreenStep TextWindow::markWord() {
-    if (!markWordHere()) return ScreenStep{ScreenStepId::TextKeyLoop};
+Step TextWindow::markWord() {
+    if (!markWordHere()) return Step{StepId::TextKeyLoop};
     return handleCursorKey(charKey('E'));
 }
 
