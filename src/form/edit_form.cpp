@@ -120,7 +120,7 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
         } else {
             // A typed value that fills the field may have been cut short.
             const bool mayBeCut = kind == StoreKind::Typed && buffer.size() >= kFieldCapacity;
-            NormalisedDate date = normaliseDate(buffer, mayBeCut ? TextEnd::Cut : TextEnd::Whole);
+            NormalisedDate date = normaliseDate(buffer, {.end = mayBeCut ? TextEnd::Cut : TextEnd::Whole});
             *form.person.datePartsFor(field) = date.parts;
             if (date.parts.month == SeeNotesMonth && kind != StoreKind::SeeNotesKey) {
                 wordingKept = keepDateWording(field, buffer);

@@ -168,13 +168,13 @@ INSTANTIATE_TEST_SUITE_P(NotOneDate, NormaliseDateCases, testing::Values(
     DateCase{"12 Mar 1850 aged 3", "See Notes", {0, 13, 0, 0, Q::Plain}},
     DateCase{"14th of March, 18", "See Notes", {0, 13, 0, 0, Q::Plain}}));
 
-// A typed text cut at the field's 17 characters may have lost the end of its year.
-TEST(NormaliseDate, CutTextNeverEndsInAShortYear) {
-    EXPECT_EQ(normaliseDate("Before 10/12/18", TextEnd::Cut).text, "See Notes");
-    EXPECT_EQ(normaliseDate("Before 10/12/18").text, "Bef 12 Oct 1918");
-    EXPECT_EQ(normaliseDate("bapt. 13 Sept 185", TextEnd::Cut).text, "See Notes");
-    EXPECT_EQ(normaliseDate("BEFORE 1 JAN 1850", TextEnd::Cut).text, "Bef 1 Jan 1850");
-    EXPECT_EQ(normaliseDate("1 Jan 1800 (bapt)", TextEnd::Cut).text, " 1 Jan 1800");
+// A text that was cut may have lost what made it another date or none: it is never read.
+TEST(NormaliseDate, CutTextIsNeverRead) {
+    for (const char* text : {"Before 10/12/18", "12 September 1859", "BEFORE 1 JAN 1850",
+                             "1 Jan 1800 (bapt)"}) {
+        EXPECT_EQ(normaliseDate(text, {.end = TextEnd::Cut}).text, "See Notes") << text;
+        EXPECT_NE(normaliseDate(text).text, "See Notes") << text;
+    }
 }
 
 TEST(NormaliseDate, LongNumbersAreNoDate) {
