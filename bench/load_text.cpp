@@ -35,9 +35,9 @@
 #include "ratio_reporter.hpp"
 #include "support/temp_dir.hpp"
 #include "console/scripted_console.hpp"
-#include "text/decoding_reader.hpp"
-#include "text/text_decoding.hpp"
-#include "text/work_file.hpp"
+#include "load/decoding_reader.hpp"
+#include "load/text_decoding.hpp"
+#include "load/work_file.hpp"
 
 namespace fs = std::filesystem;
 
@@ -164,11 +164,10 @@ void copyText(benchmark::State& state, const Setup& setup) {
 }
 
 void loadFile(benchmark::State& state, const Setup& setup, const fs::path& text) {
-    gleaner::ScriptedConsole console;
     std::uint64_t replaced = 0;
     for (auto _ : state) {
         removeUntimed(state, setup.dir / "TXTIN", true);
-        replaced = gleaner::loadWorkFile(text, setup.dir / "TXTIN", console).replaced;
+        replaced = gleaner::loadWorkFile(text, setup.dir / "TXTIN").replaced;
     }
     state.counters["replaced"] = static_cast<double>(replaced);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));

@@ -19,7 +19,7 @@
 
 #include "support/temp_dir.hpp"
 #include "text/text_search.hpp"
-#include "text/work_file.hpp"
+#include "load/work_file.hpp"
 
 namespace {
 

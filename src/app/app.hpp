@@ -14,7 +14,7 @@
 #include "gedcom/gedcom_header.hpp"
 #include "paf/name_tree_cache.hpp"
 #include "text/text_window.hpp"
-#include "text/work_file.hpp"
+#include "load/work_file.hpp"
 
 namespace gleaner {
 

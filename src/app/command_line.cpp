@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "text/text_decoding.hpp"
+#include "load/text_decoding.hpp"
 
 namespace gleaner {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/gedcom_setup.hpp"
+#include "app/load_progress.hpp"
 #include "app/paf_setup.hpp"
 #include "app/prompt_text.hpp"
 #include "files/record_file.hpp"
@@ -114,9 +115,12 @@ Step loadAndShow(App& app) {
     app.work.close();
     Screen& s = app.console.screen();
     s.setScrollWindow(1, kScreenRows);
+    drawWaitingScreen(s);
+    LoadProgress progress(app.console);
     try {
         app.window.loaded = atPlace(ErrorPlace::LoadText, [&] {
-            return loadWorkFile(app.host(app.inputName), app.workPath, app.console, app.textEncoding);
+            return loadWorkFile(app.host(app.inputName), app.workPath, app.textEncoding,
+                                [&](std::uint64_t done, std::uint64_t total) { progress.update(done, total); });
         });
     } catch (const FileError&) {
         // Nothing of this run stays behind: the work file is gone, and so is an output file

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "console/console.hpp"
+#include "form/form_navigation.hpp"
 #include "form/form_state.hpp"
 #include "text/screen_step.hpp"
 #include "text/text_window.hpp"
-#include "text/work_file.hpp"
+#include "load/work_file.hpp"
 
 namespace gleaner {
 
@@ -64,17 +65,5 @@ private:
 
 // Cuts a note text longer than 78 characters at a word boundary among its last 19 positions.
 std::string wrapNoteLine(std::string text);
-
-// The field the form cursor goes to for Down, Up and N from field `field`.
-Field fieldBelow(Field field);
-Field fieldAbove(Field field);
-// The field Right and Left go to: the next or the previous one, and field 1 past either end.
-Field fieldRight(Field field);
-Field fieldLeft(Field field);
-Field nextNoteLine(const Person& person);
-// The field a quick field key goes to from `field`; none when the key is none. A letter goes to
-// its field (G Giv1, I Title, X SEX, B DOB, C DCHR, D DOD, U DBUR); a digit k goes to part k
-// of the current field's group: the given names, the birth place, the death place, the notes.
-std::optional<Field> quickField(Field field, Key key);
 
 }  // namespace gleaner

@@ -2,7 +2,7 @@
 #include <optional>
 #include <utility>
 
-#include "form/capture_form.hpp"
+#include "form/form_navigation.hpp"
 #include "form/field_set.hpp"
 
 namespace gleaner {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "text/work_file.hpp"
+#include "load/work_file.hpp"
 
 namespace gleaner {
 

@@ -8,7 +8,7 @@
 #include "text/marking.hpp"
 #include "text/screen_step.hpp"
 #include "text/window_rows.hpp"
-#include "text/work_file.hpp"
+#include "load/work_file.hpp"
 
 namespace gleaner {
 

@@ -16,7 +16,7 @@ class TextWindowTest : public ::testing::Test {
 protected:
     void load(const std::string& text) {
         dir.write("in.txt", text);
-        loadWorkFile(dir / "in.txt", dir / "TXTIN", console);
+        loadWorkFile(dir / "in.txt", dir / "TXTIN");
         work.openWorkFile(dir / "TXTIN");
         state = TextWindowState{};
         state.nextRecord = 2;  // as drawing the form sets it

@@ -1,4 +1,4 @@
-#include "text/record_ring.hpp"
+#include "load/record_ring.hpp"
 
 #include "files/text_file.hpp"
 

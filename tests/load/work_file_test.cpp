@@ -1,10 +1,9 @@
-#include "text/work_file.hpp"
+#include "load/work_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
 namespace gleaner {
@@ -23,8 +22,7 @@ std::string record(std::string_view text) {
 
 std::string loaded(TempDir& dir, std::string_view input) {
     dir.write("in.txt", input);
-    ScriptedConsole console;
-    loadWorkFile(dir / "in.txt", dir / "TXTIN", console);
+    loadWorkFile(dir / "in.txt", dir / "TXTIN");
     return dir.read("TXTIN");
 }
 
@@ -74,8 +72,7 @@ TEST(WorkFileLoad, LongTextKeepsEveryRecordInOrder) {
 TEST(WorkFileLoad, APipeWithoutWriterIsAnEmptyText) {
     TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "PIPE").c_str(), 0644), 0);
-    ScriptedConsole console;
-    loadWorkFile(dir / "PIPE", dir / "TXTIN", console);
+    loadWorkFile(dir / "PIPE", dir / "TXTIN");
     EXPECT_EQ(dir.read("TXTIN"), kTop + kEnd);
 }
 
@@ -92,18 +89,6 @@ TEST(WorkFileLoad, SymbolicLinkNamedTxtinIsNotFollowed) {
     EXPECT_EQ(loaded(dir, "x\r\n"), kTop + record("x") + kEnd);
     EXPECT_EQ(dir.read("precious"), "keep me");
     EXPECT_FALSE(std::filesystem::is_symlink(dir / "TXTIN"));
-}
-
-TEST(WorkFileLoad, ShowsTheWaitingScreenAndNoProgressForASmallText) {
-    TempDir dir;
-    dir.write("in.txt", "x");
-    ScriptedConsole console;
-    loadWorkFile(dir / "in.txt", dir / "TXTIN", console);
-    const Screen& screen = console.screen();
-    EXPECT_EQ(screen.rowText(3).substr(22, 30), "*****  ONE MOMEMT PLEASE *****");
-    EXPECT_EQ(screen.rowText(5).substr(29, 18), "Loading Text File ");
-    EXPECT_EQ(screen.rowText(7), std::string(80, ' '));
-    EXPECT_EQ(console.shows(), 0);
 }
 
 TEST(WorkFileFetch, PastTheEndGivesNulsAndSetsTheEndFlag) {

@@ -1,4 +1,4 @@
-#include "text/load_progress.hpp"
+#include "app/load_progress.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,13 @@ struct ProgressRun {
     static constexpr std::uint64_t kTotal = 1000 * 1024;
     ScriptedConsole console;
     Clock::time_point now{};
-    LoadProgress progress{console, kTotal, [this] { return now; }};
+    LoadProgress progress{console, [this] { return now; }};
 
     std::string shown() const { return console.screen().rowText(7).substr(35, 5); }
     // The load has read `done` bytes when the clock has moved on by `later`.
     void readAfter(Clock::duration later, std::uint64_t done) {
         now += later;
-        progress.update(done);
+        progress.update(done, kTotal);
     }
 };
 
@@ -50,6 +50,15 @@ TEST(LoadProgress, ShowsAtMostFourTimesASecond) {
     EXPECT_EQ(run.shown(), " 37 %");
     run.readAfter(1s, ProgressRun::kTotal);
     EXPECT_EQ(run.shown(), "100 %");
+}
+
+TEST(LoadProgress, WaitingScreen) {
+    ScriptedConsole console;
+    Screen& screen = console.screen();
+    drawWaitingScreen(screen);
+    EXPECT_EQ(screen.rowText(3).substr(22, 30), "*****  ONE MOMEMT PLEASE *****");
+    EXPECT_EQ(screen.rowText(5).substr(29, 18), "Loading Text File ");
+    EXPECT_EQ(screen.rowText(7), std::string(80, ' '));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "text/decoding_reader.hpp"
+#include "load/decoding_reader.hpp"
 
 #include <bit>
 #include <cstring>
@@ -10,7 +10,7 @@
 #endif
 
 #include "files/host_fd.hpp"
-#include "text/text_decoding.hpp"
+#include "load/text_decoding.hpp"
 
 namespace gleaner {
 

@@ -1,4 +1,4 @@
-#include "text/work_file.hpp"
+#include "load/work_file.hpp"
 
 #include <fcntl.h>
 
@@ -7,15 +7,13 @@
 #include <string_view>
 #include <system_error>
 
-#include "console/console.hpp"
 #include "files/file_error.hpp"
 #include "files/host_fd.hpp"
 #include "files/text_file.hpp"
-#include "text/decoding_reader.hpp"
-#include "text/load_progress.hpp"
-#include "text/record_ring.hpp"
-#include "text/record_scanner.hpp"
-#include "text/text_decoding.hpp"
+#include "load/decoding_reader.hpp"
+#include "load/record_ring.hpp"
+#include "load/record_scanner.hpp"
+#include "load/text_decoding.hpp"
 
 namespace gleaner {
 
@@ -25,9 +23,9 @@ namespace {
 // decoded by the reader's thread on the way, and the blocks of records are written by the
 // ring's writer thread.
 void copyText(const std::filesystem::path& input, const std::filesystem::path& workFile,
-              CountingDecoder* decoder, LoadedText& loaded, Console& console) {
+              CountingDecoder* decoder, LoadedText& loaded, const LoadProgressSink& progress) {
     UniqueFd in = hostfd::openFile(input, O_RDONLY);
-    LoadProgress progress(console, static_cast<std::uint64_t>(hostfd::sizeOf(in.get(), input)));
+    const auto total = static_cast<std::uint64_t>(hostfd::sizeOf(in.get(), input));
     TextWriter out(workFile, TextWriter::Mode::CreateScratch);
     try {
         loaded.continuing.clear();
@@ -42,7 +40,7 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
                 DecodingReader reader(in.get(), input, decoder);
                 while (!scanner.endOfText()) {
                     const DecodingReader::Block block = reader.next();
-                    progress.update(block.bytesRead);
+                    if (progress) progress(block.bytesRead, total);
                     if (block.size == 0) break;
                     char* const text = block.data - kept;
                     std::memcpy(text, rest, kept);
@@ -70,23 +68,14 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
 }  // namespace
 
 LoadedText loadWorkFile(const std::filesystem::path& input, const std::filesystem::path& workFile,
-                        Console& console, std::string_view encoding) {
+                        std::string_view encoding, const LoadProgressSink& progress) {
     std::unique_ptr<CountingDecoder> decoder = decoderFor(encoding, input);
-
-    Screen& screen = console.screen();
-    screen.setColours(kNormal);
-    screen.clearWindow();
-    screen.moveCursor(3, 23);
-    screen.printText("*****  ONE MOMEMT PLEASE *****", true);
-    screen.moveCursor(5, 30);
-    screen.printText("Loading Text File ", true);
-
     LoadedText loaded;
     try {
-        copyText(input, workFile, decoder.get(), loaded, console);
+        copyText(input, workFile, decoder.get(), loaded, progress);
     } catch (const NotUtf8&) {
         // Not UTF-8 after all: a text in the PC set, taken byte for byte.
-        copyText(input, workFile, nullptr, loaded, console);
+        copyText(input, workFile, nullptr, loaded, progress);
     }
     return loaded;
 }

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "text/work_file_format.hpp"
+#include "load/work_file_format.hpp"
 
 namespace gleaner {
 

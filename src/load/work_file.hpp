@@ -4,16 +4,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "files/record_file.hpp"
-#include "text/work_file_format.hpp"
+#include "load/work_file_format.hpp"
 
 namespace gleaner {
 
-class Console;
+// Told how far a load has got: the bytes of the text read so far, and the text's size.
+using LoadProgressSink = std::function<void(std::uint64_t done, std::uint64_t total)>;
 
 // What loading found out about the text, kept in memory for the run.
 struct LoadedText {
@@ -29,12 +31,12 @@ struct LoadedText {
 };
 
 // Builds the work file from the input text, decoded into the PC set (see text_decoding.hpp;
-// `encoding` names it, or is empty), with the waiting screen (and, for a long load, its
-// progress) on the console. Lines of any length are kept: every 78 characters go into a
+// `encoding` names it, or is empty), telling `progress` (when given) after each block read.
+// Lines of any length are kept: every 78 characters go into a
 // record of their own. Leaves no file open; on a failure the work file is removed before the
 // error goes on.
 LoadedText loadWorkFile(const std::filesystem::path& input, const std::filesystem::path& workFile,
-                        Console& console, std::string_view encoding = {});
+                        std::string_view encoding = {}, const LoadProgressSink& progress = {});
 
 class WorkFile {
 public:

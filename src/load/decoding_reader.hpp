@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "files/text_file.hpp"
-#include "text/record_scanner.hpp"
-#include "text/work_file_format.hpp"
+#include "load/record_scanner.hpp"
+#include "load/work_file_format.hpp"
 
 namespace gleaner {
 

@@ -1,4 +1,4 @@
-#include "text/record_scanner.hpp"
+#include "load/record_scanner.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -10,7 +10,7 @@
 #endif
 
 #include "files/line_ends.hpp"
-#include "text/record_ring.hpp"
+#include "load/record_ring.hpp"
 
 namespace gleaner {
 

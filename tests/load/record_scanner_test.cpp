@@ -1,4 +1,4 @@
-#include "text/record_scanner.hpp"
+#include "load/record_scanner.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "files/file_error.hpp"
 #include "files/text_file.hpp"
 #include "support/temp_dir.hpp"
-#include "text/record_ring.hpp"
-#include "text/work_file.hpp"
+#include "load/record_ring.hpp"
+#include "load/work_file.hpp"
 
 namespace gleaner {
 namespace {

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.hpp"
 #include "support/temp_dir.hpp"
-#include "text/decoding_reader.hpp"
-#include "text/text_decoding.hpp"
-#include "text/work_file.hpp"
+#include "load/decoding_reader.hpp"
+#include "load/text_decoding.hpp"
+#include "load/work_file.hpp"
 
 namespace gleaner {
 namespace {
@@ -30,9 +29,8 @@ struct Load {
 
 Load load(TempDir& dir, std::string_view bytes, std::string_view encoding = {}) {
     dir.write("in.txt", bytes);
-    ScriptedConsole console;
     Load result;
-    result.loaded = loadWorkFile(dir / "in.txt", dir / "TXTIN", console, encoding);
+    result.loaded = loadWorkFile(dir / "in.txt", dir / "TXTIN", encoding);
     const std::string all = dir.read("TXTIN");
     for (std::size_t at = kWorkRecordLength; at + kWorkRecordLength < all.size(); at += kWorkRecordLength)
         result.records.push_back(all.substr(at, kWorkRecordLength));

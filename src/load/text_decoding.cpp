@@ -1,4 +1,4 @@
-#include "text/text_decoding.hpp"
+#include "load/text_decoding.hpp"
 
 #include <algorithm>
 #include <array>
