@@ -10,6 +10,7 @@
 
 #include "app/app.hpp"
 #include "app/command_line.hpp"
+#include "app/number_order.hpp"
 #include "app/work_lock.hpp"
 #include "console/terminal_console.hpp"
 #include "paf/set_check.hpp"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
         gleaner::TerminalConsole console;
         gleaner::App app(console, start);
         app.textEncoding = line.encoding;
+        app.form.numberOrder = gleaner::chooseNumberOrder(line.dates);
+        app.window.helpSettings = gleaner::numberOrderHelpLine(app.form.numberOrder);
         app.namedInput = line.textFile;
         status = gleaner::runProgram(app);
         console.shutDown();

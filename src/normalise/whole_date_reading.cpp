@@ -344,34 +344,6 @@ int powerOfTen(int digits) {
     return power;
 }
 
-// A year of four digits followed by "/" and one to four digits becomes one year item that
-// carries its alternate year, unless a further number is joined to it (1850/03/12). A "-"
-// does the same behind a month and day (12 February 1716-17); alone, 1716-17 is two years.
-void joinAlternateYear(Pieces& pieces) {
-    std::vector<Item>& items = pieces.items;
-    const std::size_t n = items.size();
-    if (n < 3) return;
-    const Item& year = items[n - 3];
-    const Item& mark = items[n - 2];
-    const Item& alternate = items[n - 1];
-    const bool monthBefore = std::any_of(items.begin(), items.end() - 3, [](const Item& item) {
-        return item.kind == ItemKind::Month;
-    });
-    const bool byHyphen = mark.value == '-' && monthBefore;
-    if (year.kind != ItemKind::Number || year.digits != 4 || mark.kind != ItemKind::Separator ||
-        (mark.value != '/' && !byHyphen) || alternate.kind != ItemKind::Number ||
-        alternate.digits > 4 || alternate.ordinal ||
-        (n > 3 && items[n - 4].kind == ItemKind::Separator)) {
-        return;
-    }
-    Item joined = year;
-    joined.alternate = alternate.value;
-    joined.alternateDigits = alternate.digits;
-    items.resize(n - 3);
-    items.push_back(joined);
-    pieces.hyphenAlternate = byHyphen;
-}
-
 // The item kinds as one text: N number, M month, and the separators themselves.
 std::string shapeOf(const std::vector<Item>& items) {
     std::string shape;
@@ -381,6 +353,39 @@ std::string shapeOf(const std::vector<Item>& items) {
                                                 : static_cast<char>(item.value);
     }
     return shape;
+}
+
+// A year of four digits followed by "/" and one to four digits becomes one year item that
+// carries its alternate year (1750/51, 1816/17, 8/26), unless a further number is joined to
+// it (1850/03/12, 3/1850/7) other than the month and day before it (2/02/1602/3). A "-" does
+// the same behind a month (12 February 1716-17); alone, 1716-17 is two years.
+void joinAlternateYear(Pieces& pieces) {
+    std::vector<Item>& items = pieces.items;
+    const auto isSeparator = [&](std::size_t i) { return items[i].kind == ItemKind::Separator; };
+    bool monthBefore = false;
+    for (std::size_t i = 0; i + 2 < items.size(); ++i) {
+        monthBefore = monthBefore || items[i].kind == ItemKind::Month;
+        const Item& year = items[i];
+        const Item& mark = items[i + 1];
+        const Item& alternate = items[i + 2];
+        const bool byHyphen = mark.value == '-' && monthBefore;
+        const bool joinedBefore = i > 0 && isSeparator(i - 1);
+        const bool afterMonthDay = i == 4 && shapeOf({items.begin(), items.begin() + 4}) == "N/N/";
+        if (year.kind != ItemKind::Number || year.digits != 4 || !isSeparator(i + 1) ||
+            (mark.value != '/' && !byHyphen) || alternate.kind != ItemKind::Number ||
+            alternate.digits > 4 || alternate.ordinal || (joinedBefore && !afterMonthDay) ||
+            (i + 3 < items.size() && isSeparator(i + 3))) {
+            continue;
+        }
+        Item joined = year;
+        joined.alternate = alternate.value;
+        joined.alternateDigits = alternate.digits;
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                    items.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        items[i] = joined;
+        pieces.hyphenAlternate = byHyphen;
+        return;
+    }
 }
 
 struct Date {
@@ -471,7 +476,7 @@ std::optional<Date> dateOfItems(const std::vector<Item>& items, NumberOrder orde
         return monthDayYear(at(0), at(2), at(4), order);
     }
     if (shape == "N.N.N") return dayMonthYear(at(0), at(2), at(4), order);
-    if (shape == "NN/N") {  // 1850, 3/12: the year, then month/day
+    if (shape == "NN/N") {  // 1850, 3/12 and 1816/17, 8/26: the year, then month/day
         const Item& year = at(0);
         const auto date = monthDayYear(at(1), at(3), year, order);
         return year.digits == 4 ? date : std::nullopt;

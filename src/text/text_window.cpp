@@ -326,7 +326,7 @@ void TextWindow::showHelp() {
         if (draw) {
             s.clearWindow();
             for (std::string_view line : first ? kHelpLines : kHelpMoreLines) s.printText(line, true);
-            if (first) s.printText(kHelpMoreLine);
+            s.printText(first ? kHelpMoreLine : std::string_view(state.helpSettings));
         }
         const Key key = console.waitKey();
         if (key == kEnter || key == kEsc) break;

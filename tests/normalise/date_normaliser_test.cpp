@@ -177,6 +177,30 @@ TEST(NormaliseDate, CutTextIsNeverRead) {
     }
 }
 
+// Only dates whose first two numbers could each be the month depend on the order.
+TEST(NormaliseDate, TheOrderOfNumbersDecidesWhereEitherCouldBeTheMonth) {
+    struct Case {
+        const char* text;
+        const char* monthFirst;
+        const char* dayFirst;
+    };
+    const Case cases[] = {
+        {"01/12/1850", " 12 Jan 1850", " 1 Dec 1850"},
+        {"5-3-1850", " 3 May 1850", " 5 Mar 1850"},
+        {"3.4.1850", "See Notes", " 3 Apr 1850"},
+        {"1850, 3/12", " 12 Mar 1850", " 3 Dec 1850"},
+        {"25/12/1850", " 25 Dec 1850", " 25 Dec 1850"},
+        {"12/25/1850", " 25 Dec 1850", " 25 Dec 1850"},
+        {"4/4/1850", " 4 Apr 1850", " 4 Apr 1850"},
+        {"1832-09-10", " 10 Sep 1832", " 10 Sep 1832"},
+        {"3/1850", "  Mar 1850", "  Mar 1850"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(normaliseDate(c.text, {NumberOrder::MonthFirst}).text, c.monthFirst) << c.text;
+        EXPECT_EQ(normaliseDate(c.text, {NumberOrder::DayFirst}).text, c.dayFirst) << c.text;
+    }
+}
+
 TEST(NormaliseDate, LongNumbersAreNoDate) {
     const std::string digits(200, '7');
     EXPECT_EQ(normaliseDate(digits).text, "See Notes");

@@ -1,0 +1,48 @@
+// The order of numbers in a date: named by --dates, else taken from the locale's date format.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/command_line.hpp"
+#include "app/number_order.hpp"
+
+namespace gleaner {
+namespace {
+
+TEST(NumberOrder, TheOptionNamesIt) {
+    EXPECT_EQ(parseCommandLine({"--dates", "dmy"}).dates, NumberOrder::DayFirst);
+    EXPECT_EQ(parseCommandLine({"--dates=mdy"}).dates, NumberOrder::MonthFirst);
+    EXPECT_EQ(parseCommandLine({"--da", "dmy", "x.txt"}).dates, NumberOrder::DayFirst);
+    EXPECT_FALSE(parseCommandLine({"x.txt"}).dates);
+    const CommandLine bad = parseCommandLine({"--dates", "ymd"});
+    EXPECT_EQ(bad.action, CommandLine::Action::Usage);
+    EXPECT_NE(bad.problem.find("mdy and dmy"), std::string::npos);
+    EXPECT_NE(helpText().find("--dates ORDER"), std::string::npos);
+    EXPECT_NE(helpText().find("LC_TIME"), std::string::npos);
+}
+
+TEST(NumberOrder, TheLocalesFormatDecidesWithoutTheOption) {
+    EXPECT_EQ(numberOrderOfFormat("%m/%d/%y"), NumberOrder::MonthFirst);  // C, en_US
+    EXPECT_EQ(numberOrderOfFormat("%d/%m/%y"), NumberOrder::DayFirst);    // en_GB
+    EXPECT_EQ(numberOrderOfFormat("%d.%m.%Y"), NumberOrder::DayFirst);    // de_DE
+    EXPECT_EQ(numberOrderOfFormat("%Y-%m-%d"), NumberOrder::MonthFirst);  // sv_SE: month before day
+    EXPECT_EQ(numberOrderOfFormat("%e %B %Y"), NumberOrder::DayFirst);
+    EXPECT_EQ(numberOrderOfFormat(""), NumberOrder::MonthFirst);
+
+    // The option wins over the locale; the C locale writes month first.
+    ::setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(chooseNumberOrder(std::nullopt), NumberOrder::MonthFirst);
+    EXPECT_EQ(chooseNumberOrder(NumberOrder::DayFirst), NumberOrder::DayFirst);
+    ::unsetenv("LC_ALL");
+}
+
+TEST(NumberOrder, TheHelpLineSaysWhichIsInUse) {
+    EXPECT_NE(numberOrderHelpLine(NumberOrder::DayFirst).find("day first"), std::string::npos);
+    EXPECT_NE(numberOrderHelpLine(NumberOrder::MonthFirst).find("month first"), std::string::npos);
+    EXPECT_LE(numberOrderHelpLine(NumberOrder::MonthFirst).size(), 79u);
+    EXPECT_LE(numberOrderHelpLine(NumberOrder::DayFirst).size(), 79u);
+}
+
+}  // namespace
+}  // namespace gleaner
