@@ -37,6 +37,25 @@ TEST(NumberOrder, TheLocalesFormatDecidesWithoutTheOption) {
     ::unsetenv("LC_ALL");
 }
 
+// A day-first locale made for the test (the locales package's sources and localedef): LC_TIME
+// alone decides, as the other categories stay C.
+TEST(NumberOrder, LcTimeOfADayFirstLocale) {
+    const std::string dir = testing::TempDir() + "gleaner-locale";
+    const std::string make = "mkdir -p " + dir + " && localedef -i en_GB -f UTF-8 " + dir +
+                             "/en_GB.UTF-8 >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "localedef cannot make en_GB here";
+    ::unsetenv("LC_ALL");
+    ::setenv("LOCPATH", dir.c_str(), 1);
+    ::setenv("LC_TIME", "en_GB.UTF-8", 1);
+    EXPECT_EQ(localeDateFormat(), "%d/%m/%y");
+    EXPECT_EQ(chooseNumberOrder(std::nullopt), NumberOrder::DayFirst);
+    EXPECT_EQ(chooseNumberOrder(NumberOrder::MonthFirst), NumberOrder::MonthFirst);
+    ::setenv("LC_TIME", "C", 1);
+    EXPECT_EQ(chooseNumberOrder(std::nullopt), NumberOrder::MonthFirst);
+    ::unsetenv("LC_TIME");
+    ::unsetenv("LOCPATH");
+}
+
 TEST(NumberOrder, TheHelpLineSaysWhichIsInUse) {
     EXPECT_NE(numberOrderHelpLine(NumberOrder::DayFirst).find("day first"), std::string::npos);
     EXPECT_NE(numberOrderHelpLine(NumberOrder::MonthFirst).find("month first"), std::string::npos);
