@@ -92,6 +92,8 @@ constexpr DatePhrase kPhrases[] = {
     {{"N", "S"}, PhraseMeaning::NewStyle}, {{"NS"}, PhraseMeaning::NewStyle},
     {{"NEW", "STYLE"}, PhraseMeaning::NewStyle}, {{"NEW", "STILE"}, PhraseMeaning::NewStyle},
     {{"STILO", "NOVO"}, PhraseMeaning::NewStyle}, {{"ST", "N"}, PhraseMeaning::NewStyle},
+    {{"OLDSTILE"}, PhraseMeaning::OldStyle}, {{"OLDSTYLE"}, PhraseMeaning::OldStyle},
+    {{"NEWSTILE"}, PhraseMeaning::NewStyle}, {{"NEWSTYLE"}, PhraseMeaning::NewStyle},
 };
 
 constexpr std::string_view kEventWords[] = {
@@ -123,7 +125,7 @@ constexpr std::string_view kFillerWords[] = {
     "DOM", "DNI", "DE", "DEL", "DEN", "DER", "DU", "LE", "LA", "EL", "IL", "DI",
     "AM", "IM", "JAHRE", "DIE", "MENSIS", "OP", "L", "AN", "VOM", "DEM", "AO", "DA", "ANO",
     "ANNEE", "ADDI", "ADI", "HET", "JAAR", "JAHR", "ANNI",
-    "AR", "ARET", "AARET", "AAR",
+    "AR", "ARET", "AARET", "AAR", "Y", "EN", "MES",
 };
 
 // A month given by its number: 3rd mo., 11th month, 1 m.

@@ -93,8 +93,8 @@ struct Pieces {
 bool isMark(const Token& t, char c) { return t.kind == TokenKind::Mark && t.text[0] == c; }
 bool isWord(const Token& t, std::string_view w) { return t.kind == TokenKind::Word && t.text == w; }
 bool ignoredMark(char c) { return c == '.' || c == ',' || c == ':' || c == ';' || c == '\''; }
-// The signs Spanish and Italian write after an ordinal day: 1º, 1ª.
-bool ordinalSign(char c) { return c == '\xA7' || c == '\xA6'; }
+// The signs written after an ordinal day: 1º, 1ª, and the degree sign for a raised o (3°).
+bool ordinalSign(char c) { return c == '\xA7' || c == '\xA6' || c == '\xF8'; }
 
 int valueOf(const std::string& digits) {
     return digits.size() > kMaxDigits ? -1 : std::stoi(digits);
@@ -109,12 +109,13 @@ int digitCount(int value) {
     return digits;
 }
 
-// The words from token i on, skipping the stops between them (O.S.), as far as `limit` words.
+// The words from token i on, skipping the stops and dashes between them (O.S., Old-Stile), as
+// far as `limit` words.
 std::vector<std::string_view> wordsFrom(const std::vector<Token>& tokens, std::size_t i,
                                         std::size_t limit, std::vector<std::size_t>* ends = nullptr) {
     std::vector<std::string_view> words;
     for (; i < tokens.size() && words.size() < limit; ++i) {
-        if (isMark(tokens[i], '.')) continue;
+        if (isMark(tokens[i], '.') || isMark(tokens[i], '-')) continue;
         if (tokens[i].kind != TokenKind::Word) break;
         words.push_back(tokens[i].text);
         if (ends != nullptr) ends->push_back(i);
