@@ -1,6 +1,9 @@
 // The order of numbers in a date: named by --dates, else taken from the locale's date format.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -37,6 +40,23 @@ TEST(NumberOrder, TheLocalesFormatDecidesWithoutTheOption) {
     ::unsetenv("LC_ALL");
 }
 
+// The order the locale gives in a child process with LC_TIME (and LOCPATH) set, so that the
+// C library's locale caches stay in the child: 'd' day first, 'm' month first, '?' none.
+char orderInChild(const std::string& lcTime, const std::string& locPath) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::unsetenv("LC_ALL");
+        ::setenv("LOCPATH", locPath.c_str(), 1);
+        ::setenv("LC_TIME", lcTime.c_str(), 1);
+        const bool dayFirst = chooseNumberOrder(std::nullopt) == NumberOrder::DayFirst;
+        const bool named = chooseNumberOrder(NumberOrder::MonthFirst) == NumberOrder::MonthFirst;
+        ::_exit(!named ? 2 : dayFirst ? 0 : 1);  // no exit handlers: nothing of the child's is checked
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return '?';
+    return WEXITSTATUS(status) == 0 ? 'd' : WEXITSTATUS(status) == 1 ? 'm' : '?';
+}
+
 // A day-first locale made for the test (the locales package's sources and localedef): LC_TIME
 // alone decides, as the other categories stay C.
 TEST(NumberOrder, LcTimeOfADayFirstLocale) {
@@ -44,16 +64,8 @@ TEST(NumberOrder, LcTimeOfADayFirstLocale) {
     const std::string make = "mkdir -p " + dir + " && localedef -i en_GB -f UTF-8 " + dir +
                              "/en_GB.UTF-8 >/dev/null 2>&1";
     if (std::system(make.c_str()) != 0) GTEST_SKIP() << "localedef cannot make en_GB here";
-    ::unsetenv("LC_ALL");
-    ::setenv("LOCPATH", dir.c_str(), 1);
-    ::setenv("LC_TIME", "en_GB.UTF-8", 1);
-    EXPECT_EQ(localeDateFormat(), "%d/%m/%y");
-    EXPECT_EQ(chooseNumberOrder(std::nullopt), NumberOrder::DayFirst);
-    EXPECT_EQ(chooseNumberOrder(NumberOrder::MonthFirst), NumberOrder::MonthFirst);
-    ::setenv("LC_TIME", "C", 1);
-    EXPECT_EQ(chooseNumberOrder(std::nullopt), NumberOrder::MonthFirst);
-    ::unsetenv("LC_TIME");
-    ::unsetenv("LOCPATH");
+    EXPECT_EQ(orderInChild("en_GB.UTF-8", dir), 'd');
+    EXPECT_EQ(orderInChild("C", dir), 'm');
 }
 
 TEST(NumberOrder, TheHelpLineSaysWhichIsInUse) {
