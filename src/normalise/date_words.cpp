@@ -49,13 +49,14 @@ constexpr MonthWord kMonthWords[] = {
     {"GENNAIO", 1}, {"FEBBRAIO", 2}, {"APRILE", 4}, {"MAGGIO", 5}, {"GIUGNO", 6},
     {"LUGLIO", 7}, {"SETTEMBRE", 9}, {"OTTOBRE", 10}, {"DICEMBRE", 12},
     // Latin
-    {"IANUARIUS", 1, true}, {"JANUARIUS", 1, true}, {"IANUARII", 1, true}, {"JANUARII", 1, true},
-    {"FEBRUARIUS", 2, true}, {"FEBRUARII", 2, true}, {"MARTIUS", 3, true}, {"MARTII", 3, true}, {"APRILIS", 4},
+    {"IANUARIUS", 1, true}, {"JANUARIUS", 1, true}, {"IANUARII", 1, true},
+    {"JANUARII", 1, true}, {"FEBRUARIUS", 2, true}, {"FEBRUARII", 2, true},
+    {"MARTIUS", 3, true}, {"MARTII", 3, true}, {"APRILIS", 4},
     {"MAIUS", 5}, {"MAII", 5}, {"IUNIUS", 6}, {"JUNIUS", 6}, {"IUNII", 6}, {"JUNII", 6},
     {"IULIUS", 7}, {"JULIUS", 7}, {"IULII", 7}, {"JULII", 7}, {"AUGUSTI", 8},
     {"SEPTEMBRIS", 9}, {"OCTOBRIS", 10}, {"NOVEMBRIS", 11}, {"DECEMBRIS", 12},
-    {"JANUARIJ", 1, true}, {"IANUARIJ", 1, true}, {"FEBRUARIJ", 2, true}, {"MARTIJ", 3, true}, {"MAJI", 5},
-    {"MAIJ", 5}, {"JUNIJ", 6}, {"IUNIJ", 6}, {"JULIJ", 7}, {"IULIJ", 7},
+    {"JANUARIJ", 1, true}, {"IANUARIJ", 1, true}, {"FEBRUARIJ", 2, true},
+    {"MARTIJ", 3, true}, {"MAJI", 5}, {"MAIJ", 5}, {"JUNIJ", 6}, {"IUNIJ", 6}, {"JULIJ", 7}, {"IULIJ", 7},
     // Swedish, Danish, Norwegian, Icelandic (accents taken off: agust)
     {"MARTS", 3}, {"MAJ", 5}, {"DESEMBER", 12}, {"DES", 12}, {"AGUST", 8},
 };
@@ -81,6 +82,11 @@ constexpr QualifierWord kQualifierWords[] = {
     {"ENVIRON", DateQualifier::About}, {"HACIA", DateQualifier::About},
     {"BY", DateQualifier::Before}, {"PRE", DateQualifier::Before}, {"ANTE", DateQualifier::Before},
     {"POST", DateQualifier::After},
+};
+
+struct DatePhrase {
+    std::array<std::string_view, 2> words;  // an empty word ends a shorter phrase
+    PhraseMeaning meaning;
 };
 
 // Words after a date that say how it is meant: "1718 or thereabouts", "24 March 1739 O.S.".

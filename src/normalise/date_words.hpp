@@ -3,7 +3,6 @@
 // spellings in several languages, qualifiers, event words, weekdays, fillers and the endings
 // of ordinal days. Every lookup takes a word in capitals with its accents taken off
 // (foldDateLetter); tables hold plain A to Z.
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -37,10 +36,6 @@ bool isMonthCountWord(std::string_view word);
 
 // What words behind a date say of it.
 enum class PhraseMeaning { About, OldStyle, NewStyle };
-struct DatePhrase {
-    std::array<std::string_view, 2> words;  // an empty word ends a shorter phrase
-    PhraseMeaning meaning;
-};
 // The number of words of the longest phrase the words begin with (0 for none), and its meaning.
 std::size_t phraseAt(const std::vector<std::string_view>& words, PhraseMeaning& meaning);
 
