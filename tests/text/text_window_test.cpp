@@ -237,6 +237,13 @@ TEST_F(TextWindowTest, HelpHasASecondPageForTheFurtherKeys) {
     EXPECT_EQ(row(25), "");
     for (int r = 13; r <= 24; ++r) EXPECT_LE(row(r).size(), 79u) << r;
 
+    // The settings in use, when the program names them, on the last row.
+    load(testing::numberedLines(20));
+    state.helpSettings = "Dates of numbers are read day first";
+    console.press({charKey('H'), kPgDn});
+    EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
+    EXPECT_EQ(row(25), "Dates of numbers are read day first");
+
 
     // PgUp goes back to the first page, whose last row says how to reach the second.
     load(testing::numberedLines(20));
