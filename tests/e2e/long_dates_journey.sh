@@ -26,10 +26,10 @@ wait_for "DOB :  14 May 1671"
 type_field 12 "01/12/1650"
 wait_for "DOD :  1 Dec 1650"
 
-# The help screen's second page says which order is in use.
+# The help screen's last page says which order is in use.
 keys H
 wait_for "PRESS <ESC> OR <ENTER> TO EXIT HELP"
-keys NPage
+keys NPage NPage
 wait_for "read day first: 01/12/1850 is 1 Dec"
 keys Escape
 wait_for "<ESC> to DOS"
