@@ -56,6 +56,10 @@ private:
     bool storeIntoField(Field field, StoreKind kind);
     // Keeps the wording of a date that became See Notes as a note led by the field's label.
     bool keepDateWording(Field field, std::string_view wording);
+    // Removes the note that keeps a date field's wording, when there is one.
+    void dropDateWording(Field field);
+    // Removes the first note that begins with `start`.
+    void removeNoteStartingWith(std::string_view start);
     void showNoteLine(int k);
     // Shows a labelled field's value in its value area.
     void showValue(Field field);
