@@ -22,6 +22,7 @@ struct PafOutput {
     std::string path;        // the typed directory, normalised; ends in a backslash
     std::string indivName;   // path + INDIV2.DAT, leading blanks removed
     bool madeThisRun = false;  // the set was created at the not-found dialogue of this run
+    bool folderMadeThisRun = false;  // and its folder with it
     NameTreeCache names;     // NAME2.DAT as the last filing left it
 };
 

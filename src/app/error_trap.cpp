@@ -41,6 +41,10 @@ Step routeError(App& app, const FileError& error) {
         // The person stays on the form, unfiled; the set or file keeps what it had.
         app.filingMessage = error.what();
         return Step{StepId::FilingFailed};
+    case ErrorPlace::PafFolder:
+        // Nothing of the set is made yet.
+        app.promptMessage = "Could not create the folder " + app.paf.path + ": " + error.hostText();
+        return Step{StepId::PafNotFound};
     case ErrorPlace::PafSetUp:
         if (!isNameKind(error.kind())) break;
         app.promptMessage = "Could not create the set in " + app.paf.path + ": " + reasonFor(error, {});
