@@ -39,7 +39,7 @@ Step routeError(App& app, const FileError& error) {
     case ErrorPlace::PafFiling:
     case ErrorPlace::GedcomWrite:
         // The person stays on the form, unfiled; the set or file keeps what it had.
-        app.filingMessage = error.what();
+        app.filingError = error;
         return Step{StepId::FilingFailed};
     case ErrorPlace::PafFolder:
         // Nothing of the set is made yet.

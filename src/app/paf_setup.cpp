@@ -145,7 +145,7 @@ Step filePafPerson(App& app) {
             atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, app.form.person, app.paf.names); });
         noticePlayBack(app, filed.playBack);
     } catch (const FiledWithError& filed) {
-        app.filingMessage = filed.error.file() + ": " + filed.error.hostText();
+        app.filingError = filed.error;
         app.filedAnyway = true;
         return Step{StepId::FilingFailed};
     }
