@@ -34,8 +34,10 @@ struct CaptureForm {
     void askSex();
 
     // Note lines, for note line k (1-5).
-    // Adds the capture buffer to the note line (or deletes the line, if the user says so).
-    void storeNoteLine(int k);
+    // Adds the capture buffer to the note line (or deletes the line, if the user says so). A
+    // piece that does not fit goes on into the next note lines, and the lines after them move
+    // down; false when the five lines cannot hold it: then nothing is stored.
+    bool storeNoteLine(int k);
     void deleteNoteLine(int k);
     void typeNoteText(int k);
 

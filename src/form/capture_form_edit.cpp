@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kNotesFullLine =
     "  ** No room in the notes: the wording of this date is not kept (See Notes) ** ";
 static_assert(kNotesFullLine.size() == 79);
+constexpr std::string_view kNoRoomForPieceLine = " ** No room in the notes: the five note lines cannot hold it, nothing stored **";
+static_assert(kNoRoomForPieceLine.size() <= 79);
 
 }  // namespace
 
@@ -64,7 +66,7 @@ Step CaptureForm::editForm() {
             } else if (key == kUp) {
                 field = fieldAbove(field);
             } else if (key.isLetter('N')) {
-                field = nextNoteLine(form.person);
+                field = nextNoteLine(form.person, window.mark.capture.size());
             } else if (key.isLetter('S')) {
                 field = SurName;
             } else if (key.isLetter('H')) {
@@ -152,6 +154,7 @@ Step CaptureForm::storeCapture(StoreKind kind) {
     const Field field = form.currentField;
     std::string cutTo;  // the kept value, when a longer one was cut
     bool wordingKept = true;
+    bool stored = true;
     if (kind != StoreKind::AfterNoteDelete) {
         std::string& buffer = window.mark.capture;
         if (!isDateField(field)) {
@@ -162,17 +165,17 @@ Step CaptureForm::storeCapture(StoreKind kind) {
             }
         }
         if (isNoteField(field))
-            storeNoteLine(noteLineOf(field));
+            stored = storeNoteLine(noteLineOf(field));
         else
             wordingKept = storeIntoField(field, kind);
         window.mark.capture.clear();
     }
     const Step next = returnToTextWindow(cutTo);
-    if (!wordingKept) {
-        // Row 12 tells why the wording is missing from the notes until the next key.
-        printMessageLine(screen(), kNotesFullLine);
-        window.keyLineMessage = true;
-        screen().moveCursor(window.row, window.column, true);
+    // Row 12 tells until the next key why something is missing from the notes.
+    if (!wordingKept) textWindow().showMessage(kNotesFullLine);
+    if (!stored) {
+        console.beep();
+        textWindow().showMessage(kNoRoomForPieceLine);
     }
     return next;
 }
