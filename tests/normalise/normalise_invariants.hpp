@@ -43,7 +43,7 @@ inline std::string dateViolation(const NormalisedDate& date, std::string_view in
 // The first broken rule for this input, or an empty text.
 inline std::string normaliseInvariantViolation(std::string_view input) {
     for (const TextEnd end : {TextEnd::Whole, TextEnd::Cut}) {
-        const std::string violation = dateViolation(normaliseDate(input, end), input);
+        std::string violation = dateViolation(normaliseDate(input, end), input);
         if (!violation.empty()) return violation;
     }
     const std::string state = abbreviateState(input);
