@@ -66,11 +66,11 @@ Step takeBack(App& app) {
         const std::optional<std::string> changed =
             atPlace(ErrorPlace::TakeBack, [&] { return putOutputBack(app, app.filed.back()); });
         if (changed) {
-            text.showMessage(keyLineMessage("Not taken back: ", *changed + " changed since that filing; nothing was written"));
+            text.showMessage(keyLineMessage("Not taken back: ", *changed, " changed since that filing; nothing was written"));
             return Step{StepId::TextKeyLoop};
         }
     } catch (const FiledWithError& done) {
-        taken = keyLineMessage("Taken back, but the disk reported an error: ", done.error.file() + ": " + done.error.hostText());
+        taken = keyLineMessage("Taken back, but the disk reported an error: ", done.error.file(), ": " + done.error.hostText());
     }
     app.form = app.filed.back().form;
     app.filed.pop_back();
@@ -81,10 +81,13 @@ Step takeBack(App& app) {
 
 Step takeBackFailed(App& app) {
     Screen& s = app.console.screen();
-    printMessageLine(s, keyLineMessage("Not taken back: ", app.filingMessage));
+    const FileError& error = *app.filingError;
+    const std::string_view message = error.what();
+    printMessageLine(s, keyLineMessage("Not taken back: ", error.file(),
+                                       message.substr(std::min(error.file().size(), message.size()))));
     s.moveCursor(kKeyLineRow, 79, false);
     app.console.waitKey();
-    app.filingMessage.clear();
+    app.filingError.reset();
     return app.textWindow().resumeTextKeys();
 }
 
