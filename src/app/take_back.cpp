@@ -15,12 +15,14 @@ namespace gleaner {
 
 namespace {
 
-constexpr std::string_view kNothingToTakeBack = "  Nothing to take back: no person was filed in this run";
+constexpr std::string_view kNothingToTakeBack =
+    "  Nothing to take back: no person was filed in this run";
 
 // Row 12's question, the name cut to what the row leaves it.
 std::string question(const std::string& name, bool dropsForm) {
     const std::string_view lead = dropsForm ? " Drop the form and take back " : " Take back ";
-    const std::string_view tail = dropsForm ? "?  <T> yes,  any other key: no" : "?  <T> take it back,  any other key: no";
+    const std::string_view tail =
+        dropsForm ? "?  <T> yes,  any other key: no" : "?  <T> take it back,  any other key: no";
     const std::size_t room = kMessageWidth - lead.size() - tail.size();
     const std::string shown = name.size() <= room ? name : name.substr(0, room - 3) + "...";
     return std::string(lead) + shown + std::string(tail);
@@ -34,7 +36,8 @@ std::optional<std::string> putOutputBack(App& app, const FiledPerson& filed) {
         app.gedcom.nextIndividualNumber = filed.gedcomNumber;
         return std::nullopt;
     }
-    const TakeBackResult result = takeBackFiling(filesOf(app), std::get<FilingUndo>(filed.undo), app.paf.names);
+    const TakeBackResult result =
+        takeBackFiling(filesOf(app), std::get<FilingUndo>(filed.undo), app.paf.names);
     noticePlayBack(app, result.playBack);
     return result.changedFile;
 }
@@ -61,16 +64,19 @@ Step takeBack(App& app) {
     s.moveCursor(kKeyLineRow, 79, false);
     if (!app.console.waitKey().isLetter('T')) return text.resumeTextKeys();
 
-    std::string taken = "  Taken back: " + name + " is on the form again, the output as before that filing";
+    std::string taken =
+        "  Taken back: " + name + " is on the form again, the output as before that filing";
     try {
         const std::optional<std::string> changed =
             atPlace(ErrorPlace::TakeBack, [&] { return putOutputBack(app, app.filed.back()); });
         if (changed) {
-            text.showMessage(keyLineMessage("Not taken back: ", *changed, " changed since that filing; nothing was written"));
+            text.showMessage(keyLineMessage("Not taken back: ", *changed,
+                                            " changed since that filing; nothing was written"));
             return Step{StepId::TextKeyLoop};
         }
     } catch (const FiledWithError& done) {
-        taken = keyLineMessage("Taken back, but the disk reported an error: ", done.error.file(), ": " + done.error.hostText());
+        taken = keyLineMessage("Taken back, but the disk reported an error: ", done.error.file(),
+                               ": " + done.error.hostText());
     }
     app.form = app.filed.back().form;
     app.filed.pop_back();
@@ -83,8 +89,9 @@ Step takeBackFailed(App& app) {
     Screen& s = app.console.screen();
     const FileError& error = *app.filingError;
     const std::string_view message = error.what();
-    printMessageLine(s, keyLineMessage("Not taken back: ", error.file(),
-                                       message.substr(std::min(error.file().size(), message.size()))));
+    printMessageLine(s,
+                     keyLineMessage("Not taken back: ", error.file(),
+                                    message.substr(std::min(error.file().size(), message.size()))));
     s.moveCursor(kKeyLineRow, 79, false);
     app.console.waitKey();
     app.filingError.reset();
