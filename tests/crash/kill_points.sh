@@ -106,6 +106,7 @@ done
 # The taken-back person is on the form, so Esc asks and the second Esc leaves.
 rm -rf paf; cp -r before paf
 all_calls=$(count_calls $OPEN $ADAMS T T '\e' '\e')
+takeback_syncs=$(($(grep -c ' fsync$' "$WORK/calls.log" || true) - filing_syncs))
 same_as before || fail "take-back: a run not killed does not give the set before the filing"
 takeback_calls=$((all_calls - filing_calls))
 tb_before=0 tb_after=0
@@ -144,5 +145,5 @@ done
 
 echo "filing: $filing_calls kill points ($before_count as before, $after_count as after), all sound; $filing_syncs fsync calls"
 echo "playback: $playback_calls kill points, all sound"
-echo "take-back: $takeback_calls kill points ($tb_before as before it, $tb_after as after), all sound"
+echo "take-back: $takeback_calls kill points ($tb_before as before it, $tb_after as after), all sound; $takeback_syncs fsync calls"
 echo "set creation: $creation_calls kill points, all sound"
