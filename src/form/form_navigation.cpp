@@ -55,6 +55,27 @@ Field nextNoteLine(const Person& person, std::size_t pieceLength) {
     return noteLineField(from);
 }
 
+std::optional<Field> markedBlockField(Key key, int part, bool placeBlock) {
+    constexpr std::pair<char, Field> kLetters[] = {{'S', SurName}, {'I', Title}, {'X', SEX}, {'C', DCHR}, {'U', DBUR}};
+    for (const auto& [letter, target] : kLetters)
+        if (key.isLetter(letter)) return target;
+    // Each key with parts: the field without a part, the first part and how many there are.
+    struct Parts {
+        char letter;
+        Field alone, first;
+        int count;
+    };
+    const Parts kParts[] = {{'G', Giv1, Giv1, 3},
+                            {'B', placeBlock ? POB1 : DOB, POB1, 4},
+                            {'D', placeBlock ? POD1 : DOD, POD1, 4}};
+    for (const Parts& p : kParts) {
+        if (!key.isLetter(p.letter)) continue;
+        if (part >= 1 && part <= p.count) return fieldOffset(p.first, part - 1);
+        return p.alone;
+    }
+    return std::nullopt;
+}
+
 std::optional<Field> quickField(Field field, Key key) {
     constexpr std::pair<char, Field> kLetters[] = {{'G', Giv1}, {'I', Title}, {'X', SEX}, {'B', DOB},
                                                  {'C', DCHR}, {'D', DOD},   {'U', DBUR}};

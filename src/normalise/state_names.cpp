@@ -57,9 +57,7 @@ std::string withoutBlanksAfterStops(std::string text) {
 
 }  // namespace
 
-std::string abbreviateState(std::string_view text) {
-    // Every name holds the empty text; an empty state stays empty.
-    if (text.empty()) return std::string();
+std::optional<std::string> stateCode(std::string_view text) {
     const std::string upper = asciiUpperCase(text);
     for (const StateRow& row : kStates) {
         if (upper == row.abbreviation) return std::string(row.abbreviation);
@@ -71,6 +69,13 @@ std::string abbreviateState(std::string_view text) {
     for (const StateRow& row : kOldForms) {
         if (written == row.name) return std::string(row.abbreviation);
     }
+    return std::nullopt;
+}
+
+std::string abbreviateState(std::string_view text) {
+    // Every name holds the empty text; an empty state stays empty.
+    if (text.empty()) return std::string();
+    if (std::optional<std::string> code = stateCode(text)) return *code;
     // A piece is compared as typed: the names are in capitals, so "Penn" finds nothing.
     for (const StateRow& row : kStates) {
         if (row.name.find(text) != std::string_view::npos) return std::string(row.abbreviation);

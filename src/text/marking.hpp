@@ -20,10 +20,15 @@ struct BlockCell {
     bool dropsHyphen = false;    // the first cell of a line whose join left out the hyphen before it
 };
 
+// What a block was marked as: the marks that know what they mark store a name or a place
+// into the fields it is made of.
+enum class BlockKind { Plain, Date, Name, Place };
+
 class Marking {
 public:
     bool active = false;  // a block is being marked (the marking flag)
     std::string capture;  // the capture buffer
+    BlockKind kind = BlockKind::Plain;
 
     // Adds the cell at (row, column) of the screen to the block: its character, after `join`,
     // goes into the buffer (a NUL cell as a blank) and the cell is shown highlighted. With

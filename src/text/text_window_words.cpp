@@ -192,22 +192,23 @@ void TextWindow::markWordOn() {
     const BlockCell& lastCell = state.mark.cells().back();
     const TextPlace at = placeOf(lastCell);
     const Stretch stretch = stretchFrom(blankShown(lastCell) ? at : wordStartOf(at), 2);
-    const std::string_view text = stretch.text;
     std::size_t cell = 0;  // where the last cell is in the stretch
     while (cell < stretch.places.size() && stretch.places[cell] != at) ++cell;
     const bool inStretch = cell < stretch.places.size();
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start) {
-            const MarkedPart part = markedPartOf(text.substr(start, end - start));
-            const std::size_t wordEnd = start + part.offset + part.length - 1;
-            if (!inStretch || wordEnd > cell) {
-                markThrough(stretch.places[wordEnd]);
-                return;
-            }
+    for (const TextWord& word : wordsOf(stretch.text)) {
+        const std::size_t end = blockEndIn(stretch, word);
+        if (!inStretch || end > cell) {
+            markThrough(stretch.places[end]);
+            return;
         }
-        start = end + 1;
     }
+}
+
+std::size_t TextWindow::blockEndIn(const Stretch& stretch, const TextWord& word) const {
+    // A block that holds the word's opening bracket or quote takes the closing one too.
+    const bool opened = word.keptStart > word.start &&
+                        !before(stretch.places[word.start], placeOf(state.mark.cells().front()));
+    return (opened ? word.closedEnd : word.keptEnd) - 1;
 }
 
 void TextWindow::takeBackWordPunctuation() {
@@ -216,9 +217,7 @@ void TextWindow::takeBackWordPunctuation() {
     if (blankShown(lastCell)) return;
     const TextPlace at = placeOf(lastCell);
     const Stretch stretch = stretchFrom(wordStartOf(at), 1);
-    const std::string_view text = stretch.text;
-    const MarkedPart part = markedPartOf(text.substr(0, text.find(' ')));
-    const TextPlace wordEnd = stretch.places[part.offset + part.length - 1];
+    const TextPlace wordEnd = stretch.places[blockEndIn(stretch, wordsOf(stretch.text).front())];
     while (mark.cells().size() > 1 && before(wordEnd, placeOf(mark.cells().back()))) mark.takeBackCell(console.screen());
 }
 

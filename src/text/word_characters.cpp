@@ -50,10 +50,11 @@ bool isCapitalLetter(char32_t c) {
     return c >= 0x391 && c <= 0x3A9;
 }
 
-bool isTrailingPunctuation(char32_t c) {
-    return c == ',' || c == ';' || c == ':' || c == ')' || c == ']' || c == '}' || c == '"' ||
-           c == '\'' || c == 0x2019 || c == 0x201D || c == 0xBB;
+bool isClosingPunctuation(char32_t c) {
+    return c == ')' || c == ']' || c == '}' || c == '"' || c == '\'' || c == 0x2019 || c == 0x201D || c == 0xBB;
 }
+
+bool isTrailingPunctuation(char32_t c) { return c == ',' || c == ';' || c == ':' || isClosingPunctuation(c); }
 
 bool isOpeningPunctuation(char32_t c) {
     return c == '(' || c == '[' || c == '{' || c == '"' || c == 0x2018 || c == 0x201C || c == 0xAB;
@@ -69,17 +70,41 @@ bool keepsItsFullStop(std::string_view word) {
     return std::ranges::find(kAbbreviations, upper) != std::end(kAbbreviations);
 }
 
-MarkedPart markedPartOf(std::string_view word) {
-    std::size_t first = 0, end = word.size();
-    while (first < end && isOpeningPunctuation(textCharacter(word[first]))) ++first;
+namespace {
+
+// The end of a word without its trailing punctuation; closing brackets and quotes stay when
+// `keepClosing`.
+std::size_t endWithout(std::string_view word, std::size_t first, bool keepClosing) {
+    std::size_t end = word.size();
     for (bool dropped = true; dropped && end > first;) {
         const char32_t last = textCharacter(word[end - 1]);
-        dropped = isTrailingPunctuation(last) ||
+        dropped = (isTrailingPunctuation(last) && !(keepClosing && isClosingPunctuation(last))) ||
                   (isFullStop(last) && !keepsItsFullStop(word.substr(first, end - 1 - first)));
         if (dropped) --end;
     }
-    if (end == first) return {0, word.size()};
-    return {first, end - first};
+    return end;
+}
+
+}  // namespace
+
+MarkedPart markedPartOf(std::string_view word) {
+    std::size_t first = 0;
+    while (first < word.size() && isOpeningPunctuation(textCharacter(word[first]))) ++first;
+    const std::size_t end = endWithout(word, first, false);
+    const std::size_t closed = std::max(endWithout(word, first, true), end);
+    if (end == first) return {0, word.size(), word.size()};
+    return {first, end - first, closed};
+}
+
+std::vector<TextWord> wordsOf(std::string_view text) {
+    std::vector<TextWord> words;
+    for (std::size_t start = text.find_first_not_of(' '); start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const MarkedPart part = markedPartOf(text.substr(start, end - start));
+        words.push_back({start, end, start + part.offset, start + part.offset + part.length, start + part.closedLength});
+        start = text.find_first_not_of(' ', end);
+    }
+    return words;
 }
 
 LineJoin lineJoin(char32_t beforeLast, char32_t last, char32_t nextFirst) {

@@ -78,7 +78,7 @@ TEST(MarkBlock, CancelOnColumnOneLeavesTheCursorThere) {
 TEST(MarkBlock, OtherKeysChangeNothingWhileMarking) {
     const Key keys[] = {kUp,       kDown,          kTab,
                         kShiftTab, kPgUp,          kPgDn,         kEnter,
-                        kIns,      kDel,           kBackspace,    charKey('x'),  charKey('B'),
+                        kIns,      kDel,           kBackspace,    charKey('q'),
                         charKey('F'), charKey('H'), charKey('h'), charKey('8'),  charKey('2')};
     for (const Key key : keys) {
         SCOPED_TRACE(::testing::PrintToString(static_cast<int>(key.ch)) + "/" +
