@@ -197,12 +197,10 @@ Step CaptureForm::storeCapture(StoreKind kind) {
         window.mark.capture.clear();
     } else if (kind != StoreKind::AfterNoteDelete) {
         std::string& buffer = window.mark.capture;
-        if (!isDateField(field)) {
-            const std::size_t capacity = isNoteField(field) ? kNotePieceCapacity : kFieldCapacity;
-            if (buffer.size() > capacity) {
-                buffer.resize(capacity);
-                if (!isNoteField(field)) cutTo = buffer;
-            }
+        // A note piece of any length goes on into the next note lines.
+        if (!isDateField(field) && !isNoteField(field) && buffer.size() > kFieldCapacity) {
+            buffer.resize(kFieldCapacity);
+            cutTo = buffer;
         }
         if (isNoteField(field))
             stored = storeNoteLine(noteLineOf(field));

@@ -25,8 +25,9 @@ inline constexpr std::array<FieldLabel, 18> kFieldLabels = {{
 inline constexpr std::size_t kFieldCapacity = 17;
 inline constexpr int kValueWidth = 17;
 inline constexpr int kDateValueWidth = 20;
-// Note lines: the longest piece, and the length past which a note line is full.
-inline constexpr std::size_t kNotePieceCapacity = 78;
+// Note lines: the characters one holds (a longer piece goes on into the next lines), and the
+// length past which a note line is full.
+inline constexpr std::size_t kNoteLineCapacity = 78;
 inline constexpr std::size_t kFullNoteLine = 72;
 
 }  // namespace gleaner

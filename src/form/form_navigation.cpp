@@ -47,9 +47,9 @@ Field nextNoteLine(const Person& person, std::size_t pieceLength) {
         if (used > 0) from = k;
         if (used > kFullNoteLine && k < kNoteLines) from = k + 1;
     }
-    const std::size_t piece = std::min(pieceLength, kNotePieceCapacity);
+    const std::size_t piece = std::min(pieceLength, kNoteLineCapacity);
     for (int k = from; k <= kNoteLines; ++k)
-        if (person.note(k).content.size() + piece + 2 <= kNotePieceCapacity) return noteLineField(k);
+        if (person.note(k).content.size() + piece + 2 <= kNoteLineCapacity) return noteLineField(k);
     for (int k = 1; k <= kNoteLines; ++k)
         if (person.note(k).content.empty()) return noteLineField(k);
     return noteLineField(from);

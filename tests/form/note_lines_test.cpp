@@ -169,10 +169,10 @@ TEST(NoteLines, APieceThatDoesNotFitGoesOnIntoTheNextLines) {
         EXPECT_LE(two.person().note(k).content.size(), 78u) << k;
         joined += two.person().note(k).content;
     }
-    // The piece is the block's first 78 characters, as every piece.
-    const std::string piece = (testing::kSampleLines[0] + " " + testing::kSampleLines[1].substr(4)).substr(0, 78);
-    EXPECT_EQ(joined, a70 + kEnd + kStart + piece + kEnd);
-    EXPECT_NE(two.person().note(3).content, "");
+    // The piece is the whole block, however long: three rows here.
+    EXPECT_EQ(joined, a70 + kEnd + kStart + testing::kSampleLines[0] + " " + testing::kSampleLines[1].substr(4) + " " +
+                          testing::kSampleLines[2].substr(2) + kEnd);
+    EXPECT_NE(two.person().note(4).content, "");
     EXPECT_EQ(two.person().note(5).content, "");
 
     // All five lines in use and no room after line 5: nothing is stored.
@@ -229,16 +229,17 @@ TEST(NoteLines, NGoesWhereTheWholePieceFits) {
 }
 
 // The first piece of note line 1 gets a leading blank in the content only, so the content can
-// be cut where the display is not: the line then shows what the content keeps.
+// be cut where the display is not: the line then shows what the content keeps, and the next
+// line the rest.
 TEST(NoteLines, AFirstPieceCutShowsWhatIsKept) {
     const std::string words = "He came north with a freight outfit in 1866 and in the year following opened";
     std::string six;
     for (int i = 0; i < 11; ++i) six += "abcdef ";
     const struct {
-        std::string row, kept;
+        std::string row, kept, rest;
     } cases[] = {
-        {words + " a", words},  // 78 characters: the last word goes with the cut
-        {six + "xyz", six.substr(0, six.size() - 1)},  // 80: the block is cut mid-word first
+        {words + " a", words, "a"},  // 78 characters: the last word goes on
+        {six + "xyz", six.substr(0, six.size() - 1), "xyz"},  // 80 characters
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -246,6 +247,8 @@ TEST(NoteLines, AFirstPieceCutShowsWhatIsKept) {
         storeNote(run, 13, 1, static_cast<int>(c.row.size()), 1, 0);
         EXPECT_EQ(run.person().note(1).content, " " + c.kept + " ");
         EXPECT_EQ(run.row(7), padded(c.kept));
+        EXPECT_EQ(run.person().note(2).content, c.rest + kEnd);
+        EXPECT_EQ(run.row(8), padded(c.rest));
     }
 }
 
