@@ -25,6 +25,8 @@ inline constexpr std::array<FieldLabel, 18> kFieldLabels = {{
 inline constexpr std::size_t kFieldCapacity = 17;
 inline constexpr int kValueWidth = 17;
 inline constexpr int kDateValueWidth = 20;
+// A date is typed on row 12 and read whole: the longest typed date.
+inline constexpr std::size_t kTypedDateCapacity = 78;
 // Note lines: the characters one holds (a longer piece goes on into the next lines), and the
 // length past which a note line is full.
 inline constexpr std::size_t kNoteLineCapacity = 78;
