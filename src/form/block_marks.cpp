@@ -40,32 +40,40 @@ struct Words {
         return text.substr(list[i].keptEnd, list[i].end - list[i].keptEnd);
     }
     bool capitalised(std::size_t i) const {
-        return list[i].keptEnd > list[i].keptStart && isCapitalLetter(textCharacter(text[list[i].keptStart]));
+        return list[i].keptEnd > list[i].keptStart &&
+               isCapitalLetter(textCharacter(text[list[i].keptStart]));
     }
-    bool bracketed(std::size_t i) const { return list[i].keptStart > list[i].start && text[list[i].start] == '('; }
+    bool bracketed(std::size_t i) const {
+        return list[i].keptStart > list[i].start && text[list[i].start] == '(';
+    }
     bool commaAfter(std::size_t i) const { return after(i).find(',') != std::string_view::npos; }
     // A full stop left out (the word ends a sentence), a semicolon or a colon.
-    bool endsSentence(std::size_t i) const { return after(i).find_first_of(".;:") != std::string_view::npos; }
+    bool endsSentence(std::size_t i) const {
+        return after(i).find_first_of(".;:") != std::string_view::npos;
+    }
     bool keptStop(std::size_t i) const { return text[list[i].keptEnd - 1] == '.'; }
     bool month(std::size_t i) const {
         return isOneOf(keptUpper(text, list[i]),
-                       {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER",
-                        "OCTOBER", "NOVEMBER", "DECEMBER", "JAN", "JANY", "FEB", "FEBY", "MAR", "APR", "JUN",
-                        "JUL", "AUG", "SEP", "SEPT", "OCT", "NOV", "DEC"});
+                       {"JANUARY", "FEBRUARY",  "MARCH",   "APRIL",    "MAY",      "JUNE", "JULY",
+                        "AUGUST",  "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER", "JAN",  "JANY",
+                        "FEB",     "FEBY",      "MAR",     "APR",      "JUN",      "JUL",  "AUG",
+                        "SEP",     "SEPT",      "OCT",     "NOV",      "DEC"});
     }
     bool title(std::size_t i) const {
-        return isOneOf(keptUpper(text, list[i]), {"MR", "MRS", "MISS", "MS", "MADAM", "REV", "REVD", "DR", "CAPT",
-                                                  "COL", "GEN", "LT", "MAJ", "SGT", "HON", "PROF", "SIR",
-                                                  "LADY", "DEACON", "ELDER", "DEA", "ELD"});
+        return isOneOf(
+            keptUpper(text, list[i]),
+            {"MR", "MRS", "MISS", "MS",  "MADAM", "REV", "REVD", "DR",     "CAPT",  "COL", "GEN",
+             "LT", "MAJ", "SGT",  "HON", "PROF",  "SIR", "LADY", "DEACON", "ELDER", "DEA", "ELD"});
     }
     // Small words inside a name or a place, taken when a capitalised word follows.
     bool nameJoiner(std::size_t i) const {
-        return isOneOf(keptUpper(text, list[i], false), {"VAN", "VON", "DE", "DER", "DEN", "DU", "LA", "LE", "DI",
-                                                         "DA", "DOS", "DAS", "DEL", "TER", "TEN", "AF", "ZU", "Y"});
+        return isOneOf(keptUpper(text, list[i], false),
+                       {"VAN", "VON", "DE", "DER", "DEN", "DU", "LA", "LE", "DI", "DA", "DOS",
+                        "DAS", "DEL", "TER", "TEN", "AF", "ZU", "Y"});
     }
     bool placeJoiner(std::size_t i) const {
-        return isOneOf(keptUpper(text, list[i], false),
-                       {"OF", "DE", "DER", "DU", "LA", "LE", "DEL", "UPON", "ON", "AM", "AN", "IM", "SUR"});
+        return isOneOf(keptUpper(text, list[i], false), {"OF", "DE", "DER", "DU", "LA", "LE", "DEL",
+                                                         "UPON", "ON", "AM", "AN", "IM", "SUR"});
     }
     bool nameWord(std::size_t i) const { return capitalised(i) && !month(i); }
     MarkReach reach(std::size_t first, std::size_t last) const {
@@ -99,7 +107,8 @@ std::optional<MarkReach> nameMarkReach(std::string_view text) {
     std::size_t last = i;
     // The surname first: a comma after it and a given name after the comma.
     const bool surnameFirst = words.commaAfter(i) && i + 1 < words.size() && words.nameWord(i + 1);
-    if (!surnameFirst && (words.commaAfter(i) || words.endsSentence(i))) return words.reach(0, last);
+    if (!surnameFirst && (words.commaAfter(i) || words.endsSentence(i)))
+        return words.reach(0, last);
     for (std::size_t j = i + 1; j < words.size(); ++j) {
         if (words.nameWord(j) || (words.bracketed(j) && words.capitalised(j))) {
             last = j;
@@ -124,7 +133,8 @@ std::optional<MarkReach> placeMarkReach(std::string_view text) {
             break;
         if (words.nameWord(j)) {
             last = j;
-        } else if (newPart || !(words.placeJoiner(j) && j + 1 < words.size() && words.nameWord(j + 1))) {
+        } else if (newPart ||
+                   !(words.placeJoiner(j) && j + 1 < words.size() && words.nameWord(j + 1))) {
             break;
         }
     }

@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view kNotesFullLine =
     "  ** No room in the notes: the wording of this date is not kept (See Notes) ** ";
 static_assert(kNotesFullLine.size() == 79);
-constexpr std::string_view kNoRoomForPieceLine = " ** No room in the notes: the five note lines cannot hold it, nothing stored **";
+constexpr std::string_view kNoRoomForPieceLine =
+    " ** No room in the notes: the five note lines cannot hold it, nothing stored **";
 static_assert(kNoRoomForPieceLine.size() <= 79);
 
 }  // namespace
@@ -126,7 +127,8 @@ void CaptureForm::typeField(Field field) {
 bool CaptureForm::storesApart(Field field) const {
     const BlockKind kind = window.mark.kind;
     if (kind == BlockKind::Name) return field >= SurName && field <= Giv3;
-    return kind == BlockKind::Place && ((field >= POB1 && field <= POB4) || (field >= POD1 && field <= POD4));
+    return kind == BlockKind::Place &&
+           ((field >= POB1 && field <= POB4) || (field >= POD1 && field <= POD4));
 }
 
 std::string CaptureForm::storeApart(Field field) {
@@ -143,7 +145,8 @@ std::string CaptureForm::storeApart(Field field) {
     if (window.mark.kind == BlockKind::Name) {
         const NameParts name = splitName(buffer, field == SurName);
         put(SurName, name.surname);
-        for (int i = 0; i < 3; ++i) put(fieldOffset(Giv1, i), name.given[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 3; ++i)
+            put(fieldOffset(Giv1, i), name.given[static_cast<std::size_t>(i)]);
         if (!name.title.empty()) put(Title, name.title);
         if (!name.marriedName.empty()) addNote("Married name: " + name.marriedName);
     } else {
@@ -167,7 +170,8 @@ void CaptureForm::showValue(Field field) {
     s.moveCursor(at.row, at.column);
     s.setColours(kBright);
     // A date longer than its value area is shown cut at the area's end; the field keeps it all.
-    const std::string_view shown = std::string_view(value).substr(0, isDateField(field) ? kDateValueWidth : kValueWidth);
+    const std::string_view shown =
+        std::string_view(value).substr(0, isDateField(field) ? kDateValueWidth : kValueWidth);
     s.printText(field == SurName ? pcUpperCase(shown) : std::string(shown));
 }
 

@@ -9,7 +9,9 @@ namespace gleaner {
 
 namespace {
 
-bool isMarkKey(Key key) { return key.isLetter('K') || key.isLetter('D') || key.isLetter('M') || key.isLetter('P'); }
+bool isMarkKey(Key key) {
+    return key.isLetter('K') || key.isLetter('D') || key.isLetter('M') || key.isLetter('P');
+}
 
 }  // namespace
 
@@ -107,9 +109,11 @@ Step CaptureForm::markBlock(Key lastKey) {
             continue;
         }
         if (key.isLetter('N'))
-            return storeMarkedBlock(partBefore != 0 ? noteLineField(partBefore)
-                                                    : nextNoteLine(form.person, mark.capture.size()));
-        if (const std::optional<Field> field = markedBlockField(key, partBefore, mark.kind == BlockKind::Place)) {
+            return storeMarkedBlock(partBefore != 0
+                                        ? noteLineField(partBefore)
+                                        : nextNoteLine(form.person, mark.capture.size()));
+        if (const std::optional<Field> field =
+                markedBlockField(key, partBefore, mark.kind == BlockKind::Place)) {
             // A part picked by a digit takes the block as it stands.
             if (partBefore != 0) mark.kind = BlockKind::Plain;
             return storeMarkedBlock(*field);

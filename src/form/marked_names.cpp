@@ -21,13 +21,15 @@ std::string withoutStop(std::string_view word) {
 }
 
 bool isTitle(std::string_view word) {
-    return isOneOf(withoutStop(word), {"MR", "MRS", "MISS", "MS", "MADAM", "REV", "REVD", "DR", "CAPT", "COL",
-                                      "GEN", "LT", "MAJ", "SGT", "HON", "PROF", "SIR", "LADY", "DEACON",
-                                      "ELDER", "DEA", "ELD"});
+    return isOneOf(
+        withoutStop(word),
+        {"MR", "MRS", "MISS", "MS",  "MADAM", "REV", "REVD", "DR",     "CAPT",  "COL", "GEN",
+         "LT", "MAJ", "SGT",  "HON", "PROF",  "SIR", "LADY", "DEACON", "ELDER", "DEA", "ELD"});
 }
 
 bool isSuffix(std::string_view word) {
-    return isOneOf(withoutStop(word), {"JR", "SR", "JUN", "SEN", "JUNR", "SENR", "II", "III", "IV", "ESQ"});
+    return isOneOf(withoutStop(word),
+                   {"JR", "SR", "JUN", "SEN", "JUNR", "SENR", "II", "III", "IV", "ESQ"});
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -42,18 +44,25 @@ void append(std::string& to, std::string_view word) {
 }
 
 bool isCountry(std::string_view part) {
-    return isOneOf(asciiUpperCase(part),
-                   {"U.S.A.", "USA", "U.S.", "US", "UNITED STATES", "UNITED STATES OF AMERICA", "AMERICA",
-                    "ENGLAND", "SCOTLAND", "WALES", "IRELAND", "GREAT BRITAIN", "CANADA", "MEXICO",
-                    "GERMANY", "PRUSSIA", "AUSTRIA", "SWITZERLAND", "FRANCE", "BELGIUM", "NETHERLANDS",
-                    "HOLLAND", "DENMARK", "NORWAY", "SWEDEN", "FINLAND", "ICELAND", "POLAND", "RUSSIA",
-                    "BOHEMIA", "ITALY", "SPAIN", "PORTUGAL", "HUNGARY"});
+    return isOneOf(asciiUpperCase(part), {"U.S.A.",  "USA",           "U.S.",
+                                          "US",      "UNITED STATES", "UNITED STATES OF AMERICA",
+                                          "AMERICA", "ENGLAND",       "SCOTLAND",
+                                          "WALES",   "IRELAND",       "GREAT BRITAIN",
+                                          "CANADA",  "MEXICO",        "GERMANY",
+                                          "PRUSSIA", "AUSTRIA",       "SWITZERLAND",
+                                          "FRANCE",  "BELGIUM",       "NETHERLANDS",
+                                          "HOLLAND", "DENMARK",       "NORWAY",
+                                          "SWEDEN",  "FINLAND",       "ICELAND",
+                                          "POLAND",  "RUSSIA",        "BOHEMIA",
+                                          "ITALY",   "SPAIN",         "PORTUGAL",
+                                          "HUNGARY"});
 }
 
 bool isCounty(std::string_view part) {
     const std::size_t blank = part.rfind(' ');
     if (blank == std::string_view::npos) return false;
-    return isOneOf(asciiUpperCase(part.substr(blank + 1)), {"COUNTY", "CO.", "CO", "CNTY.", "PARISH", "PAR."});
+    return isOneOf(asciiUpperCase(part.substr(blank + 1)),
+                   {"COUNTY", "CO.", "CO", "CNTY.", "PARISH", "PAR."});
 }
 
 }  // namespace
@@ -81,14 +90,16 @@ NameParts splitName(std::string_view text, bool aloneIsSurname) {
     } else if (!names.empty()) {
         std::size_t surnameAt = surnameFirst ? 0 : names.size() - 1;
         // Small words before a last surname belong to it.
-        while (!surnameFirst && surnameAt > 1 && !isCapitalLetter(textCharacter(names[surnameAt - 1][0])))
+        while (!surnameFirst && surnameAt > 1 &&
+               !isCapitalLetter(textCharacter(names[surnameAt - 1][0])))
             --surnameAt;
         const std::size_t surnameEnd = surnameFirst ? 1 : names.size();
         for (std::size_t i = surnameAt; i < surnameEnd; ++i) append(parts.surname, names[i]);
         for (std::size_t i = 0; i < names.size(); ++i)
             if (i < surnameAt || i >= surnameEnd) given.push_back(names[i]);
     }
-    for (std::size_t i = 0; i < given.size(); ++i) append(parts.given[std::min<std::size_t>(i, 2)], given[i]);
+    for (std::size_t i = 0; i < given.size(); ++i)
+        append(parts.given[std::min<std::size_t>(i, 2)], given[i]);
     if (!maiden.empty()) {
         parts.marriedName = parts.surname;
         parts.surname = maiden;

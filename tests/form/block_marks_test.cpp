@@ -24,7 +24,8 @@ std::optional<std::string> marked(std::optional<MarkReach> reach, std::string_vi
     return std::string(text.substr(reach->first, reach->last + 1 - reach->first));
 }
 
-void expectReaches(std::optional<MarkReach> (*reach)(std::string_view), std::initializer_list<ReachCase> cases) {
+void expectReaches(std::optional<MarkReach> (*reach)(std::string_view),
+                   std::initializer_list<ReachCase> cases) {
     for (const ReachCase& c : cases) {
         const std::optional<std::string> got = marked(reach(c.text), c.text);
         if (c.marked == nullptr)
@@ -35,48 +36,52 @@ void expectReaches(std::optional<MarkReach> (*reach)(std::string_view), std::ini
 }
 
 TEST(BlockMarks, ADateMarkTakesTheLongestTextThatReadsAsOneDate) {
-    expectReaches(dateMarkReach, {
-        {"March 12, 1831, the second son of Thomas", "March 12, 1831"},
-        {"the 15th of March 1755 at the mill", "the 15th of March 1755"},
-        {"3/9/1836 and died at the homestead", "3/9/1836"},
-        {"17 Feb 1899; she is buried", "17 Feb 1899"},
-        {"Feb. 11, 1750/51, and was christened", "Feb. 11, 1750/51"},
-        {"abt. 1845 in Saint Louis", "abt. 1845"},
-        {"1832. He was buried", "1832"},
-        {"farmer, section 12, Millbrook", nullptr},
-        {"March, and then", nullptr},
-    });
+    expectReaches(dateMarkReach,
+                  {
+                      {"March 12, 1831, the second son of Thomas", "March 12, 1831"},
+                      {"the 15th of March 1755 at the mill", "the 15th of March 1755"},
+                      {"3/9/1836 and died at the homestead", "3/9/1836"},
+                      {"17 Feb 1899; she is buried", "17 Feb 1899"},
+                      {"Feb. 11, 1750/51, and was christened", "Feb. 11, 1750/51"},
+                      {"abt. 1845 in Saint Louis", "abt. 1845"},
+                      {"1832. He was buried", "1832"},
+                      {"farmer, section 12, Millbrook", nullptr},
+                      {"March, and then", nullptr},
+                  });
 }
 
 TEST(BlockMarks, ANameMarkTakesThePersonalNameInEitherOrder) {
-    expectReaches(nameMarkReach, {
-        {"HARLAN, JOSIAH, farmer, section 12", "HARLAN, JOSIAH"},
-        {"MART\xa1NEZ, JOS\x90 ANTONIO, merchant", "MART\xa1NEZ, JOS\x90 ANTONIO"},
-        {"Josiah Harlan of this township", "Josiah Harlan"},
-        {"J. W. Harlan. The son", "J. W. Harlan"},
-        {"Abigail (Crane) Harlan. His father", "Abigail (Crane) Harlan"},
-        {"Mr. Peter LINDQVIST of Moline", "Mr. Peter LINDQVIST"},
-        {"Miss Eliza Jane MOORE, a daughter", "Miss Eliza Jane MOORE"},
-        {"Samuel Moore, son of Josiah", "Samuel Moore"},
-        {"Clara, daughter of the same", "Clara"},
-        {"Ludwig van Beethoven was born", "Ludwig van Beethoven"},
-        {"Eliza Jane Harlan, aged 62", "Eliza Jane Harlan"},
-        {"farmer, section 12", nullptr},
-    });
+    expectReaches(nameMarkReach,
+                  {
+                      {"HARLAN, JOSIAH, farmer, section 12", "HARLAN, JOSIAH"},
+                      {"MART\xa1NEZ, JOS\x90 ANTONIO, merchant", "MART\xa1NEZ, JOS\x90 ANTONIO"},
+                      {"Josiah Harlan of this township", "Josiah Harlan"},
+                      {"J. W. Harlan. The son", "J. W. Harlan"},
+                      {"Abigail (Crane) Harlan. His father", "Abigail (Crane) Harlan"},
+                      {"Mr. Peter LINDQVIST of Moline", "Mr. Peter LINDQVIST"},
+                      {"Miss Eliza Jane MOORE, a daughter", "Miss Eliza Jane MOORE"},
+                      {"Samuel Moore, son of Josiah", "Samuel Moore"},
+                      {"Clara, daughter of the same", "Clara"},
+                      {"Ludwig van Beethoven was born", "Ludwig van Beethoven"},
+                      {"Eliza Jane Harlan, aged 62", "Eliza Jane Harlan"},
+                      {"farmer, section 12", nullptr},
+                  });
 }
 
 TEST(BlockMarks, APlaceMarkTakesThePlacePhrase) {
-    expectReaches(placeMarkReach, {
-        {"Greene County, Pennsylvania, March 12, 1831", "Greene County, Pennsylvania"},
-        {"Boston, Suffolk Co., Mass., U.S.A. He came", "Boston, Suffolk Co., Mass., U.S.A."},
-        {"Springfield, Clark County, Ohio, where he", "Springfield, Clark County, Ohio"},
-        {"Boston, Mass. He came west", "Boston, Mass."},
-        {"St. Louis, Mo., in 1850", "St. Louis, Mo."},
-        {"Hesse, Germany, circa 1818", "Hesse, Germany"},
-        {"Isle of Man, and", "Isle of Man"},
-        {"Ohio. He", "Ohio"},
-        {"the village school", nullptr},
-    });
+    expectReaches(
+        placeMarkReach,
+        {
+            {"Greene County, Pennsylvania, March 12, 1831", "Greene County, Pennsylvania"},
+            {"Boston, Suffolk Co., Mass., U.S.A. He came", "Boston, Suffolk Co., Mass., U.S.A."},
+            {"Springfield, Clark County, Ohio, where he", "Springfield, Clark County, Ohio"},
+            {"Boston, Mass. He came west", "Boston, Mass."},
+            {"St. Louis, Mo., in 1850", "St. Louis, Mo."},
+            {"Hesse, Germany, circa 1818", "Hesse, Germany"},
+            {"Isle of Man, and", "Isle of Man"},
+            {"Ohio. He", "Ohio"},
+            {"the village school", nullptr},
+        });
 }
 
 TEST(MarkedNames, ANameIsTakenApartIntoTheNameFields) {
@@ -92,7 +97,9 @@ TEST(MarkedNames, ANameIsTakenApartIntoTheNameFields) {
         {"Abigail (Crane) Harlan", true, {"Crane", {"Abigail", "", ""}, "", "Harlan"}},
         {"Mr. Peter LINDQVIST", true, {"LINDQVIST", {"Peter", "", ""}, "Mr.", ""}},
         {"Rev. Amos Whitcomb Jr.", true, {"Whitcomb", {"Amos", "", ""}, "Rev. Jr.", ""}},
-        {"Johann Friedrich Wilhelm Georg Schmidt", true, {"Schmidt", {"Johann", "Friedrich", "Wilhelm Georg"}, "", ""}},
+        {"Johann Friedrich Wilhelm Georg Schmidt",
+         true,
+         {"Schmidt", {"Johann", "Friedrich", "Wilhelm Georg"}, "", ""}},
         {"Ludwig van Beethoven", true, {"van Beethoven", {"Ludwig", "", ""}, "", ""}},
         {"Clara", true, {"Clara", {"", "", ""}, "", ""}},
         {"Clara", false, {"", {"Clara", "", ""}, "", ""}},
@@ -121,7 +128,8 @@ TEST(MarkedNames, APlaceIsSplitIntoItsFourParts) {
         {"Seattle, King Co., Wash.", {"Seattle", "King Co.", "WA", ""}},
         {"Darmstadt, Hesse, Germany", {"Darmstadt", "", "Hesse", "Germany"}},
         {"Goteborg, Sweden", {"Goteborg", "", "", "Sweden"}},
-        {"Ward 3, Boston, Suffolk Co., Mass., U.S.A.", {"Ward 3, Boston", "Suffolk Co.", "MA", "U.S.A."}},
+        {"Ward 3, Boston, Suffolk Co., Mass., U.S.A.",
+         {"Ward 3, Boston", "Suffolk Co.", "MA", "U.S.A."}},
         {"Kent, England", {"Kent", "", "", "England"}},
         {"Millbrook", {"Millbrook", "", "", ""}},
     };
@@ -135,11 +143,12 @@ TEST(MarkedBlockKeys, EachFieldKeyAndItsParts) {
         bool place;
         std::optional<Field> field;
     } cases[] = {
-        {'s', 0, false, SurName}, {'G', 0, false, Giv1}, {'g', 2, false, Giv2}, {'G', 3, false, Giv3},
-        {'G', 4, false, Giv1},    {'i', 0, false, Title}, {'X', 0, false, SEX},  {'b', 0, false, DOB},
-        {'B', 3, false, POB3},    {'B', 0, true, POB1},  {'C', 0, false, DCHR}, {'d', 0, false, DOD},
-        {'D', 1, false, POD1},    {'D', 0, true, POD1},  {'U', 0, false, DBUR}, {'E', 0, false, std::nullopt},
-        {'F', 0, false, std::nullopt}, {'N', 0, false, std::nullopt},
+        {'s', 0, false, SurName},      {'G', 0, false, Giv1},         {'g', 2, false, Giv2},
+        {'G', 3, false, Giv3},         {'G', 4, false, Giv1},         {'i', 0, false, Title},
+        {'X', 0, false, SEX},          {'b', 0, false, DOB},          {'B', 3, false, POB3},
+        {'B', 0, true, POB1},          {'C', 0, false, DCHR},         {'d', 0, false, DOD},
+        {'D', 1, false, POD1},         {'D', 0, true, POD1},          {'U', 0, false, DBUR},
+        {'E', 0, false, std::nullopt}, {'F', 0, false, std::nullopt}, {'N', 0, false, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(markedBlockField(charKey(c.key), c.part, c.place), c.field) << c.key << c.part;
@@ -148,7 +157,7 @@ TEST(MarkedBlockKeys, EachFieldKeyAndItsParts) {
 // The sketch of a person over two rows: a surname first, a date and a place across the line end.
 const std::string kSketch = joinLines({
     "HARLAN, JOSIAH, farmer, was born in Greene County, Pennsylvania, March 12,",  // row 13
-    "1831, the son of Abigail (Crane) Harlan.",                                       // row 14
+    "1831, the son of Abigail (Crane) Harlan.",                                    // row 14
 });
 
 struct Marked : FormRun {
