@@ -61,19 +61,11 @@ press C-Right D B                                 # DOB Feb. 11, 1750/51
 press Down End C-Left C-Left C-Left C-Left D C   # DCHR Mar 3, 1751
 file_person M
 
-keys Escape
-expect_status 0
-
-ged="$WORK/OUT.GED"
-expect_half_the_keys "$ged" 4
-cr=$(printf '\r')
-for line in "1 NAME JOSIAH  /HARLAN/" "1 NAME Eliza Jane /MOORE/" "1 TITL Miss" \
+leave_and_expect_half_the_keys 4
+expect_in_gedcom "1 NAME JOSIAH  /HARLAN/" "1 NAME Eliza Jane /MOORE/" "1 TITL Miss" \
     "1 NAME Margarethe  /K\303\226HLER/" "1 NOTE Married name: Sch\303\274tz" \
     "1 NOTE son of Thomas and Abigail (Crane) Harlan" "1 NOTE buried in Ferncliff Cemetery" \
     "1 NOTE survives him and lives with her son Karl" "2 DATE  11 Feb 1750/1751" \
     "2 PLAC  , Greene County, PA" "2 PLAC Darmstadt, , " "2 PLAC  , Frederick County, MD" \
-    "2 DATE  9 Mar 1836" "2 DATE  17 Feb 1899" "2 DATE  3 Mar 1751"; do
-    line=$(printf "$line")
-    grep -qF "$line$cr" "$ged" || fail "not in the file: $line"
-done
+    "2 DATE  9 Mar 1836" "2 DATE  17 Feb 1899" "2 DATE  3 Mar 1751"
 echo "capture keys journey passed"

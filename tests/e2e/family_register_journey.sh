@@ -63,25 +63,17 @@ press End C-Left C-Left C-Left D C                # DCHR 17 May 1779
 press Home B End N                                # note: the entry
 file_person M
 
-keys Escape
-expect_status 0
-
-ged="$WORK/OUT.GED"
-expect_half_the_keys "$ged" 6
-cr=$(printf '\r')
-for line in "1 NAME HENRY  /GELBACH/" "2 PLAC Bavaria, , , Germany" "2 PLAC Zelienople, , " \
+leave_and_expect_half_the_keys 6
+expect_in_gedcom "1 NAME HENRY  /GELBACH/" "2 PLAC Bavaria, , , Germany" "2 PLAC Zelienople, , " \
     "1 NOTE in 1830 brought his family across the ocean to Beaver County, Pennsylvania" \
     "1 NAME PHILIP  /GELBACH/" "2 DATE  15 Mar 1817" "2 DATE  3 Oct 1884" \
     "2 PLAC Evans City, Butler County, PA" \
     "1 NAME John  /LAMBLEY/" "2 DATE  19 Jul 1629" "1 NAME Thomas  /NEEPE/" "2 DATE  27 Mar 1630" \
     "1 NAME John  /DEENE/" "2 DATE  27 Sep 1687" "1 NAME Francis  /NEEP/" "2 DATE  17 May 1779" \
-    "1 NOTE Francis, the son of John Neep and Mary his wife, was baptised 17 May 1779."; do
-    line=$(printf "$line")
-    grep -qF "$line$cr" "$ged" || fail "not in the file: $line"
-done
+    "1 NOTE Francis, the son of John Neep and Mary his wife, was baptised 17 May 1779."
 # The long notes are whole: each sentence as it stands in the text (a line of a note, CONT,
 # read as a blank).
-notes=$(tr -d '\r' < "$ged" | awk '/^1 NOTE /{ sub(/^1 NOTE /, ""); printf "\n%s", $0; next } /^2 CON[CT] /{ c = $0; sub(/^2 CON[CT] /, "", c); printf "%s%s", ($2 == "CONT" ? " " : ""), c }' | tr -s ' ')
+notes=$(tr -d '\r' < "$GED" | awk '/^1 NOTE /{ sub(/^1 NOTE /, ""); printf "\n%s", $0; next } /^2 CON[CT] /{ c = $0; sub(/^2 CON[CT] /, "", c); printf "%s%s", ($2 == "CONT" ? " " : ""), c }' | tr -s ' ')
 echo "$notes" | grep -qF "He bought a farm of 160 acres beside his father's and put up the first frame barn of the neighbourhood" ||
     fail "Philip's note is not whole"
 echo "$notes" | grep -qF "John Deene, the son of Henere Deene, was baptised at Shere, Surrey, England, September 27, 1687" ||
