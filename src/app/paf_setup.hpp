@@ -1,5 +1,6 @@
 #pragma once
 // The PAF output: settling the data-file set at start-up, and filing one person into it.
+#include <string>
 #include <string_view>
 
 #include "app/app.hpp"
@@ -23,5 +24,7 @@ void abandonPafSetUp(App& app);
 // the person was filed but the disk reported an error afterwards (app.filedAnyway). A host
 // file error that left the person unfiled leaves as a FileError at ErrorPlace::PafFiling.
 Step filePafPerson(App& app);
+// Row 12 after a filing that gave `count` characters another form in the PAF files.
+std::string otherFormsNotice(std::size_t count);
 
 }  // namespace gleaner

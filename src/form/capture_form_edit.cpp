@@ -3,7 +3,7 @@
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
 #include "normalise/date_normaliser.hpp"
-#include "charset/letter_case.hpp"
+#include "charset/unicode_text.hpp"
 #include "normalise/state_names.hpp"
 #include "text/screen_texts.hpp"
 #include "text/window_rows.hpp"
@@ -119,7 +119,7 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
             value.clear();
         } else {
             // A typed value that fills the field may have been cut short.
-            const bool mayBeCut = kind == StoreKind::Typed && buffer.size() >= kFieldCapacity;
+            const bool mayBeCut = kind == StoreKind::Typed && cellsOf(buffer) >= kFieldCapacity;
             NormalisedDate date = normaliseDate(buffer, mayBeCut ? TextEnd::Cut : TextEnd::Whole);
             *form.person.datePartsFor(field) = date.parts;
             if (date.parts.month == SeeNotesMonth && kind != StoreKind::SeeNotesKey) {
@@ -143,8 +143,9 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     s.moveCursor(at.row, at.column);
     s.setColours(kBright);
     // A date longer than its value area is shown cut at the area's end; the field keeps it all.
-    const std::string_view shown = std::string_view(buffer).substr(0, isDateField(field) ? kDateValueWidth : kValueWidth);
-    s.printText(field == SurName ? pcUpperCase(shown) : std::string(shown));
+    const std::string shownText = field == SurName ? upperCaseOf(buffer) : buffer;
+    const std::size_t area = isDateField(field) ? kDateValueWidth : kValueWidth;
+    s.printText(std::string_view(shownText).substr(0, bytesFitting(shownText, area)));
     return wordingKept;
 }
 
@@ -156,8 +157,8 @@ ScreenStep CaptureForm::storeCapture(StoreKind kind) {
         std::string& buffer = window.mark.capture;
         if (!isDateField(field)) {
             const std::size_t capacity = isNoteField(field) ? kNotePieceCapacity : kFieldCapacity;
-            if (buffer.size() > capacity) {
-                buffer.resize(capacity);
+            if (cellsOf(buffer) > capacity) {
+                buffer.resize(bytesFitting(buffer, capacity));
                 if (!isNoteField(field)) cutTo = buffer;
             }
         }

@@ -1,5 +1,7 @@
 #include "form/capture_form.hpp"
 
+#include "charset/utf8.hpp"
+
 namespace gleaner {
 
 ScreenStep CaptureForm::markBlock(Key lastKey) {
@@ -18,7 +20,7 @@ ScreenStep CaptureForm::markBlock(Key lastKey) {
                 text.moveToBlockEnd();
                 continue;
             }
-            if (!mark.takeBackCell(s) && !mark.capture.empty()) mark.capture.pop_back();
+            if (!mark.takeBackCell(s) && !mark.capture.empty()) mark.capture.resize(lastCharacterStart(mark.capture));
             if (mark.capture.empty()) {
                 mark.active = false;  // the block is cancelled
                 s.setColours(kNormal);

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "charset/unicode_text.hpp"
+#include "charset/utf8.hpp"
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
 #include "text/screen_texts.hpp"
@@ -60,23 +62,27 @@ std::string displayOf(std::string_view content, int k) {
         }
     }
     // A separator two characters wide for a one-byte mark can leave a blank beyond the line.
-    while (display.size() > kNoteWidth + 1 && display.back() == ' ') display.pop_back();
+    while (cellsOf(display) > kNoteWidth + 1 && display.back() == ' ') display.pop_back();
     return display;
 }
 
 }  // namespace
 
 std::string wrapNoteLine(std::string text) {
-    if (text.size() <= kNoteWidth) return text;
-    text.resize(kNoteWidth);
-    for (std::size_t i = kNoteWidth; i >= kWrapSearchStart; --i) {
-        if (text[i - 1] == ' ') {
-            text.resize(i);
-            text.push_back(' ');
+    if (cellsOf(text) <= kNoteWidth) return text;
+    std::u32string characters = utf32Of(text.substr(0, bytesFitting(text, kNoteWidth)));
+    // The blank is looked for among the last positions of the line, as many as from the
+    // search's start to the line's end.
+    const std::size_t end = characters.size();
+    const std::size_t from = end > kNoteWidth - kWrapSearchStart ? end - (kNoteWidth - kWrapSearchStart) : 1;
+    for (std::size_t i = end; i >= from && i > 0; --i) {
+        if (characters[i - 1] == U' ') {
+            characters.resize(i);
+            characters.push_back(U' ');
             break;
         }
     }
-    return text;
+    return utf8Of(characters);
 }
 
 void CaptureForm::storeNoteLine(int k) {
@@ -124,7 +130,7 @@ void CaptureForm::storeNoteLine(int k) {
     line.display = line.content.size() < stored ? displayOf(line.content, k) : wrapNoteLine(std::move(line.display));
     showNoteLine(k);
     buffer.clear();
-    if (k <= 4 && line.content.size() > kFullNoteLine && line.content.back() == ' ')
+    if (k <= 4 && cellsOf(line.content) > kFullNoteLine && line.content.back() == ' ')
         line.content.pop_back();
 }
 
@@ -135,7 +141,8 @@ void CaptureForm::showNoteLine(int k) {
     s.setColours(kBright);
     // The rest of the row is blanked too, so no echo of typed text stays beside the line.
     std::string row = shown(form.person.note(k).display + " ");
-    row.resize(std::max(row.size(), kNoteWidth), ' ');
+    const std::size_t cells = cellsOf(row);
+    if (cells < kNoteWidth) row.append(kNoteWidth - cells, ' ');
     s.printText(row);
     s.setColours(kNormal);
 }
@@ -148,7 +155,7 @@ bool CaptureForm::addNote(std::string_view piece) {
     for (; k <= kNoteLines; ++k) {
         NoteLine line = form.person.note(k);
         appendNewNote(line, k, piece);
-        if (line.content.size() > kNoteWidth || line.display.size() > kNoteWidth) continue;
+        if (cellsOf(line.content) > kNoteWidth || cellsOf(line.display) > kNoteWidth) continue;
         form.person.note(k) = std::move(line);
         showNoteLine(k);
         return true;
@@ -166,7 +173,7 @@ void CaptureForm::deleteNoteLine(int k) {
 }
 
 void CaptureForm::typeNoteText(int k) {
-    const std::size_t length = form.person.note(k).content.size();
+    const std::size_t length = cellsOf(form.person.note(k).content);
     Screen& s = screen();
     const int starColumn = std::min(1 + static_cast<int>(length), 80);
     s.moveCursor(6 + k, starColumn);

@@ -4,6 +4,7 @@
 
 #include "form/form_navigation.hpp"
 #include "form/field_set.hpp"
+#include "charset/unicode_text.hpp"
 
 namespace gleaner {
 
@@ -39,7 +40,7 @@ Field fieldLeft(Field field) {
 Field nextNoteLine(const Person& person) {
     Field line = NoteLine1;
     for (int k = 1; k <= 4; ++k)
-        if (person.note(k).content.size() > kFullNoteLine) line = static_cast<Field>(NoteLine1 + k);
+        if (cellsOf(person.note(k).content) > kFullNoteLine) line = static_cast<Field>(NoteLine1 + k);
     return line;
 }
 
@@ -49,7 +50,7 @@ std::optional<Field> quickField(Field field, Key key) {
     for (const auto& [letter, target] : kLetters)
         if (key.isLetter(letter)) return target;
     if (key.ch < '1' || key.ch > '9') return std::nullopt;
-    const int part = key.ch - '0';
+    const int part = static_cast<int>(key.ch - U'0');
     // Each group: its first part, how many parts, and the fields that belong to it.
     struct Group {
         int firstPart, parts, from, to;

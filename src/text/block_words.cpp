@@ -94,7 +94,7 @@ void TextWindow::markWordBack() {
         mark.takeBackCell(console.screen());
         // The new last cell ends a word when a blank followed it: the cell taken back, or the
         // blank that joined two lines.
-        if (!blankShown(mark.cells().back()) && (blankShown(taken) || taken.added > 1)) break;
+        if (!blankShown(mark.cells().back()) && (blankShown(taken) || taken.joined)) break;
     }
     moveToBlockEnd();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "charset/pc_characters.hpp"
+#include "charset/utf8.hpp"
 #include "files/file_error.hpp"
 #include "text/help_screen.hpp"
 #include "text/screen_texts.hpp"
@@ -22,7 +24,7 @@ std::string fetch(WorkFile& work, std::int64_t first, std::size_t count = 1) {
 void printPage(Screen& s, WorkFile& work, std::int64_t first, std::size_t count) {
     const std::string page = fetch(work, first, count);
     for (std::size_t i = 0; i < count; ++i)
-        s.printText(std::string_view(page).substr(i * kWorkRecordLength, kWorkRecordLength), true);
+        s.printText(utf8OfPc(std::string_view(page).substr(i * kWorkRecordLength, kWorkRecordLength)), true);
 }
 
 std::int64_t records(const WorkFile& work) {
@@ -98,7 +100,8 @@ ScreenStep TextWindow::handleCursorKey(Key key) {
         s.setColours(kNormal);
         state.column = 1;
         s.moveCursor(state.row, 1);
-        s.printText(state.mark.capture.substr(0, 1), true);
+        const std::string& capture = state.mark.capture;
+        s.printText(capture.substr(0, capture.empty() ? 0 : decodeUtf8At(capture, 0).length), true);
         state.mark.active = false;
     }
     if (!state.mark.active) {
@@ -160,7 +163,7 @@ void TextWindow::scrollLineIn() {
     const Colours colours = s.colours();
     s.setColours(kNormal);
     s.moveCursor(kTextLastRow + 1, 1);
-    s.printText(record, true);
+    s.printText(utf8OfPc(record), true);
     s.setColours(colours);
     state.mark.shiftRows(-1);
 }
@@ -191,7 +194,7 @@ bool TextWindow::lineUp() {
 }
 
 bool TextWindow::blankCell(int row, int column) const {
-    const std::uint8_t ch = console.screen().readCell(row, column);
+    const char32_t ch = console.screen().readCell(row, column);
     return ch == ' ' || ch == 0;
 }
 

@@ -19,7 +19,7 @@ TEST(StartNotice, CharactersWithoutAPcFormAreCountedUntilTheNextKey) {
     run.run();
     EXPECT_EQ(run.row(12).substr(0, 75),
               "  3 characters have no PC form: shown as near letters or ?; file unchanged ");
-    EXPECT_EQ(run.row(13).substr(0, 7), "L\xA2" "dz ? ");  // the text shows under the notice
+    EXPECT_EQ(run.row(13).substr(0, 8), "L\xC3\xB3" "dz ? ");  // the text shows under the notice
 
     ProgramRun after;
     after.dir.write("a.txt", "\xC5\x81\r\n");
@@ -76,9 +76,9 @@ TEST(StartNotice, AppendSaysWhichSetTheRecordsAreWrittenIn) {
         run.startGedcom("a.txt", "", "OUT.GED");
         run.console.press(charKey('A'));
         if (*c.notice) run.console.press(charKey(' '));
-        // Typed into SurName: E, Ins, the text (the PC letter ü), Enter; then F and F.
+        // Typed into SurName: E, Ins, the text (with ü), Enter; then F and F.
         run.console.press({charKey('E'), kIns});
-        run.console.type("m\x81ller");
+        run.console.type("m\xC3\xBCller");
         run.console.press(kEnter);
         run.console.press({charKey('F'), charKey('F'), kEsc});
         if (*c.notice) {

@@ -40,12 +40,12 @@ repeat_key 2 Right; store 11 N Enter
 [ "$(row 7)" = "père Eugène" ] || fail "the note line"
 file_person F "MÜLLER"
 
-# Person 2, typed: è has no PC capital and stays small; ł has no PC form and is not stored.
+# Person 2, typed: è gets its capital by the Unicode rule; ł is kept as typed.
 type_field 0 "Eugène"
-wait_for "EUGèNE"
+wait_for "EUGÈNE"
 type_field 1 "Zoëł"
-wait_for "Zoë"
-file_person M "EUGèNE"
+wait_for "Zoëł"
+file_person M "EUGÈNE"
 keys Escape
 expect_status 0
 expect_no_file TXTIN
@@ -59,7 +59,7 @@ grep -q "^1 SOUR Registre de Québec$cr\$" "$ged" || fail "the typed source"
 grep -q "^1 NAME Anna  /MÜLLER/$cr\$" "$ged" || fail "the marked person's name"
 grep -q "^2 PLAC Québec, , $cr\$" "$ged" || fail "the marked place"
 grep -q "^1 NOTE père Eugène$cr\$" "$ged" || fail "the marked note"
-grep -q "^1 NAME Zoë  /EUGèNE/$cr\$" "$ged" || fail "the typed person's name"
+grep -q "^1 NAME Zoëł  /EUGÈNE/$cr\$" "$ged" || fail "the typed person's name"
 
 # The same marked person into a new PAF set: the PC bytes.
 mkdir "$WORK/paf"
@@ -88,10 +88,10 @@ wait_for "own character set, ANSI (Windows-1252)"
 keys Space
 wait_for "<ESC> to DOS"
 type_field 0 "Zoë"
-file_person F "ZOë"
+file_person F "ZOË"
 keys Escape
 expect_status 0
-LC_ALL=C grep -q "$(printf '^1 NAME   /ZO\353/\r$')" "$WORK/ANSI.GED" || fail "the appended name is not in Windows-1252"
+LC_ALL=C grep -q "$(printf '^1 NAME   /ZO\313/\r$')" "$WORK/ANSI.GED" || fail "the appended name is not in Windows-1252"
 
 "$GLEANER" --help | grep -q -- "--encoding NAME" || fail "--help does not list --encoding"
 echo "encoding journey passed"
