@@ -164,12 +164,12 @@ void copyText(benchmark::State& state, const Setup& setup) {
 }
 
 void loadFile(benchmark::State& state, const Setup& setup, const fs::path& text) {
-    std::uint64_t replaced = 0;
+    gleaner::WorkLayout layout = gleaner::WorkLayout::Pc;
     for (auto _ : state) {
         removeUntimed(state, setup.dir / "TXTIN", true);
-        replaced = gleaner::loadWorkFile(text, setup.dir / "TXTIN").replaced;
+        layout = gleaner::loadWorkFile(text, setup.dir / "TXTIN").layout;
     }
-    state.counters["replaced"] = static_cast<double>(replaced);
+    state.counters["unicode_layout"] = layout == gleaner::WorkLayout::Unicode ? 1 : 0;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));
     // The records are padded with blanks: the work file is longer than the text.
     state.counters["written_per_read"] =

@@ -112,6 +112,8 @@ PcForm pcFormOf(char32_t c) {
     return {PcForm::Kind::Near, static_cast<std::uint8_t>(near)};
 }
 
+char32_t unicodeOfPcByte(std::uint8_t byte) { return byte < 0x80 ? byte : cp437ToUnicode(byte); }
+
 std::string utf8OfPc(std::string_view pc) {
     std::string out;
     out.reserve(pc.size());

@@ -22,6 +22,8 @@ struct PcForm {
 };
 PcForm pcFormOf(char32_t codePoint);
 
+// A PC byte as its character: 0-127 as themselves, the upper half as its glyph.
+char32_t unicodeOfPcByte(std::uint8_t byte);
 // PC bytes as UTF-8: 0-127 as they are, the upper half as its glyphs.
 std::string utf8OfPc(std::string_view pc);
 // UTF-8 text in the PC set: a character without a PC form becomes its near PC character or

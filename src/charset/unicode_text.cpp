@@ -2,6 +2,8 @@
 
 #include <utf8proc.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -35,12 +37,61 @@ CharacterKind kindFromTables(char32_t c) {
     return width == 2 ? CharacterKind::Wide : CharacterKind::Plain;
 }
 
+// Whether no normalisation changes the character, moves it or joins it to the one before: a
+// starter that is not a mark nor a conjoining Hangul vowel or final, and that form C keeps
+// as it is (no composition exclusion, no singleton, no decomposition that starts with a mark).
+bool stableInFormC(char32_t c) {
+    if (c < 0x300) return true;
+    const auto codePoint = static_cast<utf8proc_int32_t>(c);
+    const utf8proc_property_t* property = utf8proc_get_property(codePoint);
+    if (property->combining_class != 0) return false;
+    switch (property->category) {
+    case UTF8PROC_CATEGORY_MN:
+    case UTF8PROC_CATEGORY_MC:
+    case UTF8PROC_CATEGORY_ME: return false;
+    default: break;
+    }
+    if (c >= 0x1160 && c <= 0x11FF) return false;
+    if (property->decomp_seqindex == UINT16_MAX || property->decomp_type != 0) return true;
+    if (property->comp_exclusion) return false;
+    utf8proc_int32_t parts[8];
+    int boundary = 0;
+    const utf8proc_ssize_t n = utf8proc_decompose_char(codePoint, parts, 8, UTF8PROC_DECOMPOSE, &boundary);
+    return n > 1 && utf8proc_get_property(parts[0])->combining_class == 0;
+}
+
+// What is known of each character of the Basic Multilingual Plane, looked up once: its kind
+// in the low bits, whether it is stable in form C in the high bit.
+constexpr std::uint8_t kStableBit = 0x80;
+const std::array<std::uint8_t, 0x10000>& bmpFacts() {
+    static const std::array<std::uint8_t, 0x10000> facts = [] {
+        std::array<std::uint8_t, 0x10000> table{};
+        for (char32_t c = 0; c < 0x10000; ++c)
+            table[c] = static_cast<std::uint8_t>(static_cast<std::uint8_t>(kindFromTables(c)) |
+                                                 (stableInFormC(c) ? kStableBit : 0));
+        return table;
+    }();
+    return facts;
+}
+
 }  // namespace
 
 CharacterKind kindOf(char32_t c) {
     if (c >= 0x20 && c < 0x7F) return CharacterKind::Plain;
+    if (c < 0x10000) return static_cast<CharacterKind>(bmpFacts()[c] & ~kStableBit);
     return kindFromTables(c);
 }
+
+bool isFormC(std::u32string_view text) {
+    const std::array<std::uint8_t, 0x10000>& facts = bmpFacts();
+    for (char32_t c : text) {
+        if (c < 0x300) continue;
+        if (c >= 0x10000 ? !stableInFormC(c) : (facts[c] & kStableBit) == 0) return false;
+    }
+    return true;
+}
+
+std::u32string formCOf(std::u32string_view text) { return utf32Of(nfcOf(utf8Of(text))); }
 
 std::size_t cellsOf(std::string_view utf8) {
     std::size_t cells = 0;

@@ -32,6 +32,11 @@ std::size_t bytesFitting(std::string_view utf8, std::size_t cells);
 
 // The text in normalisation form C (a malformed byte becomes U+FFFD).
 std::string nfcOf(std::string_view utf8);
+// Whether the text is sure to be in form C already: every character is one that no
+// normalisation changes, moves or joins to the one before it (true for nearly every line of
+// a text that was written composed, whatever its script).
+bool isFormC(std::u32string_view text);
+std::u32string formCOf(std::u32string_view text);
 // Every letter as its capital by the Unicode case mapping of single characters (ß stays).
 std::string upperCaseOf(std::string_view utf8);
 // The character with letter case taken away, one character for one: the small letter of its

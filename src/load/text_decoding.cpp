@@ -14,6 +14,7 @@
 #endif
 
 #include "charset/pc_characters.hpp"
+#include "charset/utf8.hpp"
 #include "files/host_fd.hpp"
 
 namespace gleaner {
@@ -216,6 +217,38 @@ std::size_t Utf8Decoder::decode(std::string_view bytes, bool last, char* const o
     return static_cast<std::size_t>(to - out);
 }
 
+void Utf8Decoder::decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) {
+    std::string joined;
+    if (!pending_.empty()) {
+        joined = std::exchange(pending_, {});
+        joined.append(bytes);
+        bytes = joined;
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            out += static_cast<char32_t>(*p++);
+            continue;
+        }
+        const auto available = static_cast<std::size_t>(end - p);
+        const int length = sequenceLength(*p);
+        if (length > 0 && static_cast<std::size_t>(length) > available && !last && couldContinue(p, available)) {
+            pending_.assign(reinterpret_cast<const char*>(p), available);
+            return;
+        }
+        const long c = length > 0 && static_cast<std::size_t>(length) <= available ? decodeSequence(p, length) : -1;
+        if (c < 0) {
+            if (strict_) throw NotUtf8();
+            out += kReplacementCharacter;
+            ++p;
+            continue;
+        }
+        if (c != 0xFEFF) out += static_cast<char32_t>(c);
+        p += length;
+    }
+}
+
 IconvDecoder::IconvDecoder(const std::string& name)
     : handle_(::iconv_open("UTF-32LE", name.c_str())),
       unit_(name.find("16") != std::string::npos ? 2 : name.find("32") != std::string::npos ? 4 : 1) {
@@ -254,6 +287,31 @@ std::size_t IconvDecoder::decode(std::string_view bytes, bool last, char* const 
     }
     pending_.erase(0, pending_.size() - inLeft);
     return static_cast<std::size_t>(to - out);
+}
+
+void IconvDecoder::decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) {
+    pending_.append(bytes);
+    char* in = pending_.data();
+    std::size_t inLeft = pending_.size();
+    char units[16384];
+    while (inLeft > 0) {
+        char* unit = units;
+        std::size_t unitRoom = sizeof units;
+        const std::size_t done = ::iconv(static_cast<iconv_t>(handle_), &in, &inLeft, &unit, &unitRoom);
+        const int error = done == static_cast<std::size_t>(-1) ? errno : 0;
+        for (const char* u = units; u < unit; u += 4) {
+            const auto* b = reinterpret_cast<const unsigned char*>(u);
+            const auto c = static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<char32_t>(b[3]) << 24);
+            if (c != 0xFEFF) out += c;
+        }
+        if (error == E2BIG || error == 0) continue;
+        if (error == EINVAL && !last) break;  // cut off: the rest comes with the next piece
+        out += kReplacementCharacter;
+        const std::size_t skip = std::min(unit_, inLeft);
+        in += skip;
+        inLeft -= skip;
+    }
+    pending_.erase(0, pending_.size() - inLeft);
 }
 
 bool isKnownEncoding(std::string_view name) {

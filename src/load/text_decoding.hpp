@@ -2,7 +2,8 @@
 // Decoding a text file into the PC set as it is read. The encoding is the one named, or else
 // found from the text: a byte-order mark (UTF-8, UTF-16 LE or BE); else UTF-8 when the text is
 // valid UTF-8 (a pure ASCII text reads the same either way); else the PC set, byte for byte.
-// A character the PC set lacks becomes a near PC character or `?`, and is counted.
+// Into the PC set a character the PC set lacks becomes a near PC character or `?` and is
+// counted; decoded into code points every character is kept.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -23,10 +24,20 @@ struct NotUtf8 : std::runtime_error {
     NotUtf8() : std::runtime_error("the text is not UTF-8") {}
 };
 
+// Thrown by the load when a piece decoded into the PC set held a character the PC set lacks
+// (or a malformed sequence): the text needs the work file's Unicode layout.
+struct NeedsUnicode : std::runtime_error {
+    NeedsUnicode() : std::runtime_error("the text needs Unicode") {}
+};
+
 class CountingDecoder : public TextDecoder {
 public:
     // Characters that had no PC form.
     std::uint64_t replaced() const { return replaced_; }
+    // The code points of `bytes`, appended to `out` (a byte-order mark left out, a malformed
+    // sequence as U+FFFD); a sequence cut off by the end of `bytes` waits for the next call,
+    // unless `last` says none follows. A strict UTF-8 decoder throws NotUtf8 instead.
+    virtual void decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) = 0;
 
 protected:
     // Writes the PC form of the character (if it has one that is stored) and moves `out` on.
@@ -48,6 +59,7 @@ public:
     explicit Utf8Decoder(bool strict) : strict_(strict) {}
     std::size_t decode(std::string_view bytes, bool last, char* out) override;
     bool keepsAscii() const override { return pending_.empty(); }
+    void decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) override;
 
 private:
     void malformed(char*& out);
@@ -66,6 +78,7 @@ public:
     IconvDecoder(const IconvDecoder&) = delete;
     IconvDecoder& operator=(const IconvDecoder&) = delete;
     std::size_t decode(std::string_view bytes, bool last, char* out) override;
+    void decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) override;
 
 private:
     void* handle_;

@@ -29,10 +29,8 @@ std::string_view TextWindow::joinBefore(int row) const {
 bool TextWindow::blankInText(std::int64_t record, int column) const {
     const std::int64_t row = kTextFirstRow + (record - state.topRecord);
     if (row >= kTextFirstRow && row <= kTextLastRow) return blankCell(static_cast<int>(row), column);
-    std::array<char, kWorkRecordLength> text{};
-    const std::size_t got =
-        atPlace(ErrorPlace::ReadWorkFile, [&] { return work.readRecords(record, text.data(), 1); });
-    return got == 0 || text[static_cast<std::size_t>(column - 1)] == ' ';
+    const char32_t cell = atPlace(ErrorPlace::ReadWorkFile, [&] { return work.cellAt(record, column); });
+    return cell == 0 || cell == U' ';
 }
 
 bool TextWindow::startsWordAt(int row, int column) const {

@@ -16,15 +16,17 @@ namespace gleaner {
 namespace {
 
 // Reads of the work file, placed so that a failure names the work file as its place.
-std::string fetch(WorkFile& work, std::int64_t first, std::size_t count = 1) {
+std::vector<std::string> fetch(WorkFile& work, std::int64_t first, std::size_t count = 1) {
     return atPlace(ErrorPlace::ReadWorkFile, [&] { return work.fetchRecords(first, count); });
 }
 
+// Shows a record on the cursor's row and moves to the next row (a wide character in the
+// record's last cell reaches into column 79).
+void printRecord(Screen& s, std::string_view record) { s.printText(record, true); }
+
 // The records of a page, fetched in one read, one to a row.
 void printPage(Screen& s, WorkFile& work, std::int64_t first, std::size_t count) {
-    const std::string page = fetch(work, first, count);
-    for (std::size_t i = 0; i < count; ++i)
-        s.printText(utf8OfPc(std::string_view(page).substr(i * kWorkRecordLength, kWorkRecordLength)), true);
+    for (const std::string& record : fetch(work, first, count)) printRecord(s, record);
 }
 
 std::int64_t records(const WorkFile& work) {
@@ -157,13 +159,13 @@ ScreenStep TextWindow::handleCursorKey(Key key) {
 
 void TextWindow::scrollLineIn() {
     Screen& s = console.screen();
-    const std::string record = fetch(work, state.nextRecord);
+    const std::string record = fetch(work, state.nextRecord).front();
     ++state.nextRecord;
     ++state.topRecord;
     const Colours colours = s.colours();
     s.setColours(kNormal);
     s.moveCursor(kTextLastRow + 1, 1);
-    s.printText(utf8OfPc(record), true);
+    printRecord(s, record);
     s.setColours(colours);
     state.mark.shiftRows(-1);
 }
