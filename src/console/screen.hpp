@@ -64,8 +64,6 @@ public:
     int windowFirst() const { return first_; }
     int windowLast() const { return last_; }
 
-    // The characters of a row's 80 cells as one UTF-8 text (for tests and diagnostics).
-    std::string rowText(int row) const;
     // Counts every change, so a display can tell whether it must redraw.
     std::uint64_t version() const { return version_; }
 

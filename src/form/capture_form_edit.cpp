@@ -18,7 +18,7 @@ static_assert(kNotesFullLine.size() == 79);
 
 }  // namespace
 
-ScreenStep CaptureForm::editForm() {
+Step CaptureForm::editForm() {
     Screen& s = screen();
     s.setScrollWindow(kFormFirstRow, kFormLastRow);
     console.beep();
@@ -44,12 +44,12 @@ ScreenStep CaptureForm::editForm() {
                 return storeCapture();
             } else if (key == kIns) {
                 if (noteField)
-                    typeNoteText(field - NoteLine1 + 1);
+                    typeNoteText(noteLineOf(field));
                 else
                     typeField(field);
                 return storeCapture(StoreKind::Typed);
             } else if (key == kDel && noteField) {
-                deleteNoteLine(field - NoteLine1 + 1);
+                deleteNoteLine(noteLineOf(field));
                 return storeCapture(StoreKind::AfterNoteDelete);
             } else if (key == kEnter) {
                 return storeCapture();
@@ -81,14 +81,14 @@ ScreenStep CaptureForm::editForm() {
     }
 }
 
-ScreenStep CaptureForm::leaveFormWithoutStoring() {
+Step CaptureForm::leaveFormWithoutStoring() {
     Screen& s = screen();
     printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     window.mark.repaintBlock(s);
     window.mark.capture.clear();
     s.moveCursor(window.row, window.column, true);
-    return ScreenStep{ScreenStepId::TextKeyLoop};
+    return Step{StepId::TextKeyLoop};
 }
 
 void CaptureForm::showFormHelp() {
@@ -122,7 +122,7 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
             const bool mayBeCut = kind == StoreKind::Typed && cellsOf(buffer) >= kFieldCapacity;
             NormalisedDate date = normaliseDate(buffer, mayBeCut ? TextEnd::Cut : TextEnd::Whole);
             *form.person.datePartsFor(field) = date.parts;
-            if (date.parts.month == SeeNotesMonth && kind != StoreKind::SeeNotesKey) {
+            if (date.parts.month == kSeeNotesMonth && kind != StoreKind::SeeNotesKey) {
                 wordingKept = keepDateWording(field, buffer);
             }
             buffer = date.text;
@@ -149,7 +149,7 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     return wordingKept;
 }
 
-ScreenStep CaptureForm::storeCapture(StoreKind kind) {
+Step CaptureForm::storeCapture(StoreKind kind) {
     const Field field = form.currentField;
     std::string cutTo;  // the kept value, when a longer one was cut
     bool wordingKept = true;
@@ -163,12 +163,12 @@ ScreenStep CaptureForm::storeCapture(StoreKind kind) {
             }
         }
         if (isNoteField(field))
-            storeNoteLine(field - NoteLine1 + 1);
+            storeNoteLine(noteLineOf(field));
         else
             wordingKept = storeIntoField(field, kind);
         window.mark.capture.clear();
     }
-    const ScreenStep next = returnToTextWindow(cutTo);
+    const Step next = returnToTextWindow(cutTo);
     if (!wordingKept) {
         // Row 12 tells why the wording is missing from the notes until the next key.
         printMessageLine(screen(), kNotesFullLine);
@@ -178,7 +178,7 @@ ScreenStep CaptureForm::storeCapture(StoreKind kind) {
     return next;
 }
 
-ScreenStep CaptureForm::returnToTextWindow(const std::string& cutTo) {
+Step CaptureForm::returnToTextWindow(const std::string& cutTo) {
     Screen& s = screen();
     console.beep();
     if (cutTo.empty()) {
@@ -194,7 +194,7 @@ ScreenStep CaptureForm::returnToTextWindow(const std::string& cutTo) {
     window.mark.repaintBlock(s);
     window.column = std::min(window.column + 1, kScreenColumns);
     s.moveCursor(window.row, window.column, true);
-    return ScreenStep{ScreenStepId::TextKeyLoop};
+    return Step{StepId::TextKeyLoop};
 }
 
 void CaptureForm::askSex() {

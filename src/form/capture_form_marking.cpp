@@ -4,7 +4,7 @@
 
 namespace gleaner {
 
-ScreenStep CaptureForm::markBlock(Key lastKey) {
+Step CaptureForm::markBlock(Key lastKey) {
     Screen& s = screen();
     Marking& mark = window.mark;
     TextWindow text = textWindow();

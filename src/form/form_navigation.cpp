@@ -40,7 +40,7 @@ Field fieldLeft(Field field) {
 Field nextNoteLine(const Person& person) {
     Field line = NoteLine1;
     for (int k = 1; k <= 4; ++k)
-        if (cellsOf(person.note(k).content) > kFullNoteLine) line = static_cast<Field>(NoteLine1 + k);
+        if (cellsOf(person.note(k).content) > kFullNoteLine) line = noteLineField(k + 1);
     return line;
 }
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "charset/unicode_text.hpp"
-#include "files/text_file.hpp"
+#include "files/text_writer.hpp"
 #include "load/work_file_format.hpp"
 
 namespace gleaner {

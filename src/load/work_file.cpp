@@ -9,7 +9,7 @@
 
 #include "files/file_error.hpp"
 #include "files/host_fd.hpp"
-#include "files/text_file.hpp"
+#include "files/text_writer.hpp"
 #include "load/decoding_reader.hpp"
 #include "load/record_ring.hpp"
 #include "load/record_scanner.hpp"
@@ -17,6 +17,7 @@
 #include "load/unicode_records.hpp"
 #include "charset/pc_characters.hpp"
 #include "charset/utf8.hpp"
+#include "load/utf8_decoder.hpp"
 
 namespace gleaner {
 
@@ -29,7 +30,7 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
               CountingDecoder* decoder, LoadedText& loaded, const LoadProgressSink& progress) {
     UniqueFd in = hostfd::openFile(input, O_RDONLY);
     const auto total = static_cast<std::uint64_t>(hostfd::sizeOf(in.get(), input));
-    TextWriter out(workFile, TextWriter::Mode::CreateScratch);
+    TextWriter out(workFile);
     try {
         loaded.continuing.clear();
         {
@@ -75,7 +76,7 @@ void copyUnicodeText(const std::filesystem::path& input, const std::filesystem::
                      CountingDecoder& decoder, LoadedText& loaded, const LoadProgressSink& progress) {
     UniqueFd in = hostfd::openFile(input, O_RDONLY);
     const auto total = static_cast<std::uint64_t>(hostfd::sizeOf(in.get(), input));
-    TextWriter out(workFile, TextWriter::Mode::CreateScratch);
+    TextWriter out(workFile);
     try {
         loaded.continuing.clear();
         UnicodeRecords records(out, loaded.continuing);

@@ -47,11 +47,9 @@ public:
     WorkLayout layout() const { return layout_; }
     // Number of records, measured when the file was opened: nothing writes it while it is open.
     std::int64_t workFileRecords() const { return records_; }
-    // Record r (r >= 1) as UTF-8 (the right halves of wide characters left out); past the
-    // last record 78 NULs, and the end flag is set.
-    std::string fetchRecord(std::int64_t r) { return fetchRecords(r, 1).front(); }
-    // Records first to first + count - 1 (first >= 1), in one read; NULs past the last record,
-    // and the end flag is set when the last is past it.
+    // Records first to first + count - 1 (first >= 1), in one read, each as UTF-8 (the right
+    // halves of wide characters left out); 78 NULs for each past the last record, and the end
+    // flag is set when the last is past it.
     std::vector<std::string> fetchRecords(std::int64_t first, std::size_t count);
     bool atEnd() const { return atEnd_; }
     // The cells of records first.. into `out` (78 a record, a PC byte as its character, the

@@ -45,7 +45,6 @@ struct FilingPlan {
 // read, a damaged-set FileError when the set is damaged, a full-set FileError when it is full.
 // The name tree comes from the cache, which reads NAME2.DAT only when it changed since.
 FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache& names);
-FilingPlan planFiling(const PafFiles& files, const Person& person);
 
 // The journal that undoes the plan: the sizes of the files it writes and the bytes of every
 // record it overwrites, as they are on the disk. Throws FileError.
@@ -64,13 +63,12 @@ void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync = S
 
 struct FilingResult {
     std::int64_t individual = 0;   // the person's number in INDIV2.DAT
-    bool undidInterrupted = false; // a journal of an earlier filing cut short was played back
+    PlayBack playBack;             // what became of a journal left behind
 };
 
 // Plays back a journal left behind, plans and carries out. The cache keeps the name tree for
 // the next filing (and forgets it when the person is not filed).
 FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names,
                         SyncWrites sync = SyncWrites::Yes);
-FilingResult filePerson(const PafFiles& files, const Person& person);
 
 }  // namespace gleaner

@@ -6,7 +6,7 @@
 
 #include "console/console.hpp"
 #include "text/marking.hpp"
-#include "text/screen_step.hpp"
+#include "text/step.hpp"
 #include "text/window_rows.hpp"
 #include "load/work_file.hpp"
 
@@ -31,11 +31,11 @@ struct TextWindow {
     TextWindowState& state;
 
     // Draws the page from next record on and starts browsing.
-    ScreenStep fillTextWindow();
+    Step fillTextWindow();
     // Waits for a key and dispatches it.
-    ScreenStep textKeyLoop();
+    Step textKeyLoop();
     // Cursor movement, paging, scrolling and help, for browsing and for marking.
-    ScreenStep handleCursorKey(Key key);
+    Step handleCursorKey(Key key);
     // The help screen over rows 12-25; the page is drawn again afterwards.
     void showHelp();
     // Shows a message on row 12 in place of the text key line until the next key; the cursor
@@ -74,7 +74,7 @@ struct TextWindow {
     // The cursor on the block's last cell, bringing earlier lines back if it scrolled above.
     void moveToBlockEnd();
     // After a message on row 12: the text key line again and the cursor back in the text.
-    ScreenStep resumeTextKeys();
+    Step resumeTextKeys();
 
 private:
     void homeScan();
@@ -90,10 +90,10 @@ private:
     // The block's next cell along the text, on the next line after the blanks that end a line.
     bool markNextCell();
     // W: marks the word under the cursor and goes to the form with it.
-    ScreenStep markWord();
+    Step markWord();
     // "/" and n: the search prompt, and the next place of the text searched for.
-    ScreenStep askForSearch();
-    ScreenStep searchAgain();
+    Step askForSearch();
+    Step searchAgain();
 };
 
 }  // namespace gleaner

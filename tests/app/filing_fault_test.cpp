@@ -18,6 +18,7 @@
 #include "paf/filing_journal.hpp"
 #include "paf/paf_set.hpp"
 #include "text/screen_texts.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
@@ -113,13 +114,19 @@ TEST(FilingFaults, AFailureBeforeTheCountIsUndoneAndThePersonKept) {
     EXPECT_FALSE(run.dir.exists("GLEANER.JNL"));
 }
 
+// The journal of a filing that grows NAME2.DAT, as it is now, by one node of Z.
+JournalFile grownByANode(const std::string& names) {
+    const auto size = static_cast<std::int64_t>(names.size());
+    return {"NAME2.DAT", size, size + 21, {}, {{size, 21, journalChecksum(std::string(21, 'Z'))}}, {}};
+}
+
 TEST(FilingFaults, AJournalLeftBehindIsUndoneAtSetUpAndSaidOnce) {
     ProgramRun run;
     createPafSet(pafFilesIn("C:\\", run.dir.path()));
     const std::string names = run.dir.read("NAME2.DAT");
     // What a filing cut short leaves: NAME2.DAT grown by a node, and the journal.
     run.dir.write("NAME2.DAT", names + std::string(21, 'Z'));
-    run.dir.write("GLEANER.JNL", journalBytes({{"NAME2.DAT", static_cast<std::int64_t>(names.size()), {}, {}}}));
+    run.dir.write("GLEANER.JNL", journalBytes({grownByANode(names)}));
     run.dir.write("a.txt", "Smith\r\n");
     run.startWith("a.txt", '1');
     run.console.type("C:");
@@ -137,7 +144,7 @@ TEST(FilingFaults, AJournalThatCannotBeUndoneAtSetUpAsksAgainNamingTheFileAsType
     ProgramRun run;
     createPafSet(pafFilesIn("C:\\", run.dir.path()));
     const std::string names = run.dir.read("NAME2.DAT");
-    run.dir.write("GLEANER.JNL", journalBytes({{"NAME2.DAT", static_cast<std::int64_t>(names.size()), {}, {}}}));
+    run.dir.write("GLEANER.JNL", journalBytes({grownByANode(names)}));
     run.dir.write("a.txt", "Smith\r\n");
     run.startWith("a.txt", '1');
     run.console.type("C:");
@@ -208,7 +215,8 @@ bool holdsWithoutWriteAccess(const std::function<bool()>& check) {
 }
 
 TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
-    testing::TempDir dir;
+    // The ordinary user must reach the folder: a checkout inside a private folder would not do.
+    testing::TempDir dir(std::filesystem::temp_directory_path());
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     dir.write("a.txt", "x\r\n");
     for (const char* name : {"EMPTY", "SET", "GED"}) std::filesystem::create_directory(dir / name);
@@ -258,9 +266,9 @@ TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
             // The message, and below it the prompt waiting again.
             int message = 0;
             for (int r = 1; r <= 25; ++r) {
-                if (testing::trimmed(s.rowText(r)) == c.message) message = r;
+                if (testing::trimmed(rowText(s, r)) == c.message) message = r;
             }
-            const std::string prompt = testing::trimmed(s.rowText(s.cursorRow()));
+            const std::string prompt = testing::trimmed(rowText(s, s.cursorRow()));
             return message > 0 && message < s.cursorRow() && prompt.find(c.prompt) != std::string::npos;
         });
         EXPECT_TRUE(held);

@@ -25,7 +25,7 @@ std::string padded(std::string text) {
 // Marks a block, stores it into note line k and answers the prompt (0: no answer).
 void storeNote(FormRun& run, int row, int column, int length, int k, char answer) {
     run.markAndEnter(row, column, length);
-    run.toField(NoteLine1 + k - 1);
+    run.toField(noteLineField(k));
     run.key(kEnter);
     if (answer != 0) run.key(charKey(answer));
     run.run();

@@ -98,10 +98,10 @@ TEST(WorkFileFetch, PastTheEndGivesNulsAndSetsTheEndFlag) {
     work.openWorkFile(dir / "TXTIN", WorkLayout::Pc);
     EXPECT_EQ(work.workFileRecords(), 3);
     EXPECT_FALSE(work.atEnd());
-    EXPECT_EQ(work.fetchRecord(2), record("a"));
-    EXPECT_EQ(work.fetchRecord(4), std::string(78, '\0'));
+    EXPECT_EQ(work.fetchRecords(2, 1).front(), record("a"));
+    EXPECT_EQ(work.fetchRecords(4, 1).front(), std::string(78, '\0'));
     EXPECT_TRUE(work.atEnd());
-    EXPECT_EQ(work.fetchRecord(1), kTop);
+    EXPECT_EQ(work.fetchRecords(1, 1).front(), kTop);
     EXPECT_FALSE(work.atEnd());
 }
 
@@ -129,13 +129,13 @@ TEST(WorkFileFetch, TheUnicodeLayoutGivesTheCellsAsText) {
     WorkFile work;
     work.openWorkFile(dir / "TXTIN", WorkLayout::Unicode);
     EXPECT_EQ(work.workFileRecords(), 3);
-    EXPECT_EQ(work.fetchRecord(1), kTop);
-    EXPECT_EQ(work.fetchRecord(2), "\u00DE\u00F3ra \u4E2D\x01" + std::string(78 - 8, ' '));
+    EXPECT_EQ(work.fetchRecords(1, 1).front(), kTop);
+    EXPECT_EQ(work.fetchRecords(2, 1).front(), "\u00DE\u00F3ra \u4E2D\x01" + std::string(78 - 8, ' '));
     EXPECT_EQ(work.cellAt(2, 6), 0x4E2Du);
     EXPECT_EQ(work.cellAt(2, 7), kRightHalfCell);
     EXPECT_EQ(work.cellAt(2, 8), 1u);
     EXPECT_EQ(work.cellAt(4, 1), 0u);
-    EXPECT_EQ(work.fetchRecord(4), std::string(78, '\0'));
+    EXPECT_EQ(work.fetchRecords(4, 1).front(), std::string(78, '\0'));
     EXPECT_TRUE(work.atEnd());
 }
 

@@ -108,8 +108,8 @@ void TextWindow::moveToBlockEnd() {
     state.column = state.mark.cells().back().column;
 }
 
-ScreenStep TextWindow::markWord() {
-    if (blankCell(state.row, state.column)) return ScreenStep{ScreenStepId::TextKeyLoop};
+Step TextWindow::markWord() {
+    if (blankCell(state.row, state.column)) return Step{StepId::TextKeyLoop};
     // To the word's start, on an earlier row (scrolled back in) when the loading cut the word.
     while (!startsWordAt(state.row, state.column)) {
         if (state.column > 1)
