@@ -1,5 +1,6 @@
 #include "load/unicode_records.hpp"
 
+#include <bit>
 #include <cstring>
 
 #include "charset/unicode_text.hpp"
@@ -22,11 +23,14 @@ void UnicodeRecords::put(bool continues) {
     ++records_;
     if (continues) continuing_.push_back(records_);
     cells_.resize(kWorkRecordLength, U' ');
-    for (char32_t cell : cells_) {
-        const auto value = static_cast<std::uint32_t>(cell);
-        const char le[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
-                            static_cast<char>((value >> 16) & 0xFF), static_cast<char>(value >> 24)};
-        bytes_.append(le, 4);
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + kUnicodeRecordBytes);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes_.data() + at, cells_.data(), kUnicodeRecordBytes);
+    } else {
+        for (std::size_t i = 0; i < kWorkRecordLength; ++i)
+            for (std::size_t b = 0; b < kUnicodeCellBytes; ++b)
+                bytes_[at + i * kUnicodeCellBytes + b] = static_cast<char>((cells_[i] >> (8 * b)) & 0xFF);
     }
     cells_.clear();
     if (bytes_.size() >= kWriteAt) flush();
