@@ -9,11 +9,17 @@ namespace gleaner {
 
 std::string Console::readLine(std::size_t maxLength) { return *editLine(maxLength, false); }
 
+std::string Console::readLine(std::size_t maxLength, bool& keyRefused) {
+    keyRefused = false;
+    return *editLine(maxLength, false, &keyRefused);
+}
+
 std::optional<std::string> Console::readLineOrEscape(std::size_t maxLength) {
     return editLine(maxLength, true);
 }
 
-std::optional<std::string> Console::editLine(std::size_t maxLength, bool escapeGivesUp) {
+std::optional<std::string> Console::editLine(std::size_t maxLength, bool escapeGivesUp,
+                                             bool* keyRefused) {
     Screen& s = screen_;
     std::string line;
     std::size_t cells = 0;  // what the line takes on the screen
@@ -52,6 +58,7 @@ std::optional<std::string> Console::editLine(std::size_t maxLength, bool escapeG
         const auto width = static_cast<std::size_t>(cellsOf(key.ch));
         if (cells + width > std::min(maxLength, kMaxLine)) {
             beep();  // the character would not be kept
+            if (keyRefused != nullptr) *keyRefused = true;
             continue;
         }
         std::string typed;

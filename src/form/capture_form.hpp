@@ -34,8 +34,10 @@ struct CaptureForm {
     void askSex();
 
     // Note lines, for note line k (1-5).
-    // Adds the capture buffer to the note line (or deletes the line, if the user says so).
-    void storeNoteLine(int k);
+    // Adds the capture buffer to the note line (or deletes the line, if the user says so). A
+    // piece that does not fit goes on into the next note lines, and the lines after them move
+    // down; false when the five lines cannot hold it: then nothing is stored.
+    bool storeNoteLine(int k);
     void deleteNoteLine(int k);
     void typeNoteText(int k);
 
@@ -51,6 +53,10 @@ private:
     bool storeIntoField(Field field, StoreKind kind);
     // Keeps the wording of a date that became See Notes as a note led by the field's label.
     bool keepDateWording(Field field, std::string_view wording);
+    // Removes the note that keeps a date field's wording, when there is one.
+    void dropDateWording(Field field);
+    // Removes the first note that begins with `start`.
+    void removeNoteStartingWith(std::string_view start);
     void showNoteLine(int k);
     // Adds a piece as a new note after the notes stored so far, in the first note line from
     // there on that holds it whole; false when none does.

@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kNotesFullLine =
     "  ** No room in the notes: the wording of this date is not kept (See Notes) ** ";
 static_assert(kNotesFullLine.size() == 79);
+constexpr std::string_view kNoRoomForPieceLine = " ** No room in the notes: the five note lines cannot hold it, nothing stored **";
+static_assert(kNoRoomForPieceLine.size() <= 79);
 
 }  // namespace
 
@@ -64,7 +66,7 @@ Step CaptureForm::editForm() {
             } else if (key == kUp) {
                 field = fieldAbove(field);
             } else if (key.isLetter('N')) {
-                field = nextNoteLine(form.person);
+                field = nextNoteLine(form.person, cellsOf(window.mark.capture));
             } else if (key.isLetter('S')) {
                 field = SurName;
             } else if (key.isLetter('H')) {
@@ -104,9 +106,19 @@ void CaptureForm::typeField(Field field) {
     const ScreenPosition at = form.entryOf(field);
     s.moveCursor(at.row, at.column);
     s.printText(std::string(isDateField(field) ? kDateValueWidth : kValueWidth, ' '));
-    s.moveCursor(at.row, at.column);
-    // Typing stops at what the field keeps.
-    window.mark.capture = console.readLine(kFieldCapacity);
+    if (isDateField(field)) {
+        // A date is typed on row 12, where the whole of a long one shows, and read whole.
+        s.setColours(kNormal);
+        s.moveCursor(kKeyLineRow, 1);
+        s.printText(std::string(kScreenColumns - 1, ' '));
+        s.moveCursor(kKeyLineRow, 1);
+        s.setColours(kBright);
+        window.mark.capture = console.readLine(kTypedDateCapacity, form.typedTextCut);
+    } else {
+        // Typing stops at what the field keeps.
+        s.moveCursor(at.row, at.column);
+        window.mark.capture = console.readLine(kFieldCapacity);
+    }
     s.moveCursor(at.row, at.column);
 }
 
@@ -115,12 +127,14 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     std::string& value = form.person.value(field);
     bool wordingKept = true;
     if (isDateField(field)) {
+        dropDateWording(field);
         if (buffer.empty()) {
             value.clear();
         } else {
-            // A typed value that fills the field may have been cut short.
-            const bool mayBeCut = kind == StoreKind::Typed && cellsOf(buffer) >= kFieldCapacity;
-            NormalisedDate date = normaliseDate(buffer, mayBeCut ? TextEnd::Cut : TextEnd::Whole);
+            // A typed date that lost a key at the limit is not what was typed.
+            const bool cut = kind == StoreKind::Typed && form.typedTextCut;
+            NormalisedDate date =
+                normaliseDate(buffer, {form.numberOrder, cut ? TextEnd::Cut : TextEnd::Whole});
             *form.person.datePartsFor(field) = date.parts;
             if (date.parts.month == kSeeNotesMonth && kind != StoreKind::SeeNotesKey) {
                 wordingKept = keepDateWording(field, buffer);
@@ -153,6 +167,7 @@ Step CaptureForm::storeCapture(StoreKind kind) {
     const Field field = form.currentField;
     std::string cutTo;  // the kept value, when a longer one was cut
     bool wordingKept = true;
+    bool stored = true;
     if (kind != StoreKind::AfterNoteDelete) {
         std::string& buffer = window.mark.capture;
         if (!isDateField(field)) {
@@ -163,17 +178,17 @@ Step CaptureForm::storeCapture(StoreKind kind) {
             }
         }
         if (isNoteField(field))
-            storeNoteLine(noteLineOf(field));
+            stored = storeNoteLine(noteLineOf(field));
         else
             wordingKept = storeIntoField(field, kind);
         window.mark.capture.clear();
     }
     const Step next = returnToTextWindow(cutTo);
-    if (!wordingKept) {
-        // Row 12 tells why the wording is missing from the notes until the next key.
-        printMessageLine(screen(), kNotesFullLine);
-        window.keyLineMessage = true;
-        screen().moveCursor(window.row, window.column, true);
+    // Row 12 tells until the next key why something is missing from the notes.
+    if (!wordingKept) textWindow().showMessage(kNotesFullLine);
+    if (!stored) {
+        console.beep();
+        textWindow().showMessage(kNoRoomForPieceLine);
     }
     return next;
 }

@@ -23,9 +23,15 @@ void paint(Screen& screen, const BlockCell& cell, Colours colours) {
 
 }  // namespace
 
-void Marking::addCell(Screen& screen, int row, int column, std::string_view join) {
+void Marking::addCell(Screen& screen, int row, int column, std::string_view join, bool dropHyphen) {
     const Cell& shown = screen.cell(row, column);
-    BlockCell cell{row, column, shown.ch, join.size(), !join.empty(), shown.ch == 0, shown.rightHalf};
+    BlockCell cell{row, column, shown.ch, join.size(), !join.empty(), shown.ch == 0, shown.rightHalf, false};
+    // The hyphen (one byte) that ended the block leaves the buffer.
+    if (dropHyphen && !cells_.empty() && cells_.back().added > 0 && !capture.empty()) {
+        capture.pop_back();
+        --cells_.back().added;
+        cell.dropsHyphen = true;
+    }
     capture += join;
     // A wide character goes into the buffer with its left half.
     if (!cell.rightHalf) {
@@ -42,6 +48,10 @@ bool Marking::takeBackCell(Screen& screen) {
     const BlockCell cell = cells_.back();
     cells_.pop_back();
     capture.resize(capture.size() > cell.added ? capture.size() - cell.added : 0);
+    if (cell.dropsHyphen && !cells_.empty()) {
+        capture.push_back('-');
+        ++cells_.back().added;
+    }
     paint(screen, cell, kNormal);
     return true;
 }

@@ -78,6 +78,7 @@ Step TextWindow::textKeyLoop() {
     if (key.isLetter('W')) return markWord();
     if (key.is('/')) return askForSearch();
     if (key.isLetter('N')) return searchAgain();
+    if (key.isLetter('K')) return Step{StepId::MarkBlock, key};
     if (key.isLetter('B')) {
         state.mark.active = true;
         console.screen().setColours(kReverse);
@@ -325,18 +326,20 @@ void TextWindow::showHelp() {
     s.clearWindow();
     console.beep();
     printKeyLine(s, kHelpHeading);
-    // The first page, or the second one with PgDn (PgUp goes back).
+    // The first page; PgDn shows the next one, PgUp the one before.
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
-    for (bool first = true, draw = true;;) {
-        if (draw) {
+    for (std::size_t page = 0, shown = kHelpPages.size(); true;) {
+        if (page != shown) {
             s.clearWindow();
-            for (std::string_view line : first ? kHelpLines : kHelpMoreLines) s.printText(line, true);
-            if (first) s.printText(kHelpMoreLine);
+            for (std::string_view line : *kHelpPages.at(page)) s.printText(line, true);
+            // The last page's last row says which settings are in use.
+            s.printText(page + 1 < kHelpPages.size() ? kHelpMoreLine : std::string_view(state.helpSettings));
+            shown = page;
         }
         const Key key = console.waitKey();
         if (key == kEnter || key == kEsc) break;
-        draw = (key == kPgDn && first) || (key == kPgUp && !first);
-        if (draw) first = !first;
+        if (key == kPgDn && page + 1 < kHelpPages.size()) ++page;
+        if (key == kPgUp && page > 0) --page;
     }
     printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);

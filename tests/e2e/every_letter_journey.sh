@@ -70,7 +70,7 @@ for line in \
     "1 TITL Dvořák Ősz" \
     "1 NAME Lee  /李小龍/" \
     "1 NAME Георгий  /ЖУКОВ/" \
-    "2 PLAC Dalasýsla, Παπαδόπουλος;, "; do
+    "2 PLAC Dalasýsla, Παπαδόπουλος, "; do
     grep -qxF "$line$cr" "$ged" || fail "the GEDCOM file lacks: $line"
 done
 echo "every letter journey passed"

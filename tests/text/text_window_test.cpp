@@ -235,7 +235,7 @@ TEST_F(TextWindowTest, HelpHasASecondPageForTheFurtherKeys) {
     EXPECT_EQ(row(13), "Ctrl \x1a or Ctrl \x1b moves to the next or previous word in lower window.");
     EXPECT_NE(row(16).find("<W> marks the word"), std::string::npos);
     EXPECT_NE(row(17).find("</> searches"), std::string::npos);
-    EXPECT_EQ(row(25), "");
+    EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> the page before");
     for (int r = 13; r <= 24; ++r) EXPECT_LE(row(r).size(), 79u) << r;
 
 
@@ -244,7 +244,21 @@ TEST_F(TextWindowTest, HelpHasASecondPageForTheFurtherKeys) {
     console.press({charKey('H'), kPgDn, kPgUp});
     EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
     EXPECT_EQ(row(13), "\x1a or \x1b moves one space in lower window or one field in upper window.");
-    EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> back to the first page");
+    EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> the page before");
+
+    // The last page: the marks and the field keys while marking; PgDn stays there.
+    load(testing::numberedLines(20));
+    console.press({charKey('H'), kPgDn, kPgDn, kPgDn});
+    EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
+    EXPECT_EQ(row(13), "<K> marks the word under the cursor, without its punctuation.");
+    EXPECT_EQ(row(25), "");
+
+    // The settings in use, when the program names them, on the last page's last row.
+    load(testing::numberedLines(20));
+    state.helpSettings = "Dates of numbers are read day first";
+    console.press({charKey('H'), kPgDn, kPgDn});
+    EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
+    EXPECT_EQ(row(25), "Dates of numbers are read day first");
 }
 
 TEST_F(TextWindowTest, HelpOnAShortTextRedrawsFromTheTopMarker) {
