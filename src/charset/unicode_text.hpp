@@ -23,8 +23,10 @@ enum class CharacterKind : unsigned char {
 };
 CharacterKind kindOf(char32_t c);
 
+// Whether the character takes two cells (none below U+1100 does).
+inline bool isWide(char32_t c) { return c >= 0x1100 && kindOf(c) == CharacterKind::Wide; }
 // The cells the character takes: 2 for a wide one, else 1.
-inline int cellsOf(char32_t c) { return kindOf(c) == CharacterKind::Wide ? 2 : 1; }
+inline int cellsOf(char32_t c) { return isWide(c) ? 2 : 1; }
 // The cells of a UTF-8 text.
 std::size_t cellsOf(std::string_view utf8);
 // The length in bytes of the longest start of the text that fits in `cells` cells.

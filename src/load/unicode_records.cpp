@@ -43,7 +43,7 @@ void UnicodeRecords::addLine(std::u32string_view line) {
     }
     int pieces = 0;
     for (char32_t c : line) {
-        const bool wide = kindOf(c) == CharacterKind::Wide;
+        const bool wide = isWide(c);
         cells_.push_back(c);
         if (wide && cells_.size() < kWorkRecordLength) cells_.push_back(kRightHalfCell);
         if (cells_.size() >= kWorkRecordLength) put(pieces++ > 0);

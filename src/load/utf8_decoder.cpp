@@ -162,9 +162,16 @@ void Utf8Decoder::decodeCodePoints(std::string_view bytes, bool last, std::u32st
     }
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
+    out.reserve(out.size() + bytes.size());
     while (p < end) {
         if (*p < 0x80) {
             out += static_cast<char32_t>(*p++);
+            continue;
+        }
+        // A two-byte letter (Latin, Greek, Cyrillic, Hebrew, Arabic), the short way.
+        if (end - p >= 2 && p[0] >= 0xC2 && p[0] <= 0xDF && (p[1] & 0xC0) == 0x80) {
+            out += static_cast<char32_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F));
+            p += 2;
             continue;
         }
         const auto available = static_cast<std::size_t>(end - p);

@@ -93,23 +93,37 @@ void copyUnicodeText(const std::filesystem::path& input, const std::filesystem::
             if (progress) progress(done, total);
             decoded.clear();
             decoder.decodeCodePoints(std::string_view(bytes.data(), got), got == 0, decoded);
-            for (char32_t c : decoded) {
-                if (afterCr) {
-                    afterCr = false;
-                    if (c == U'\n') continue;
-                }
+            const std::u32string_view text = decoded;
+            std::size_t start = 0;  // of the line not yet ended, in this piece
+            if (afterCr && !text.empty()) {
+                if (text.front() == U'\n') start = 1;
+                afterCr = false;
+            }
+            for (std::size_t i = start; i < text.size(); ++i) {
+                const char32_t c = text[i];
+                if (c > U'\r' && c != 26) continue;
                 if (c == 26) {
                     ended = true;
                     break;
                 }
-                if (c == U'\r' || c == U'\n') {
-                    records.addLine(line);
+                if (c != U'\r' && c != U'\n') continue;
+                const std::u32string_view piece = text.substr(start, i - start);
+                if (line.empty()) {
+                    records.addLine(piece);
+                } else {
+                    records.addLine(line.append(piece));
                     line.clear();
-                    afterCr = c == U'\r';
-                    continue;
                 }
-                line += c;
+                start = i + 1;
+                if (c == U'\r') {
+                    if (start == text.size())
+                        afterCr = true;
+                    else if (text[start] == U'\n')
+                        i = start++;
+                }
             }
+            const std::size_t end = ended ? text.find(U'\x1A', start) : text.size();
+            line.append(text.substr(start, end - start));
             if (got == 0) break;
         }
         // What is left of a line that no line end closed is its last record.
