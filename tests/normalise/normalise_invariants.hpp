@@ -44,7 +44,7 @@ inline std::string dateViolation(const NormalisedDate& date, std::string_view in
 inline std::string normaliseInvariantViolation(std::string_view input) {
     for (const NumberOrder order : {NumberOrder::MonthFirst, NumberOrder::DayFirst}) {
         for (const TextEnd end : {TextEnd::Whole, TextEnd::Cut}) {
-            const std::string violation = dateViolation(normaliseDate(input, {order, end}), input);
+            std::string violation = dateViolation(normaliseDate(input, {order, end}), input);
             if (!violation.empty()) return violation;
         }
     }
