@@ -18,8 +18,6 @@
 
 namespace gleaner {
 
-namespace {
-
 PafFiles filesOf(const App& app) { return pafFilesIn(app.paf.path, app.startDirectory); }
 
 // The folder the set's files go in, as this machine names it.
@@ -36,15 +34,17 @@ bool folderToMake(const std::filesystem::path& folder) {
            std::filesystem::is_directory(folder.parent_path(), failed);
 }
 
-// What row 12 says of a journal found in the set.
 void noticePlayBack(App& app, const PlayBack& playBack) {
     switch (playBack.outcome) {
     case PlayBack::Outcome::Undone: app.notices.emplace_back(kUndoneNotice); return;
+    case PlayBack::Outcome::TakeBackUndone: app.notices.emplace_back(kTakeBackUndoneNotice); return;
     case PlayBack::Outcome::PutAside: app.notices.push_back(std::string(kPutAsideNotice) + playBack.keptAs); return;
     case PlayBack::Outcome::NoJournal:
     case PlayBack::Outcome::Completed: return;
     }
 }
+
+namespace {
 
 // Takes the set for this run: locks INDIV2.DAT, removes temporary files of earlier runs and
 // puts back what a filing cut short left. False, with the reason for the prompt, when
@@ -149,9 +149,10 @@ Step filePafPerson(App& app) {
     const PcPerson pc = pcPersonOf(app.form.person);
     try {
         // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
-        const FilingResult filed =
+        FilingResult filed =
             atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, pc.person, app.paf.names); });
         noticePlayBack(app, filed.playBack);
+        app.filed.push_back(FiledPerson{app.formAtFiling, std::move(filed.undo)});
         if (pc.replaced > 0) app.notices.push_back(otherFormsNotice(pc.replaced));
     } catch (const FiledWithError& filed) {
         app.filingError = filed.error;

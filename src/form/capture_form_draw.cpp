@@ -19,6 +19,14 @@ Step CaptureForm::drawForm() {
         form.entryOf(field) = ScreenPosition{s.cursorRow(), s.cursorColumn()};
     }
     for (int k = 1; k <= kNoteLines; ++k) form.entryOf(noteLineField(k)) = ScreenPosition{6 + k, 1};
+    // The person it holds: empty after a clearing, a person taken back onto the form.
+    for (int n = SurName; n <= DBUR; ++n) {
+        if (!form.person.value(static_cast<Field>(n)).empty()) showValue(static_cast<Field>(n));
+    }
+    for (int k = 1; k <= kNoteLines; ++k) {
+        if (!form.person.note(k).display.empty()) showNoteLine(k);
+    }
+    s.setColours(kNormal);
     printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     if (window.keepPlace) {
@@ -33,10 +41,14 @@ Step CaptureForm::drawForm() {
 }
 
 Step CaptureForm::clearForm() {
+    form.person.clear();
+    return showForm();
+}
+
+Step CaptureForm::showForm() {
     Screen& s = console.screen();
     s.setScrollWindow(kFormFirstRow, kFormLastRow);
     s.clearWindow();
-    form.person.clear();
     window.mark.clear();
     window.keepPlace = true;
     return drawForm();

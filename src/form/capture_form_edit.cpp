@@ -146,6 +146,11 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
         if (isStateField(field) && !buffer.empty()) buffer = abbreviateState(buffer);
         value = buffer;
     }
+    showValue(field);
+    return wordingKept;
+}
+
+void CaptureForm::showValue(Field field) {
     Screen& s = screen();
     const ScreenPosition at = form.entryOf(field);
     s.moveCursor(at.row, at.column);
@@ -157,10 +162,10 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     s.moveCursor(at.row, at.column);
     s.setColours(kBright);
     // A date longer than its value area is shown cut at the area's end; the field keeps it all.
-    const std::string shownText = field == SurName ? upperCaseOf(buffer) : buffer;
+    const std::string& value = form.person.value(field);
+    const std::string shownText = field == SurName ? upperCaseOf(value) : value;
     const std::size_t area = isDateField(field) ? kDateValueWidth : kValueWidth;
     s.printText(std::string_view(shownText).substr(0, bytesFitting(shownText, area)));
-    return wordingKept;
 }
 
 Step CaptureForm::storeCapture(StoreKind kind) {
