@@ -82,6 +82,16 @@ CharacterKind kindOf(char32_t c) {
     return kindFromTables(c);
 }
 
+LetterCase letterCaseOf(char32_t c) {
+    if (c > 0x10FFFF) return LetterCase::None;
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
+    case UTF8PROC_CATEGORY_LL: return LetterCase::Small;
+    case UTF8PROC_CATEGORY_LU:
+    case UTF8PROC_CATEGORY_LT: return LetterCase::Capital;
+    default: return LetterCase::None;
+    }
+}
+
 bool isFormC(std::u32string_view text) {
     const std::array<std::uint8_t, 0x10000>& facts = bmpFacts();
     for (char32_t c : text) {

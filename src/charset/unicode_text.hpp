@@ -32,6 +32,11 @@ std::size_t cellsOf(std::string_view utf8);
 // The length in bytes of the longest start of the text that fits in `cells` cells.
 std::size_t bytesFitting(std::string_view utf8, std::size_t cells);
 
+// Whether the character is a small letter, a capital (or title-case) letter, or neither, by
+// its Unicode category.
+enum class LetterCase : unsigned char { None, Small, Capital };
+LetterCase letterCaseOf(char32_t c);
+
 // The text in normalisation form C (a malformed byte becomes U+FFFD).
 std::string nfcOf(std::string_view utf8);
 // Whether the text is sure to be in form C already: every character is one that no

@@ -43,7 +43,8 @@ void TextWindow::drawPage() {
     if (state.nextRecord < 1) state.nextRecord = 1;
     state.topRecord = state.nextRecord;
     // The page stops before the last record.
-    const int drawn = static_cast<int>(std::clamp<std::int64_t>(records(work) - state.nextRecord, 0, kPageLength));
+    const int drawn = static_cast<int>(
+        std::clamp<std::int64_t>(records(work) - state.nextRecord, 0, kPageLength));
     printPage(s, work, state.nextRecord, static_cast<std::size_t>(drawn));
     state.nextRecord += drawn;
     // Rows without a record are blanked, whatever an earlier page left on them.
@@ -79,7 +80,9 @@ Step TextWindow::textKeyLoop() {
     if (key.isLetter('W')) return markWord();
     if (key.is('/')) return askForSearch();
     if (key.isLetter('N')) return searchAgain();
-    if (key.isLetter('K')) return Step{StepId::MarkBlock, key};
+    // The marks: a word, a date, a name, a place; the block stays marked.
+    if (key.isLetter('K') || key.isLetter('D') || key.isLetter('M') || key.isLetter('P'))
+        return Step{StepId::MarkBlock, key};
     if (key.isLetter('B')) {
         state.mark.active = true;
         console.screen().setColours(kReverse);
@@ -258,10 +261,12 @@ Step TextWindow::searchAgain() {
     std::optional<TextPlace> place;
     bool wrapped = false;
     atPlace(ErrorPlace::ReadWorkFile, [&] {
-        if (from.record < endMarker) place = findInWorkFile(work, state.loaded, text, from, endMarker);
+        if (from.record < endMarker)
+            place = findInWorkFile(work, state.loaded, text, from, endMarker);
         if (!place) {
             wrapped = true;
-            place = findInWorkFile(work, state.loaded, text, TextPlace{2, 1}, std::min(from.record + 1, endMarker));
+            place = findInWorkFile(work, state.loaded, text, TextPlace{2, 1},
+                                   std::min(from.record + 1, endMarker));
         }
     });
     if (!place) {
@@ -334,7 +339,8 @@ void TextWindow::showHelp() {
             s.clearWindow();
             for (std::string_view line : *kHelpPages.at(page)) s.printText(line, true);
             // The last page's last row says which settings are in use.
-            s.printText(page + 1 < kHelpPages.size() ? kHelpMoreLine : std::string_view(state.helpSettings));
+            s.printText(page + 1 < kHelpPages.size() ? kHelpMoreLine
+                                                     : std::string_view(state.helpSettings));
             shown = page;
         }
         const Key key = console.waitKey();
