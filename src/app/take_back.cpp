@@ -23,8 +23,8 @@ std::string question(const std::string& name, bool dropsForm) {
     const std::string_view lead = dropsForm ? " Drop the form and take back " : " Take back ";
     const std::string_view tail =
         dropsForm ? "?  <T> yes,  any other key: no" : "?  <T> take it back,  any other key: no";
-    const std::size_t room = kMessageWidth - lead.size() - tail.size();
-    const std::string shown = name.size() <= room ? name : name.substr(0, room - 3) + "...";
+    const std::size_t room = kMessageWidth - lead.size() - tail.size();  // in cells
+    const std::string shown = cellsOf(name) <= room ? name : name.substr(0, bytesFitting(name, room - 3)) + "...";
     return std::string(lead) + shown + std::string(tail);
 }
 
@@ -80,7 +80,7 @@ Step takeBack(App& app) {
     }
     app.form = app.filed.back().form;
     app.filed.pop_back();
-    app.notices.insert(app.notices.begin(), taken.substr(0, kMessageWidth));
+    app.notices.insert(app.notices.begin(), taken.substr(0, bytesFitting(taken, kMessageWidth)));
     CaptureForm form{app.console, app.work, app.window, app.form, app.workPath};
     return atPlace(ErrorPlace::ReadWorkFile, [&] { return form.showForm(); });
 }

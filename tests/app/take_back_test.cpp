@@ -151,6 +151,21 @@ TEST(TakeBack, EachTakeBackPutsTheOutputAndTheFormBackAsBeforeItsFiling) {
     }
 }
 
+// A name longer than row 12 leaves room for, in letters of more than one byte, is cut where
+// the row ends, and the question keeps its keys.
+TEST(TakeBack, TheQuestionCutsALongNameAndKeepsItsKeys) {
+    ProgramRun run;
+    kOutputs[1].start(run);
+    run.typeInto(SurName, "Þórðarsdóttir");
+    run.typeInto(Giv1, "Guðríður");
+    run.typeInto(Giv2, "Ásdís");
+    run.typeInto(Giv3, "Sigþrúður");
+    run.console.press({charKey('F'), charKey('F'), charKey('T')});
+    run.run();
+    const std::string row = trimmed(run.row(12));
+    EXPECT_EQ(row, " Take back Guðríður Ásdís Sigþrúður Þ...?  <T> take it back,  any other key: no");
+}
+
 TEST(TakeBack, IsRefusedWhenTheOutputChangedBehindTheProgram) {
     struct Case {
         const Output& output;
