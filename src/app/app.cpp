@@ -4,6 +4,8 @@
 #include "app/filing.hpp"
 #include "app/gedcom_setup.hpp"
 #include "app/paf_setup.hpp"
+#include "app/person_list.hpp"
+#include "app/relations.hpp"
 #include "app/startup_screens.hpp"
 #include "files/dos_name.hpp"
 #include "form/capture_form.hpp"
@@ -47,6 +49,8 @@ Step runStep(App& app, Step step) {
     case StepId::EditForm: return toStep(form.editForm());
     case StepId::FileIndividual: return fileIndividual(app);
     case StepId::FilingFailed: return filingFailed(app);
+    case StepId::Relate: return relate(app, step.key);
+    case StepId::ListPersons: return listPersons(app);
     case StepId::LeaveProgram: return leaveProgram(app);
     case StepId::ShortExit: return shortExit(app);
     case StepId::NormalExit: return normalExit(app);

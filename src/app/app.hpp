@@ -15,6 +15,7 @@
 #include "paf/name_tree_cache.hpp"
 #include "text/text_window.hpp"
 #include "load/work_file.hpp"
+#include "model/run_families.hpp"
 
 namespace gleaner {
 
@@ -29,7 +30,15 @@ struct GedcomOutput {
     std::string path;        // directory text followed by the file name
     long long lastIndividualNumber = 0;
     long long nextIndividualNumber = 1;
+    long long lastFamilyNumber = 0;   // the highest @F..@ of a file appended to
+    long long nextFamilyNumber = 1;
+    // The text's source record: its number, its title, and whether the file holds it (it is
+    // written with the first record that cites it, or was found in an appended file).
+    long long sourceNumber = 1;
+    std::string sourceTitle;
+    bool sourceInFile = false;
     std::string today;       // the header's date (MM-DD-YYYY); read from the clock when empty
+    std::string submitter;   // the header's submitter; the system's user name when empty
     GedcomCharset charset = GedcomCharset::Utf8;  // the set the records are written in
 
     // What the set-up is to write once the text has loaded: nothing is written before, so a
@@ -58,6 +67,7 @@ struct App {
     bool textLoaded = false;
     TextWindowState window;
     FormState form;
+    RunFamilies run;  // the persons filed in this run and their families
 
     UniqueFd pafLock;     // INDIV2.DAT of the set, locked from set-up to exit
     UniqueFd gedcomLock;  // the GEDCOM file, locked from set-up to exit

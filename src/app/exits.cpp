@@ -98,7 +98,7 @@ Step normalExit(App& app) {
 Step textWindowExit(App& app) {
     Screen& s = app.console.screen();
     if (app.gedcomOutput) {
-        atPlace(ErrorPlace::GedcomTrailer, [&] { writeGedcomTrailer(app.host(app.gedcom.path)); });
+        atPlace(ErrorPlace::GedcomTrailer, [&] { writeGedcomTrailer(app.host(app.gedcom.path), app.run.missing()); });
         deleteWorkFile(app);
         s.clearWindow();
         return Step{StepId::End};

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -9,7 +10,11 @@
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "gedcom/gedcom_append.hpp"
+#include "app/relations.hpp"
+#include "gedcom/gedcom_citation.hpp"
+#include "gedcom/gedcom_family.hpp"
 #include "gedcom/gedcom_file.hpp"
+#include "gedcom/gedcom_individual.hpp"
 
 namespace gleaner {
 
@@ -60,6 +65,8 @@ void askHeader(App& app, const std::string& fileName) {
     header.destination = ask(app, "Enter destination of data : ");
     header.fileName = fileName;
     header.date = app.gedcom.today.empty() ? todaysGedcomDate() : app.gedcom.today;
+    header.submitter = app.gedcom.submitter.empty() ? systemUserName() : app.gedcom.submitter;
+    app.gedcom.sourceTitle = header.source;
     app.gedcom.pending = GedcomOutput::Pending::Header;
     app.gedcom.charset = GedcomCharset::Utf8;
 }
@@ -67,6 +74,7 @@ void askHeader(App& app, const std::string& fileName) {
 Step finishSetUp(App& app) {
     app.gedcomOutput = true;
     app.gedcom.nextIndividualNumber = app.gedcom.lastIndividualNumber + 1;
+    app.gedcom.nextFamilyNumber = app.gedcom.lastFamilyNumber + 1;
     return Step{StepId::LoadAndShow};
 }
 
@@ -84,6 +92,9 @@ Step gedcomSetUp(App& app) {
     s.clearWindow();
     app.gedcomOutput = false;  // until this set-up is finished
     app.gedcom.lastIndividualNumber = 0;
+    app.gedcom.lastFamilyNumber = 0;
+    app.gedcom.sourceNumber = 1;
+    app.gedcom.sourceInFile = false;
     app.gedcom.pending = GedcomOutput::Pending::Nothing;
     app.gedcomLock.reset();
 
@@ -124,6 +135,7 @@ Step gedcomSetUp(App& app) {
             app.gedcom.charset = found.charset;
             app.gedcom.declareUtf8 = found.addDeclaration;
             app.gedcom.pending = GedcomOutput::Pending::Append;
+            app.gedcom.sourceTitle = app.inputName;
             return finishSetUp(app);
         }
         case Choice::Overwrite:
@@ -165,12 +177,42 @@ void abandonGedcomSetUp(App& app) {
 }
 
 Step fileGedcomPerson(App& app) {
-    atPlace(ErrorPlace::GedcomWrite, [&] {
+    GedcomOutput& g = app.gedcom;
+    const Person& person = app.form.person;
+    const PlannedFiling planned = app.run.planFiling(app.form.relation, person.value(SEX), g.nextFamilyNumber);
+    if (!planned.refusal.empty()) {
+        // The person stays on the form with its relation, to be mended.
+        app.textWindow().showMessage(planned.refusal);
+        return Step{StepId::TextKeyLoop};
+    }
+    // The records of this filing, in the order written: the text's source record with the
+    // first person, the person, and a family made now, so that every pointer of the person
+    // names a record that is in the file or comes in the same write.
+    const int self = app.run.nextIndex();
+    IndividualLinks links{{}, 0, g.sourceNumber};
+    if (planned.family) {
+        const RunFamily& f = planned.family->family;
+        if (f.husband == self || f.wife == self) links.spouseFamilies.push_back(f.number);
+        if (std::ranges::find(f.children, self) != f.children.end()) links.childFamily = f.number;
+    }
+    std::vector<std::string> records;
+    const bool cites = person.anyMarked() || app.form.relation.marriage.anyMarked();
+    const bool withSource = cites && !g.sourceInFile;
+    if (withSource) records.push_back(buildGedcomSource(g.sourceNumber, g.sourceTitle, app.inputName));
+    records.push_back(buildGedcomIndividual(person, g.nextIndividualNumber, links));
+    if (planned.family && planned.family->made) {
+        RunFamilies after = app.run;
+        after.addFiled(runPersonOf(person, g.nextIndividualNumber), planned.family, 0, 0);
+        records.push_back(buildGedcomFamily(after, after.family(planned.family->index), g.sourceNumber));
+    }
+    const std::vector<std::int64_t> ends = atPlace(ErrorPlace::GedcomWrite, [&] {
         // Named as the user typed it, so the message on row 12 fits and says which file.
-        writeGedcomIndividual(NamedPath(app.host(app.gedcom.path), app.gedcom.path), app.form.person,
-                              app.gedcom.nextIndividualNumber, app.gedcom.charset);
+        return appendGedcomRecords(NamedPath(app.host(g.path), g.path), records, g.charset);
     });
-    ++app.gedcom.nextIndividualNumber;
+    app.run.addFiled(runPersonOf(person, g.nextIndividualNumber), planned.family, ends[withSource ? 1 : 0], ends.back());
+    g.sourceInFile = g.sourceInFile || withSource;
+    ++g.nextIndividualNumber;
+    if (planned.family && planned.family->made) ++g.nextFamilyNumber;
     return Step{StepId::ClearForm};
 }
 

@@ -13,7 +13,7 @@ enum class StepId {
     PafSetUp, PafNotFound, GedcomSetUp, LoadAndShow,
     // the working screen
     DrawForm, ClearForm, FillTextWindow, TextKeyLoop, CursorKey, MarkBlock, EditForm,
-    FileIndividual, FilingFailed,
+    FileIndividual, FilingFailed, Relate, ListPersons,
     // ways out (LeaveProgram is Esc in the text window, which asks first when the form holds
     // anything)
     LeaveProgram, ShortExit, NormalExit, TextWindowExit, ErrorExit, End,
@@ -36,6 +36,8 @@ constexpr Step toStep(ScreenStep step) {
     case ScreenStepId::EditForm: return Step{StepId::EditForm, step.key};
     case ScreenStepId::FileIndividual: return Step{StepId::FileIndividual, step.key};
     case ScreenStepId::LeaveProgram: return Step{StepId::LeaveProgram, step.key};
+    case ScreenStepId::Relate: return Step{StepId::Relate, step.key};
+    case ScreenStepId::ListPersons: return Step{StepId::ListPersons, step.key};
     }
     return Step{StepId::End};
 }

@@ -60,6 +60,14 @@ public:
     int windowFirst() const { return first_; }
     int windowLast() const { return last_; }
 
+    // Shows again a screen saved earlier (a copy of this one): cells, window, cursor and
+    // colours; the display sees a change.
+    void restore(const Screen& earlier) {
+        const std::uint64_t version = version_;
+        *this = earlier;
+        version_ = version + 1;
+    }
+
     // The 80 characters of a row as one text (for tests and diagnostics).
     std::string rowText(int row) const;
     // Counts every change, so a display can tell whether it must redraw.

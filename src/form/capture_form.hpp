@@ -47,6 +47,8 @@ private:
     // nothing new after a note line was deleted (only the final steps run).
     enum class StoreKind { Marked, Typed, SeeNotesKey, AfterNoteDelete };
     ScreenStep storeCapture(StoreKind kind = StoreKind::Marked);
+    // The text lines and words of the block marked now; nothing when none is.
+    MarkedFrom markedBlock() const;
     // False when a date became See Notes and its wording found no room in the notes.
     bool storeIntoField(Field field, StoreKind kind);
     // Keeps the wording of a date that became See Notes as a note led by the field's label.

@@ -19,7 +19,7 @@ ScreenStep CaptureForm::drawForm() {
         form.entryOf(field) = ScreenPosition{s.cursorRow(), s.cursorColumn()};
     }
     for (int k = 1; k <= kNoteLines; ++k) form.entryOf(noteLineField(k)) = ScreenPosition{6 + k, 1};
-    printKeyLine(s, kTextKeyLine);
+    printKeyLine(s, window.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     if (window.keepPlace) {
         window.keepPlace = false;
@@ -37,6 +37,8 @@ ScreenStep CaptureForm::clearForm() {
     s.setScrollWindow(kFormFirstRow, kFormLastRow);
     s.clearWindow();
     form.person.clear();
+    form.relation = Relation{};
+    window.keyLine = kTextKeyLine;
     window.mark.clear();
     window.keepPlace = true;
     return drawForm();

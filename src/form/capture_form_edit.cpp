@@ -83,7 +83,7 @@ ScreenStep CaptureForm::editForm() {
 
 ScreenStep CaptureForm::leaveFormWithoutStoring() {
     Screen& s = screen();
-    printKeyLine(s, kTextKeyLine);
+    printKeyLine(s, window.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     window.mark.repaintBlock(s);
     window.mark.capture.clear();
@@ -148,11 +148,24 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     return wordingKept;
 }
 
+MarkedFrom CaptureForm::markedBlock() const {
+    const std::vector<BlockCell>& cells = window.mark.cells();
+    if (cells.empty() || window.mark.capture.empty()) return {};
+    auto lineOfRow = [&](int row) { return window.loaded.lineOf(window.topRecord + (row - kTextFirstRow)); };
+    return MarkedFrom{lineOfRow(cells.front().row), lineOfRow(cells.back().row), window.mark.capture};
+}
+
 ScreenStep CaptureForm::storeCapture(StoreKind kind) {
     const Field field = form.currentField;
     std::string cutTo;  // the kept value, when a longer one was cut
     bool wordingKept = true;
     if (kind != StoreKind::AfterNoteDelete) {
+        // A value typed, set by a key or emptied was read nowhere in the text.
+        const MarkedFrom marked = kind == StoreKind::Marked && field != SEX ? markedBlock() : MarkedFrom{};
+        if (isNoteField(field))
+            form.person.from(field).widen(marked);
+        else
+            form.person.from(field) = marked;
         std::string& buffer = window.mark.capture;
         if (!isDateField(field)) {
             const std::size_t capacity = isNoteField(field) ? kNotePieceCapacity : kFieldCapacity;
@@ -181,7 +194,7 @@ ScreenStep CaptureForm::returnToTextWindow(const std::string& cutTo) {
     Screen& s = screen();
     console.beep();
     if (cutTo.empty()) {
-        printKeyLine(s, kTextKeyLine);
+        printKeyLine(s, window.keyLine);
     } else {
         console.beep();
         printMessageLine(s, "  Cut to " + std::to_string(kFieldCapacity) + " characters: " + cutTo);

@@ -158,6 +158,7 @@ bool CaptureForm::addNote(std::string_view piece) {
 
 void CaptureForm::deleteNoteLine(int k) {
     form.person.note(k) = NoteLine{};
+    form.person.from(noteLineField(k)) = MarkedFrom{};
     const ScreenPosition at = form.entryOf(noteLineField(k));
     Screen& s = screen();
     s.moveCursor(at.row, at.column);

@@ -1,11 +1,17 @@
 #include "gedcom/gedcom_file.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
+#include "files/file_error.hpp"
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "gedcom/gedcom_append.hpp"
+#include "gedcom/gedcom_family.hpp"
 #include "gedcom/gedcom_format.hpp"
 #include "gedcom/gedcom_individual.hpp"
 
@@ -15,7 +21,7 @@ namespace {
 
 // Writes the bytes at the end of the existing file in one go and syncs them. A failed write
 // or sync cuts the file back, so no part of the bytes is left behind.
-void appendWhole(const NamedPath& file, std::string_view bytes) {
+std::int64_t appendWhole(const NamedPath& file, std::string_view bytes) {
     const UniqueFd fd = hostfd::openFile(file, O_WRONLY | O_APPEND);
     std::int64_t before = -1;
     try {
@@ -27,6 +33,36 @@ void appendWhole(const NamedPath& file, std::string_view bytes) {
         throw;
     }
     // The bytes are on the disk: a failing close cannot take them back.
+    return before;
+}
+
+// The file again with the lines each record lacks at its end, and the trailer.
+void rebuildWithLinks(const std::filesystem::path& file, const std::vector<MissingLinks>& missing) {
+    const std::filesystem::path target = linkTarget(file);
+    const UniqueFd fd = hostfd::openFile(target, O_RDONLY);
+    struct stat old {};
+    if (::fstat(fd.get(), &old) != 0) throwHostError(errno, target);
+    ReplacementFile replacement(target.parent_path(), kGedcomTemporaryPrefix);
+    std::vector<char> block(1 << 20);
+    std::int64_t offset = 0;
+    auto copyTo = [&](std::int64_t end) {
+        while (offset < end) {
+            const auto want = static_cast<std::size_t>(std::min<std::int64_t>(end - offset, static_cast<std::int64_t>(block.size())));
+            const std::size_t got = hostfd::readAt(fd.get(), block.data(), want, offset, target);
+            if (got != want) throwHostError(EIO, target);  // the file shrank under us
+            replacement.write(std::string_view(block.data(), got));
+            offset += static_cast<std::int64_t>(got);
+        }
+    };
+    for (const MissingLinks& record : missing) {
+        copyTo(record.recordEnd);
+        std::string lines;
+        for (const Link& link : record.links) appendGedcomLink(lines, link);
+        replacement.write(lines);  // pointers are ASCII in every set
+    }
+    copyTo(static_cast<std::int64_t>(old.st_size));
+    replacement.write(gedcom::kTrailer);
+    replacement.commit(target, &old);
 }
 
 }  // namespace
@@ -45,6 +81,25 @@ void writeGedcomIndividual(const NamedPath& file, const Person& person, long lon
     appendWhole(file, encodeGedcomText(buildGedcomIndividual(person, number), charset));
 }
 
-void writeGedcomTrailer(const std::filesystem::path& file) { appendWhole(file, gedcom::kTrailer); }
+std::vector<std::int64_t> appendGedcomRecords(const NamedPath& file, const std::vector<std::string>& records,
+                                              GedcomCharset charset) {
+    std::string bytes;
+    std::vector<std::int64_t> ends;
+    for (const std::string& record : records) {
+        bytes += encodeGedcomText(record, charset);
+        ends.push_back(static_cast<std::int64_t>(bytes.size()));
+    }
+    const std::int64_t before = appendWhole(file, bytes);
+    for (std::int64_t& end : ends) end += before;
+    return ends;
+}
+
+void writeGedcomTrailer(const std::filesystem::path& file, const std::vector<MissingLinks>& missing) {
+    if (missing.empty()) {
+        appendWhole(file, gedcom::kTrailer);
+        return;
+    }
+    rebuildWithLinks(file, missing);
+}
 
 }  // namespace gleaner

@@ -11,6 +11,8 @@ enum class ScreenStepId {
     // handed to the loop: F files the person; Esc leaves, asking first when the form holds
     // anything
     FileIndividual, LeaveProgram,
+    // handed to the loop: a relation key (the key with it), and the list of the run's persons
+    Relate, ListPersons,
 };
 
 struct ScreenStep {

@@ -65,13 +65,15 @@ ScreenStep TextWindow::textKeyLoop() {
     const Key key = console.waitKey();
     if (state.keyLineMessage) {
         state.keyLineMessage = false;
-        printKeyLine(console.screen(), kTextKeyLine);
+        printKeyLine(console.screen(), state.keyLine);
         console.screen().moveCursor(state.row, state.column, true);
     }
     if (key == kDel) return ScreenStep{ScreenStepId::ClearForm};
     if (key.isLetter('F')) return ScreenStep{ScreenStepId::FileIndividual};
     if (key == kEsc) return ScreenStep{ScreenStepId::LeaveProgram};
     if (key.isLetter('W')) return markWord();
+    if (isRelationKey(key)) return ScreenStep{ScreenStepId::Relate, key};
+    if (key.isLetter('L')) return ScreenStep{ScreenStepId::ListPersons};
     if (key.is('/')) return askForSearch();
     if (key.isLetter('N')) return searchAgain();
     if (key.isLetter('B')) {
@@ -235,7 +237,7 @@ ScreenStep TextWindow::askForSearch() {
     s.setColours(kReverse);
     s.moveCursor(kKeyLineRow, static_cast<int>(kPrompt.size()) + 1, true);
     const std::optional<std::string> text = console.readLineOrEscape(kWorkRecordLength);
-    printKeyLine(s, kTextKeyLine);
+    printKeyLine(s, state.keyLine);
     s.moveCursor(state.row, state.column, true);
     if (!text || text->empty()) return ScreenStep{ScreenStepId::TextKeyLoop};
     state.searchText = *text;
@@ -308,7 +310,7 @@ void TextWindow::endScan() {
 ScreenStep TextWindow::resumeTextKeys() {
     Screen& s = console.screen();
     state.keyLineMessage = false;
-    printKeyLine(s, kTextKeyLine);
+    printKeyLine(s, state.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     s.moveCursor(state.row, state.column, true);
     return ScreenStep{ScreenStepId::TextKeyLoop};
@@ -333,7 +335,7 @@ void TextWindow::showHelp() {
         draw = (key == kPgDn && first) || (key == kPgUp && !first);
         if (draw) first = !first;
     }
-    printKeyLine(s, kTextKeyLine);
+    printKeyLine(s, state.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     s.clearWindow();
     state.nextRecord -= kPageLength;

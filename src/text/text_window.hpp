@@ -7,6 +7,7 @@
 #include "console/console.hpp"
 #include "text/marking.hpp"
 #include "text/screen_step.hpp"
+#include "text/screen_texts.hpp"
 #include "text/window_rows.hpp"
 #include "load/work_file.hpp"
 
@@ -23,6 +24,9 @@ struct TextWindowState {
     Marking mark;                  // the block being marked and the capture buffer
     std::string searchText;        // the text the last search looked for
     LoadedText loaded;             // what loading found out about the text shown
+    // What row 12 shows while the text window has the keyboard: the key line, or the relation
+    // declared for the person on the form.
+    std::string keyLine{kTextKeyLine};
 };
 
 struct TextWindow {

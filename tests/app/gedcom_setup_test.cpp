@@ -16,7 +16,8 @@ constexpr const char* kToday = "03-07-1993";
 std::string header(std::string_view fileName, std::string_view source = "Parish",
                    std::string_view destination = "PAF") {
     return "0 HEAD\r\n1 SOUR " + std::string(source) + "\r\n1 DEST " + std::string(destination) +
-           "\r\n1 FILE " + std::string(fileName) + "\r\n1 DATE " + kToday + "\r\n1 CHAR UTF-8\r\n";
+           "\r\n1 FILE " + std::string(fileName) + "\r\n1 DATE " + kToday + "\r\n"
+           "1 CHAR UTF-8\r\n1 GEDC\r\n2 VERS 5.5.1\r\n2 FORM LINEAGE-LINKED\r\n1 SUBM @U1@\r\n0 @U1@ SUBM\r\n1 NAME Tester\r\n";
 }
 
 // A run with an input text and a fixed date for the header.

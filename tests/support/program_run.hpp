@@ -12,6 +12,8 @@ struct ProgramRun {
     TempDir dir;
     ScriptedConsole console;
     App app{console, dir.path()};
+    // The header's submitter does not depend on who runs the tests.
+    bool submitterSet = (app.gedcom.submitter = "Tester", true);
     bool ended = false;  // the program reached its end (rather than running out of keys)
     int status = -1;
 
