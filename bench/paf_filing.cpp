@@ -6,6 +6,8 @@
 //                   earlier one (that work is left out of the timing)
 //   firstOfARun     the first filing of a run: NAME2.DAT read, checked and indexed as well
 //   anchor          NAME2.DAT read once, and the same records written
+//   fileInARunSynced  (1 000 balanced names only) a filing in a run with every sync the
+//                   program makes, beside fileInARun: what putting a filing on the disk costs
 // The ratios to the anchor, and of a filing in a run to the first, are printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -131,7 +133,7 @@ struct Shape {
     bool balanced;
 };
 
-void fileInARun(benchmark::State& state, Shape shape) {
+void fileInARunWith(benchmark::State& state, Shape shape, SyncWrites sync) {
     const BenchSet set(shape.names, shape.balanced);
     NameTreeCache names;
     for (auto _ : state) {
@@ -139,9 +141,12 @@ void fileInARun(benchmark::State& state, Shape shape) {
         set.reset();
         names.open(set.files.names);  // what the earlier filings of the run did
         state.ResumeTiming();
-        filePerson(set.files, set.person, names, SyncWrites::No);
+        filePerson(set.files, set.person, names, sync);
     }
 }
+
+void fileInARun(benchmark::State& state, Shape shape) { fileInARunWith(state, shape, SyncWrites::No); }
+void fileInARunSynced(benchmark::State& state, Shape shape) { fileInARunWith(state, shape, SyncWrites::Yes); }
 
 void firstOfARun(benchmark::State& state, Shape shape) {
     const BenchSet set(shape.names, shape.balanced);
@@ -198,6 +203,11 @@ int main(int argc, char** argv) {
             reporter.compare({"fileInARun" + tail, "anchor" + tail, ""});
             reporter.compare({"firstOfARun" + tail, "anchor" + tail, ""});
             reporter.compare({"fileInARun" + tail, "firstOfARun" + tail, ""});
+            if (names == 1000 && balanced) {
+                benchmark::RegisterBenchmark(("fileInARunSynced" + tail).c_str(), fileInARunSynced, shape)
+                    ->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5);
+                reporter.compare({"fileInARunSynced" + tail, "fileInARun" + tail, ""});
+            }
         }
     }
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -47,19 +47,20 @@ FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache
 
     FilingPlan plan;
     plan.individual = individuals.count + 1;
-    plan.stages.resize(3);
-    addAll(plan.stages[0], kNameFile, names.addedRecords());
-    addAll(plan.stages[1], kNameFile, names.linkingRecords());
+    plan.stages.resize(2);
+    std::vector<PafWrite>& records = plan.stages[0];
+    addAll(records, kNameFile, names.addedRecords());
+    addAll(records, kNameFile, names.linkingRecords());
 
     if (!person.note(1).content.empty()) {
         const NoteBlocks notes = planNoteBlocks(files.notes, person);
         putInt16(record, kNoteLinkPosition, notes.firstBlock);
-        addAll(plan.stages[0], kNotesFile, notes.records);
-        plan.stages[1].push_back({kNotesFile, notes.header});
+        addAll(records, kNotesFile, notes.records);
+        records.push_back({kNotesFile, notes.header});
     }
 
-    plan.stages[0].push_back({kIndividualFile, {plan.individual + 1, record}});
-    plan.stages[2].push_back({kIndividualFile, {1, withCount(individuals.header, plan.individual, kIndividualCount.field.last)}});
+    records.push_back({kIndividualFile, {plan.individual + 1, record}});
+    plan.stages[1].push_back({kIndividualFile, {1, withCount(individuals.header, plan.individual, kIndividualCount.field.last)}});
     return plan;
 }
 
@@ -165,7 +166,7 @@ void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync) {
         failure = error;
     }
     try {
-        removeJournal(files, sync);
+        removeJournal(files, SyncWrites::No);  // invariant 3: the removal need not be synced
     } catch (const FileError& error) {
         if (!failure) failure = error;
     }

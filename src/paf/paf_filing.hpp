@@ -1,17 +1,20 @@
 #pragma once
 // Filing one person into a PAF set, all or nothing. A journal left by a filing cut short is
 // played back first. Every record to write is then planned from the set as it is on the disk,
-// so a damaged or full set gets nothing at all. Before the first write the journal of this
-// filing is put on the disk (see filing_journal.hpp); then the writes come in stages, each
-// put on the disk before the next begins:
-//   1. the new records: name nodes, note blocks, the individual record (nothing counts
-//      them or links to them yet);
-//   2. the NAME2.DAT header with its new count, the older name records whose links now
-//      reach the new nodes, and the NOTES2.DAT header;
-//   3. the INDIV2.DAT header, which counts the person: the commit point.
-// Last the journal is removed. A failure before the commit point is undone at once from the
-// journal (or, when that fails too, by the next playback); one after it leaves the person
-// filed, and a journal still left then is only removed (it holds the commit write to tell).
+// so a damaged or full set gets nothing at all. The writes then keep these invariants:
+//   1. The journal of the filing (see filing_journal.hpp) is on the disk, its name in the
+//      directory too, before the first write of a data file.
+//   2. Every write but the commit point (the new name nodes, note blocks and individual
+//      record, the older name records whose links now reach the new nodes, the NAME2.DAT and
+//      NOTES2.DAT headers) is on the disk before the commit point is written, so a commit
+//      point found on the disk means that the whole filing is there.
+//   3. The commit point, the INDIV2.DAT header that counts the person, is on the disk before
+//      the journal is removed. The removal itself need not reach the disk: a journal that
+//      comes back after a power cut finds its commit point and is only removed (invariant 2).
+// Nothing else is synced: between invariants 1 and 2 the order of the writes does not matter,
+// since a filing cut short anywhere there is undone whole from the journal. A failure before
+// the commit point is undone at once from the journal (or, when that fails too, by the next
+// playback); one after it leaves the person filed.
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +33,7 @@ struct PafWrite {
 };
 
 struct FilingPlan {
+    // Two stages: every write but the commit point, then the commit point alone.
     std::vector<std::vector<PafWrite>> stages;
     std::int64_t individual = 0;  // the person's number in INDIV2.DAT (record number - 1)
 
@@ -53,7 +57,7 @@ struct FiledWithError {
 };
 
 // Writes the plan's journal, makes the writes stage by stage and, with SyncWrites::Yes, puts
-// each stage on the disk before the next, then removes the journal. Throws FileError when
+// each stage on the disk before the next (invariants 1-3), then removes the journal. Throws FileError when
 // the person is not filed (the set then as before, or the journal left to restore it), and
 // FiledWithError when the person is filed.
 void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync = SyncWrites::Yes);

@@ -57,6 +57,7 @@ mkdir paf
 [ "$(run 0 $CREATE $SMITH '\e')" = "exit 0" ] || fail "making the first set"
 cp -r paf before
 filing_calls=$(count_calls $OPEN $ADAMS '\e')
+filing_syncs=$(grep -c ' fsync$' "$WORK/calls.log" || true)
 cp -r paf after
 before_count=0 after_count=0
 n=1
@@ -95,5 +96,5 @@ while [ "$n" -le "$creation_calls" ]; do
     n=$((n + 1))
 done
 
-echo "filing: $filing_calls kill points ($before_count as before, $after_count as after), all sound"
+echo "filing: $filing_calls kill points ($before_count as before, $after_count as after), all sound; $filing_syncs fsync calls"
 echo "set creation: $creation_calls kill points, all sound"
