@@ -1,6 +1,7 @@
 #include "app/relations.hpp"
 
 #include "charset/letter_case.hpp"
+#include "form/relation_line.hpp"
 #include "text/screen_texts.hpp"
 
 namespace gleaner {
@@ -10,8 +11,6 @@ namespace {
 constexpr std::string_view kNoFamiliesInPaf =
     "  PAF sets get no families from GLEANER: each person is filed alone (see Help)";
 constexpr std::string_view kNobodyFiled = "  A relation needs a person filed before in this run: nobody is yet";
-// The end of row 12 while a relation stands.
-constexpr std::string_view kRelationKeys = "  <->drop  <L>ist  <F>ile  <H>elp";
 
 std::string withoutExtraBlanks(std::string_view text) {
     std::string out;
@@ -56,34 +55,6 @@ RunPerson runPersonOf(const Person& person, long long number) {
     return p;
 }
 
-std::string relationKeyLine(const App& app) {
-    const Relation& r = app.form.relation;
-    if (!r.declared()) return std::string(kTextKeyLine);
-    std::string text = " ";
-    switch (r.kind) {
-    case RelationKind::None: break;
-    case RelationKind::Spouse: text += "Spouse of "; break;
-    case RelationKind::Child: text += "Child of "; break;
-    case RelationKind::Parent: {
-        const std::string& sex = app.form.person.value(SEX);
-        text += sex == "M" ? "Father of " : sex == "F" ? "Mother of " : "Parent of ";
-        break;
-    }
-    }
-    if (r.family != 0) {
-        const RunFamily& f = app.run.family(r.family);
-        if (f.husband != 0) text += runPersonLabel(app.run.person(f.husband));
-        if (f.husband != 0 && f.wife != 0) text += " and ";
-        if (f.wife != 0) text += runPersonLabel(app.run.person(f.wife));
-    } else {
-        text += runPersonLabel(app.run.person(r.person));
-    }
-    const std::size_t room = kMessageWidth - kRelationKeys.size();
-    if (text.size() > room) text.resize(room);
-    text.resize(room, ' ');
-    return text + std::string(kRelationKeys);
-}
-
 Step relate(App& app, Key key) { return declareRelation(app, key, static_cast<int>(app.run.persons().size()), 0); }
 
 Step declareRelation(App& app, Key key, int person, int family) {
@@ -102,11 +73,17 @@ Step declareRelation(App& app, Key key, int person, int family) {
         }
         relation.person = person;
         if (relation.kind != RelationKind::Spouse) relation.marriage = Marriage{};
+        relation.toWhom = runPersonLabel(app.run.person(person));
+        if (family != 0) {
+            const RunFamily& f = app.run.family(family);
+            if (f.husband != 0 && f.wife != 0)
+                relation.toWhom = runPersonLabel(app.run.person(f.husband)) + " and " + runPersonLabel(app.run.person(f.wife));
+        }
         const PlannedFiling planned = app.run.planFiling(relation, app.form.person.value(SEX), 0);
         if (!planned.refusal.empty()) return sayOnKeyLine(app, planned.refusal);
         app.form.relation = relation;
     }
-    app.window.keyLine = relationKeyLine(app);
+    app.window.keyLine = relationKeyLine(app.form.relation, app.form.person.value(SEX));
     return toStep(app.textWindow().resumeTextKeys());
 }
 

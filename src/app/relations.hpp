@@ -14,8 +14,6 @@ Step relate(App& app, Key key);
 // the person is then 0). Returns to the text window with the relation shown or, when it
 // cannot be made, the reason on row 12.
 Step declareRelation(App& app, Key key, int person, int family);
-// Row 12 for the relation on the form: the key line when there is none.
-std::string relationKeyLine(const App& app);
 // The person as the list and the key line name it: "#3 Josiah HARLAN".
 std::string runPersonLabel(const RunPerson& person);
 // The run's record of a person being filed under that number.

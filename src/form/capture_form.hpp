@@ -53,6 +53,11 @@ private:
     bool storeIntoField(Field field, StoreKind kind);
     // Keeps the wording of a date that became See Notes as a note led by the field's label.
     bool keepDateWording(Field field, std::string_view wording);
+    bool keepDateWording(std::string_view label, std::string_view wording);
+    // M in the form while a spouse is declared: a digit picks the marriage date (1) or a part
+    // of its place (2-5), then Enter stores the marked block there, Ins types it, Del empties
+    // it. Nothing when Esc goes back to the form.
+    std::optional<ScreenStep> editMarriage();
     void showNoteLine(int k);
     // Adds a piece as a new note after the notes stored so far, in the first note line from
     // there on that holds it whole; false when none does.

@@ -20,7 +20,10 @@ std::string_view withoutOuterBlanks(std::string_view text) {
 }  // namespace
 
 bool CaptureForm::keepDateWording(Field field, std::string_view wording) {
-    const std::string_view label = kFieldLabels.at(static_cast<std::size_t>(field - 1)).name;
+    return keepDateWording(kFieldLabels.at(static_cast<std::size_t>(field - 1)).name, wording);
+}
+
+bool CaptureForm::keepDateWording(std::string_view label, std::string_view wording) {
     std::string note = std::string(label) + ": " + std::string(withoutOuterBlanks(wording));
     if (note.size() > kLongestNote) note.resize(kLongestNote);
     // Codes below blank would read as the note's own marks.

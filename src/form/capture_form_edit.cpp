@@ -42,6 +42,10 @@ ScreenStep CaptureForm::editForm() {
             } else if ((key.isLetter('F') || key.isLetter('M')) && field == SEX) {
                 window.mark.capture = key.isLetter('F') ? "F" : "M";
                 return storeCapture();
+            } else if (key.isLetter('M') && form.relation.kind == RelationKind::Spouse) {
+                if (std::optional<ScreenStep> stored = editMarriage()) return *stored;
+                printKeyLine(s, kFormKeyLine);
+                s.setColours(kBright);
             } else if (key == kIns) {
                 if (noteField)
                     typeNoteText(field - NoteLine1 + 1);

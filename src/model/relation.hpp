@@ -9,6 +9,8 @@
 //   Filed     filing made it (a family made or joined); the form clears and it is None again.
 // The drop key and Del (clearing the form) go from Declared back to None. The relation lives
 // in the form's state, so a copy of that state taken before filing brings it back.
+#include <string>
+
 #include "model/marriage.hpp"
 
 namespace gleaner {
@@ -25,6 +27,7 @@ struct Relation {
     int person = 0;  // the run's person it is declared to, counted from 1
     int family = 0;  // for a child: the run's family picked on the list, from 1; 0 for none
     Marriage marriage;  // for a spouse: the new family's marriage
+    std::string toWhom;  // whom it names, as row 12 shows it: "#3 Josiah HARLAN"
 
     bool declared() const { return kind != RelationKind::None; }
 };

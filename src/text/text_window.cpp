@@ -322,18 +322,20 @@ void TextWindow::showHelp() {
     s.clearWindow();
     console.beep();
     printKeyLine(s, kHelpHeading);
-    // The first page, or the second one with PgDn (PgUp goes back).
+    // The first page; PgDn shows the next one, PgUp the one before.
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
-    for (bool first = true, draw = true;;) {
-        if (draw) {
+    const std::size_t lastPage = kHelpPages.size() - 1;
+    for (std::size_t page = 0, drawn = lastPage + 1;;) {
+        if (page != drawn) {
             s.clearWindow();
-            for (std::string_view line : first ? kHelpLines : kHelpMoreLines) s.printText(line, true);
-            if (first) s.printText(kHelpMoreLine);
+            for (std::string_view line : *kHelpPages[page]) s.printText(line, true);
+            if (page < lastPage) s.printText(kHelpMoreLine);
+            drawn = page;
         }
         const Key key = console.waitKey();
         if (key == kEnter || key == kEsc) break;
-        draw = (key == kPgDn && first) || (key == kPgUp && !first);
-        if (draw) first = !first;
+        if (key == kPgDn && page < lastPage) ++page;
+        if (key == kPgUp && page > 0) --page;
     }
     printKeyLine(s, state.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);

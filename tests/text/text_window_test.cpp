@@ -234,16 +234,22 @@ TEST_F(TextWindowTest, HelpHasASecondPageForTheFurtherKeys) {
     EXPECT_EQ(row(13), "Ctrl \x1a or Ctrl \x1b moves to the next or previous word in lower window.");
     EXPECT_NE(row(16).find("<W> marks the word"), std::string::npos);
     EXPECT_NE(row(17).find("</> searches"), std::string::npos);
-    EXPECT_EQ(row(25), "");
+    EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> the page before");
     for (int r = 13; r <= 24; ++r) EXPECT_LE(row(r).size(), 79u) << r;
 
+    // The third page, the last, has the family keys.
+    load(testing::numberedLines(20));
+    console.press({charKey('H'), kPgDn, kPgDn, kPgDn});
+    EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
+    EXPECT_NE(row(14).find("<=> the spouse"), std::string::npos);
+    EXPECT_EQ(row(25), "");
 
     // PgUp goes back to the first page, whose last row says how to reach the second.
     load(testing::numberedLines(20));
     console.press({charKey('H'), kPgDn, kPgUp});
     EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
     EXPECT_EQ(row(13), "\x1a or \x1b moves one space in lower window or one field in upper window.");
-    EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> back to the first page");
+    EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> the page before");
 }
 
 TEST_F(TextWindowTest, HelpOnAShortTextRedrawsFromTheTopMarker) {
