@@ -19,6 +19,16 @@ namespace {
 
 PafFiles filesOf(const App& app) { return pafFilesIn(app.paf.path, app.startDirectory); }
 
+// What row 12 says of a journal found in the set.
+void noticePlayBack(App& app, const PlayBack& playBack) {
+    switch (playBack.outcome) {
+    case PlayBack::Outcome::Undone: app.notices.emplace_back(kUndoneNotice); return;
+    case PlayBack::Outcome::PutAside: app.notices.push_back(std::string(kPutAsideNotice) + playBack.keptAs); return;
+    case PlayBack::Outcome::NoJournal:
+    case PlayBack::Outcome::Completed: return;
+    }
+}
+
 // Takes the set for this run: locks INDIV2.DAT, removes temporary files of earlier runs and
 // puts back what a filing cut short left. False, with the reason for the prompt, when
 // another copy holds the set.
@@ -33,7 +43,7 @@ bool takeSet(App& app, UniqueFd individuals) {
     removeStaleTemporaries(files.individuals.host.parent_path(), kPafTemporaryPrefix);
     try {
         atPlace(ErrorPlace::PafProbe, [&] {
-            if (playBackJournal(files)) app.notices.emplace_back(kUndoneNotice);
+            noticePlayBack(app, playBackJournal(files));
         });
     } catch (const FileError& error) {
         // A damaged journal changes nothing; filing names it.
@@ -107,7 +117,7 @@ Step filePafPerson(App& app) {
         // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
         const FilingResult filed =
             atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, app.form.person, app.paf.names); });
-        if (filed.undidInterrupted) app.notices.emplace_back(kUndoneNotice);
+        noticePlayBack(app, filed.playBack);
     } catch (const FiledWithError& filed) {
         app.filingMessage = filed.error.file() + ": " + filed.error.hostText();
         app.filedAnyway = true;

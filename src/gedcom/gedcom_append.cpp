@@ -11,6 +11,7 @@
 
 #include "files/file_error.hpp"
 #include "files/host_fd.hpp"
+#include "gedcom/gedcom_format.hpp"
 #include "gedcom/gedcom_line_scan.hpp"
 #include "files/replacement_file.hpp"
 
@@ -42,6 +43,22 @@ std::int64_t textLength(int fd, std::int64_t size, const std::filesystem::path& 
         end = from;
     }
     return cut;
+}
+
+// Length of the content kept: the text without a final trailer line "0 TRLR" and the empty
+// lines after it (a trailer with records after it is one of the file's lines and stays).
+std::int64_t keptLength(int fd, std::int64_t size, const std::filesystem::path& path) {
+    const std::int64_t text = textLength(fd, size, path);
+    std::string tail(static_cast<std::size_t>(std::min<std::int64_t>(text, kHeldBack)), '\0');
+    const std::int64_t from = text - static_cast<std::int64_t>(tail.size());
+    tail.resize(hostfd::readAt(fd, tail.data(), tail.size(), from, path));
+    std::string_view seen(tail);
+    seen = seen.substr(0, seen.find_last_not_of("\r\n") + 1);
+    const std::string_view trailer = gedcom::kTrailerLine;
+    if (!seen.ends_with(trailer)) return text;
+    const std::size_t start = seen.size() - trailer.size();
+    const bool lineStart = start == 0 ? from == 0 : seen[start - 1] == '\r' || seen[start - 1] == '\n';
+    return lineStart ? from + static_cast<std::int64_t>(start) : text;
 }
 
 // The new content, written in the cheapest way that keeps the file whole at every instant.
@@ -131,7 +148,7 @@ long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blo
 
     NewContent content(fd, target);
     const long long last =
-        scanGedcomLines(fd, textLength(fd, static_cast<std::int64_t>(old.st_size), target), target,
+        scanGedcomLines(fd, keptLength(fd, static_cast<std::int64_t>(old.st_size), target), target,
                         blockSize, content, headerAddition);
     UniqueFd replaced = content.commit(old);
     if (newFile != nullptr) *newFile = std::move(replaced);

@@ -1,6 +1,7 @@
 #pragma once
-// Getting an existing GEDCOM file ready for more records: its trailer and whatever follows
-// it are dropped and every line is ended by CR LF. At any instant the file holds either its
+// Getting an existing GEDCOM file ready for more records: a final trailer line "0 TRLR" is
+// dropped (with an old end-of-text mark after it), every other line kept, and every line is
+// ended by CR LF. At any instant the file holds either its
 // old or its complete new content: when the new content is the old one cut short (or with a
 // line end added at the very end) the file is cut or extended in place in one step;
 // otherwise the new content is built in a temporary file in the same directory and renamed
@@ -21,8 +22,8 @@ inline constexpr std::size_t kAppendBlockSize = 64 * 1024;
 inline constexpr long long kMaxIndividualNumber = 999'999'999'999'999'999LL;
 
 // Rewrites the file as described, with `headerAddition` (whole lines) added at the end of its
-// header record, and returns the number of its last individual record
-// (the last line that begins with "0 @I" and holds "INDI"), 0 when it has none. A symbolic
+// header record, and returns the highest number of its individual records (lines that begin
+// with "0 @I" and hold "INDI"), 0 when it has none. A symbolic
 // link keeps pointing at the file. Throws FileError; the temporary file is always removed
 // and the old file is untouched on failure. When the content was rebuilt in a new file,
 // `newFile` receives it, open and locked. `blockSize` is for tests.

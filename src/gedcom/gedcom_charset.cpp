@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace gleaner {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// What is kept of a header line: far more than any line the header is read for.
+constexpr std::size_t kMostHeaderLine = 256;
 
 std::string upperCase(std::string_view text) {
     std::string upper(text);
@@ -36,10 +39,20 @@ public:
         if (done_) return;
         if (first_) {
             first_ = false;
-            if (text.starts_with(kByteOrderMark)) declared_ = "UTF-8";
+            if (text.starts_with(kByteOrderMark)) {
+                declared_ = "UTF-8";
+                text.remove_prefix(kByteOrderMark.size());
+            }
             // "0 HEAD" in two bytes a character: its NUL halves show a UTF-16 file.
             wide_ = text.find('\0') != std::string_view::npos;
-            done_ = wide_;
+            std::string narrow;
+            if (wide_) {
+                if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) text.remove_prefix(2);
+                std::ranges::copy_if(text, std::back_inserter(narrow), [](char c) { return c != '\0'; });
+                text = narrow;
+            }
+            gedcom_ = trimmed(text) == gedcom::kHead;
+            done_ = wide_ || !gedcom_;
             return;
         }
         text = trimmed(text);
@@ -53,12 +66,14 @@ public:
     }
     bool done() const { return done_; }
     bool wide() const { return wide_; }
+    bool gedcom() const { return gedcom_; }
     const std::optional<std::string>& declared() const { return declared_; }
 
 private:
     bool first_ = true;
     bool done_ = false;
     bool wide_ = false;
+    bool gedcom_ = false;  // the first line is the level-0 HEAD line
     std::optional<std::string> declared_;
 };
 
@@ -82,13 +97,15 @@ AppendCharset appendCharsetOf(const std::filesystem::path& file) {
             if (*p == '\r' || *p == '\n') {
                 header.line(line);
                 line.clear();
-            } else {
+            } else if (line.size() < kMostHeaderLine) {
                 line += *p;
             }
         }
         if (header.done() && highBytes) break;
     }
     if (!header.done()) header.line(line);
+    // Records go only into a GEDCOM file: anything else is left as it is.
+    if (!header.gedcom()) throw FileError(ErrorKind::Other, file.string(), std::string(kNotGedcom));
     // Its lines cannot be read, nor records in any set this program writes be added to it.
     if (header.wide()) throw FileError(ErrorKind::Other, file.string(), "records cannot be added to a UTF-16 file");
 

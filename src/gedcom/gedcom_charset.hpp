@@ -26,8 +26,11 @@ struct AppendCharset {
     bool addDeclaration;  // no declaration and only ASCII bytes: UTF-8 is declared now
 };
 
+// Why a file that does not begin (after a byte-order mark) with the line "0 HEAD" gets no records.
+inline constexpr std::string_view kNotGedcom = "not a GEDCOM file: it does not begin with a 0 HEAD line";
+
 // Reads the existing file: the CHAR line of its header and whether any byte is above 127.
-// Throws FileError.
+// Throws FileError: kNotGedcom for a file that is not GEDCOM, and for a UTF-16 one.
 AppendCharset appendCharsetOf(const std::filesystem::path& file);
 
 // PC text as the set writes it; a character the set lacks becomes `?`.

@@ -17,32 +17,19 @@ namespace gleaner {
 
 namespace {
 
-// Looks at each whole line: the trailer ends the copy, and the last individual record line
-// is kept for its number. The line is kept as a view while the block it lies in is there,
-// and copied only before that block goes (at most once a block).
+// Looks at each whole line for the individual records' numbers.
 class LineCheck {
 public:
-    // False for the trailer line.
-    bool keep(std::string_view line) {
-        if (line == gedcom::kTrailerLine) return false;
-        if (line.starts_with(gedcom::kIndividualStart) && line.find(gedcom::kIndividualTag) != std::string_view::npos)
-            last_ = line;
-        return true;
+    void see(std::string_view line) {
+        if (line.starts_with(gedcom::kIndividualStart) && line.find(gedcom::kIndividualTag) != std::string_view::npos) {
+            highest_ = std::max(highest_, std::clamp(wholeNumberOfText(line.substr(gedcom::kIndividualStart.size())),
+                                                     0LL, kMaxIndividualNumber));
+        }
     }
-    // The memory under the lines seen so far is about to be used again.
-    void secure() {
-        if (last_.data() == lastCopy_.data()) return;
-        lastCopy_.assign(last_);
-        last_ = lastCopy_;
-    }
-    long long lastIndividualNumber() const {
-        if (last_.empty()) return 0;
-        return std::clamp(wholeNumberOfText(last_.substr(gedcom::kIndividualStart.size())), 0LL, kMaxIndividualNumber);
-    }
+    long long highestIndividualNumber() const { return highest_; }
 
 private:
-    std::string_view last_;
-    std::string lastCopy_;
+    long long highest_ = 0;
 };
 
 // The CRs and LFs of a block, found in one pass over it, 64 bytes at a time; the block must
@@ -147,7 +134,6 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
     std::string started;     // a line longer than a block, begun in an earlier one
     bool crEnded = false;    // the last block ended in a CR: a CR LF may go on in this one
     for (std::int64_t offset = 0; offset < length;) {
-        check.secure();
         const auto want = static_cast<std::size_t>(
             std::min<std::int64_t>(length - offset, static_cast<std::int64_t>(blockSize)));
         const std::size_t got = hostfd::readAt(fd, block.data(), want, offset, path);
@@ -188,15 +174,9 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
                 run = p;
                 addToHeaderBefore(line);
             }
-            if (!check.keep(line)) {
-                out.same(between(run, p));
-                if (!headerAddition.empty()) out.changed(headerAddition);
-                out.flush();
-                return check.lastIndividualNumber();
-            }
+            check.see(line);
             if (!whole) {
                 out.same(started);  // run == p here: the line is the first of the block
-                check.secure();
                 started.clear();
                 run = p = lineEnd;
             }
@@ -223,13 +203,14 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
     }
     if (crEnded) out.changed("\n");
     if (!started.empty()) addToHeaderBefore(started);
-    if (!started.empty() && check.keep(started)) {
+    if (!started.empty()) {
+        check.see(started);
         out.same(started);
         out.changed("\r\n");
     }
     if (!headerAddition.empty()) out.changed(headerAddition);
     out.flush();
-    return check.lastIndividualNumber();
+    return check.highestIndividualNumber();
 }
 
 }  // namespace gleaner

@@ -1,7 +1,7 @@
 #pragma once
 // Reading an existing GEDCOM file line by line for an append: a line ends at CR LF, LF alone
-// or CR alone; every line is to end in CR LF; the trailer line "0 TRLR" and everything after
-// it are left out; the last individual record line gives its number.
+// or CR alone; every line is to end in CR LF; the individual record lines give the highest
+// number in use.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -21,8 +21,9 @@ public:
 
 // Reads the first `length` bytes of the open file in blocks of `blockSize` and hands the new
 // content to the sink, with `headerAddition` (whole lines) at the end of the header record:
-// before the second line of level 0, or at the end. Returns the number of the last line that
-// begins with "0 @I" and holds "INDI" (from its fifth character on), 0 when there is none.
+// before the second line of level 0, or at the end. Returns the highest number of the lines
+// that begin with "0 @I" and hold "INDI" (read from their fifth character on), 0 when there
+// is none.
 // Throws FileError.
 long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::path& path,
                           std::size_t blockSize, LineSink& sink, std::string_view headerAddition = {});

@@ -15,21 +15,15 @@ namespace gleaner {
 
 namespace {
 
-constexpr std::string_view kMagic = "GLJRNL01";
+constexpr std::string_view kMagic = "GLJRNL02";
+constexpr std::string_view kFirstMagic = "GLJRNL01";  // no sizes after, no writes
+// Journals put aside (J4) are GLEANER.J01 to GLEANER.J99.
+constexpr int kMostPutAside = 99;
 // Far more than any filing overwrites; a larger file is not a journal of ours.
 constexpr std::int64_t kMostJournalBytes = 1 << 24;
 
 void putNumber(std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
 }
 
 // Reads the journal's fields in order; every read past the end fails the whole parse.
@@ -67,6 +61,15 @@ const PafFileKind* kindNamed(std::string_view name) {
 
 }  // namespace
 
+std::uint64_t journalChecksum(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
 std::string journalBytes(const Journal& journal) {
     std::string out(kMagic);
     putNumber(out, journal.size(), 1);
@@ -74,11 +77,18 @@ std::string journalBytes(const Journal& journal) {
         putNumber(out, file.name.size(), 1);
         out += file.name;
         putNumber(out, static_cast<std::uint64_t>(file.size), 8);
+        putNumber(out, static_cast<std::uint64_t>(file.newSize), 8);
         putNumber(out, file.regions.size(), 4);
         for (const JournalRegion& region : file.regions) {
             putNumber(out, static_cast<std::uint64_t>(region.offset), 8);
             putNumber(out, region.bytes.size(), 4);
             out += region.bytes;
+        }
+        putNumber(out, file.writes.size(), 4);
+        for (const JournalWrite& write : file.writes) {
+            putNumber(out, static_cast<std::uint64_t>(write.offset), 8);
+            putNumber(out, static_cast<std::uint64_t>(write.length), 4);
+            putNumber(out, write.checksum, 8);
         }
         putNumber(out, file.committed ? 1 : 0, 1);
         if (file.committed) {
@@ -87,16 +97,18 @@ std::string journalBytes(const Journal& journal) {
             out += file.committed->bytes;
         }
     }
-    putNumber(out, fnv1a(out), 8);
+    putNumber(out, journalChecksum(out), 8);
     return out;
 }
 
 std::optional<Journal> parseJournal(std::string_view bytes) {
-    if (bytes.size() < kMagic.size() + 8 || !bytes.starts_with(kMagic)) return std::nullopt;
+    if (bytes.size() < kMagic.size() + 8) return std::nullopt;
+    const bool first = bytes.starts_with(kFirstMagic);
+    if (!first && !bytes.starts_with(kMagic)) return std::nullopt;
     const std::string_view body = bytes.substr(0, bytes.size() - 8);
     Reader sum(bytes.substr(body.size()));
     std::uint64_t stored = 0;
-    if (!sum.number(stored, 8) || stored != fnv1a(body)) return std::nullopt;
+    if (!sum.number(stored, 8) || stored != journalChecksum(body)) return std::nullopt;
 
     Reader in(body.substr(kMagic.size()));
     std::uint64_t files = 0;
@@ -108,10 +120,16 @@ std::optional<Journal> parseJournal(std::string_view bytes) {
         std::uint64_t size = 0;
         std::uint64_t regions = 0;
         if (!in.number(length, 1) || !in.text(file.name, length) || kindNamed(file.name) == nullptr ||
-            !in.number(size, 8) || size > static_cast<std::uint64_t>(INT64_MAX) || !in.number(regions, 4)) {
+            !in.number(size, 8) || size > static_cast<std::uint64_t>(INT64_MAX)) {
             return std::nullopt;
         }
         file.size = static_cast<std::int64_t>(size);
+        std::uint64_t newSize = 0;
+        if (!first) {
+            if (!in.number(newSize, 8) || newSize > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+            file.newSize = static_cast<std::int64_t>(newSize);
+        }
+        if (!in.number(regions, 4)) return std::nullopt;
         for (std::uint64_t r = 0; r < regions; ++r) {
             JournalRegion region;
             std::uint64_t offset = 0;
@@ -121,6 +139,19 @@ std::optional<Journal> parseJournal(std::string_view bytes) {
             }
             region.offset = static_cast<std::int64_t>(offset);
             file.regions.push_back(std::move(region));
+        }
+        std::uint64_t writes = 0;
+        if (!first && !in.number(writes, 4)) return std::nullopt;
+        for (std::uint64_t w = 0; w < writes; ++w) {
+            std::uint64_t offset = 0;
+            JournalWrite write;
+            if (!in.number(offset, 8) || !in.number(length, 4) || !in.number(write.checksum, 8) ||
+                offset + length > newSize) {
+                return std::nullopt;  // a write always lies within the new file
+            }
+            write.offset = static_cast<std::int64_t>(offset);
+            write.length = static_cast<std::int64_t>(length);
+            file.writes.push_back(write);
         }
         std::uint64_t hasCommit = 0;
         if (!in.number(hasCommit, 1) || hasCommit > 1) return std::nullopt;
@@ -176,30 +207,79 @@ bool commitFound(const JournalFile& file, std::string_view bytes) {
     return offset <= bytes.size() && bytes.substr(offset, file.committed->bytes.size()) == file.committed->bytes;
 }
 
+bool journalFits(const JournalFile& file, std::string_view bytes) {
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    if (file.newSize < 0 || size < file.size || size > file.newSize) return false;
+    auto at = [&](std::int64_t offset, std::int64_t length) {
+        return bytes.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+    };
+    for (const JournalWrite& write : file.writes) {
+        const std::int64_t held = std::clamp<std::int64_t>(size - write.offset, 0, write.length);
+        const std::string_view now = held > 0 ? at(write.offset, held) : std::string_view();
+        if (held == write.length && journalChecksum(now) == write.checksum) continue;  // as after
+        if (write.offset >= file.size) {
+            // Past the old end: not yet there, or there but not yet written.
+            if (std::all_of(now.begin(), now.end(), [](char c) { return c == '\0'; })) continue;
+            return false;
+        }
+        const auto before = std::find_if(file.regions.begin(), file.regions.end(),
+                                         [&](const JournalRegion& r) { return r.offset == write.offset; });
+        if (before == file.regions.end() ||
+            at(before->offset, static_cast<std::int64_t>(before->bytes.size())) != before->bytes) {
+            return false;
+        }
+    }
+    return true;
+}
+
 namespace {
 
-// Whether the journal's filing completed, read from the disk.
-bool filingCompleted(const PafFiles& files, const Journal& journal) {
-    for (const JournalFile& entry : journal) {
-        if (!entry.committed) continue;
-        const NamedPath& path = files.of(*kindNamed(entry.name));
-        const UniqueFd fd = hostfd::openFile(path, O_RDONLY);
-        // The file's bytes up to the end of the commit write are enough to look for it.
-        std::string bytes(static_cast<std::size_t>(entry.committed->offset) + entry.committed->bytes.size(), '\0');
-        bytes.resize(hostfd::readAt(fd.get(), bytes.data(), bytes.size(), 0, path));
-        if (commitFound(entry, bytes)) return true;
+// The bytes of the data file a journal entry names, as far as the filing can have written.
+std::string bytesOf(const PafFiles& files, const JournalFile& entry) {
+    const NamedPath& path = files.of(*kindNamed(entry.name));
+    const UniqueFd fd = hostfd::openFile(path, O_RDONLY);
+    const std::int64_t size = hostfd::sizeOf(fd.get(), path);
+    // One byte past the size after the filing is enough to see a file larger than that.
+    const std::int64_t most = std::max(entry.size, entry.newSize) + 1;
+    std::string bytes(static_cast<std::size_t>(std::min(size, most)), '\0');
+    bytes.resize(hostfd::readAt(fd.get(), bytes.data(), bytes.size(), 0, path));
+    return bytes;
+}
+
+// Renames the journal to the first free GLEANER.Jnn, never over a file of that name.
+std::string putAside(const PafFiles& files) {
+    const std::filesystem::path& journal = files.journal.host;
+    for (int n = 1; n <= kMostPutAside; ++n) {
+        const std::string name = std::string(kJournalName.substr(0, kJournalName.size() - 2)) + (n < 10 ? "0" : "") +
+                                 std::to_string(n);
+        const std::filesystem::path aside = journal.parent_path() / name;
+        if (::link(journal.c_str(), aside.c_str()) == 0) {
+            if (::unlink(journal.c_str()) != 0) throwHostError(errno, files.journal);
+            hostfd::syncDirectory(journal.parent_path());
+            return name;
+        }
+        if (errno != EEXIST) throwHostError(errno, files.journal);
     }
-    return false;
+    throwHostError(EEXIST, files.journal);
 }
 
 }  // namespace
 
-bool playBackJournal(const PafFiles& files) {
+PlayBack playBackJournal(const PafFiles& files) {
     const std::optional<Journal> journal = readJournal(files);
-    if (!journal) return false;
-    if (filingCompleted(files, *journal)) {
+    if (!journal) return {};
+    std::vector<std::string> found;
+    bool fits = true;
+    bool completed = false;
+    for (const JournalFile& entry : *journal) {
+        found.push_back(bytesOf(files, entry));
+        fits = fits && journalFits(entry, found.back());
+        completed = completed || commitFound(entry, found.back());
+    }
+    if (!fits) return {PlayBack::Outcome::PutAside, putAside(files)};
+    if (completed) {
         removeJournal(files);
-        return false;
+        return {PlayBack::Outcome::Completed, {}};
     }
     for (const JournalFile& entry : *journal) {
         const NamedPath& path = files.of(*kindNamed(entry.name));
@@ -209,7 +289,7 @@ bool playBackJournal(const PafFiles& files) {
         hostfd::syncFile(fd.get(), path);
     }
     removeJournal(files);
-    return true;
+    return {PlayBack::Outcome::Undone, {}};
 }
 
 std::string restoredBytes(std::string bytes, const JournalFile& file) {

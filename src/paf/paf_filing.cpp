@@ -97,7 +97,9 @@ Journal journalOf(OpenFiles& open, const FilingPlan& plan) {
     const PafWrite& commit = plan.stages.back().back();
     for (const PafFileKind& kind : open.kinds()) {
         RecordFile& file = open.of(kind);
-        JournalFile entry{std::string(kind.name), file.byteLength(), {}, std::nullopt};
+        JournalFile entry;
+        entry.name = kind.name;
+        entry.size = entry.newSize = file.byteLength();
         const auto length = static_cast<std::int64_t>(kind.recordLength);
         if (commit.file.name == kind.name) {
             entry.committed = JournalRegion{(commit.update.record - 1) * length, commit.update.bytes};
@@ -105,6 +107,11 @@ Journal journalOf(OpenFiles& open, const FilingPlan& plan) {
         for (const PafWrite& write : plan.writes()) {
             if (write.file.name != kind.name) continue;
             const std::int64_t offset = (write.update.record - 1) * length;
+            // What RecordFile::write puts there: the record, NUL-padded to its length.
+            std::string written = write.update.bytes.substr(0, kind.recordLength);
+            written.resize(kind.recordLength, '\0');
+            entry.writes.push_back({offset, length, journalChecksum(written)});
+            entry.newSize = std::max(entry.newSize, offset + length);
             if (offset >= entry.size) continue;  // a new record: cutting the file back removes it
             const bool kept = std::any_of(entry.regions.begin(), entry.regions.end(),
                                           [&](const JournalRegion& r) { return r.offset == offset; });
@@ -181,7 +188,7 @@ FilingResult filePerson(const PafFiles& files, const Person& person) {
 FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names,
                         SyncWrites sync) {
     FilingResult result;
-    result.undidInterrupted = playBackJournal(files);
+    result.playBack = playBackJournal(files);
     const FilingPlan plan = planFiling(files, person, names);
     try {
         carryOut(files, plan, sync);

@@ -64,7 +64,7 @@ void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync = S
 
 struct FilingResult {
     std::int64_t individual = 0;   // the person's number in INDIV2.DAT
-    bool undidInterrupted = false; // a journal of an earlier filing cut short was played back
+    PlayBack playBack;             // what became of a journal left behind
 };
 
 // Plays back a journal left behind, plans and carries out. The cache keeps the name tree for

@@ -180,10 +180,16 @@ SetCheck checkPafSet(const std::filesystem::path& directory) {
         check.damage(error.what());
     }
     if (journal) {
+        const bool fits = std::all_of(journal->begin(), journal->end(), [&](const JournalFile& file) {
+            return bytes.contains(file.name) && journalFits(file, bytes[file.name]);
+        });
         const bool completed = std::any_of(journal->begin(), journal->end(), [&](const JournalFile& file) {
             return bytes.contains(file.name) && commitFound(file, bytes[file.name]);
         });
-        if (completed) {
+        if (!fits) {
+            check.note(std::string(kJournalName) + ": does not belong to the set as it is; the next run puts it aside, "
+                       "and the set is checked as it is");
+        } else if (completed) {
             check.note(std::string(kJournalName) + ": left by a filing that completed; the next run removes it");
         } else {
             check.note(std::string(kJournalName) + ": a filing was cut short; the next run undoes it, and the set is "

@@ -113,13 +113,19 @@ TEST(FilingFaults, AFailureBeforeTheCountIsUndoneAndThePersonKept) {
     EXPECT_FALSE(run.dir.exists("GLEANER.JNL"));
 }
 
+// The journal of a filing that grows NAME2.DAT, as it is now, by one node of Z.
+JournalFile grownByANode(const std::string& names) {
+    const auto size = static_cast<std::int64_t>(names.size());
+    return {"NAME2.DAT", size, size + 21, {}, {{size, 21, journalChecksum(std::string(21, 'Z'))}}, {}};
+}
+
 TEST(FilingFaults, AJournalLeftBehindIsUndoneAtSetUpAndSaidOnce) {
     ProgramRun run;
     createPafSet(pafFilesIn("C:\\", run.dir.path()));
     const std::string names = run.dir.read("NAME2.DAT");
     // What a filing cut short leaves: NAME2.DAT grown by a node, and the journal.
     run.dir.write("NAME2.DAT", names + std::string(21, 'Z'));
-    run.dir.write("GLEANER.JNL", journalBytes({{"NAME2.DAT", static_cast<std::int64_t>(names.size()), {}, {}}}));
+    run.dir.write("GLEANER.JNL", journalBytes({grownByANode(names)}));
     run.dir.write("a.txt", "Smith\r\n");
     run.startWith("a.txt", '1');
     run.console.type("C:");
@@ -137,7 +143,7 @@ TEST(FilingFaults, AJournalThatCannotBeUndoneAtSetUpAsksAgainNamingTheFileAsType
     ProgramRun run;
     createPafSet(pafFilesIn("C:\\", run.dir.path()));
     const std::string names = run.dir.read("NAME2.DAT");
-    run.dir.write("GLEANER.JNL", journalBytes({{"NAME2.DAT", static_cast<std::int64_t>(names.size()), {}, {}}}));
+    run.dir.write("GLEANER.JNL", journalBytes({grownByANode(names)}));
     run.dir.write("a.txt", "Smith\r\n");
     run.startWith("a.txt", '1');
     run.console.type("C:");

@@ -10,6 +10,7 @@ namespace {
 
 using testing::ProgramRun;
 using testing::trimmed;
+using namespace std::string_literals;
 
 constexpr const char* kToday = "03-07-1993";
 
@@ -173,8 +174,8 @@ TEST(GedcomSetUp, AppendDropsTheTrailerAndNumbersOn) {
          "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I12@ INDI\r\n1 NAME Ann /INDIGO/\r\n", 13},
         {"no individual", "0 HEAD\r\n1 NOTE 0 @I4@ INDI\r\n0 TRLR\r\n",
          "0 HEAD\r\n1 NOTE 0 @I4@ INDI\r\n1 CHAR UTF-8\r\n", 1},
-        {"LF line ends, lines after the trailer", "0 HEAD\n0 @I2@ INDI\n0 TRLR\n0 @I9@ INDI\n",
-         "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I2@ INDI\r\n", 3},
+        {"LF line ends, a record after a trailer", "0 HEAD\n0 @I2@ INDI\n0 TRLR\n0 @I9@ INDI\n",
+         "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I2@ INDI\r\n0 TRLR\r\n0 @I9@ INDI\r\n", 10},
         {"no trailer", "0 HEAD\r\n0 @I5@ INDI\r\n", "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I5@ INDI\r\n", 6},
         {"declared already", "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I5@ INDI\r\n0 TRLR\r\n",
          "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I5@ INDI\r\n", 6},
@@ -190,6 +191,49 @@ TEST(GedcomSetUp, AppendDropsTheTrailerAndNumbersOn) {
         EXPECT_EQ(run.app.gedcom.nextIndividualNumber, c.next) << c.what;
         EXPECT_EQ(run.dir.read("OUT.GED"), c.kept + "0 TRLR\r\n") << c.what;
         EXPECT_FALSE(run.dir.exists("GED.TEM")) << c.what;
+    }
+}
+
+// Records after a trailer in the middle stay, and a new person numbers on after them.
+TEST(GedcomSetUp, AppendKeepsTheRecordsAfterAMiddleTrailer) {
+    const std::string kept = "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n0 TRLR\r\n0 @I2@ INDI\r\n"
+                             "1 NAME Ann /BIRD/\r\n0 @I3@ INDI\r\n1 NAME Ben /BIRD/\r\n";
+    GedcomRun run;
+    run.dir.write("OUT.GED", kept + "0 TRLR\r\n");
+    run.start("", "OUT.GED");
+    run.console.press(charKey('A'));
+    run.typeInto(SurName, "Cole");
+    run.console.press({charKey('F'), charKey('M'), kEsc});
+    run.run();
+    ASSERT_TRUE(run.ended);
+    const std::string after = run.dir.read("OUT.GED");
+    EXPECT_TRUE(after.starts_with(kept + "0 @I4@ INDI\r\n1 NAME   /COLE/\r\n")) << after;
+    EXPECT_TRUE(after.ends_with("\r\n0 TRLR\r\n"));
+}
+
+// A file that is not GEDCOM is never appended to: the set-up says why and asks again, and not
+// a byte of the file changes.
+TEST(GedcomSetUp, AppendToAFileThatIsNotGedcomAsksAgain) {
+    struct Case { const char* what; std::string content; };
+    const Case cases[] = {
+        {"a PDF", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n%%EOF\n"},
+        {"a binary file", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0"s},
+        {"a program", "\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0\x01\0\0\0"s},
+        {"a letter", "Dear Sir,\r\nthe register of 1850 names 0 HEAD of the family.\r\n"},
+        {"a CSV", "surname,given,born\r\nSmith,John,1850\r\n"},
+        {"HEAD not at level 0", "1 HEAD\r\n0 @I1@ INDI\r\n0 TRLR\r\n"},
+        {"HEAD on the second line", "\r\n0 HEAD\r\n0 TRLR\r\n"},
+    };
+    for (const Case& c : cases) {
+        GedcomRun run;
+        run.dir.write("OUT.GED", c.content);
+        run.start("", "OUT.GED");
+        run.console.press(charKey('A'));
+        run.run();
+        EXPECT_FALSE(run.app.gedcomOutput) << c.what;
+        EXPECT_NE(testing::rowWith(run, "Cannot use OUT.GED: not a GEDCOM file"), 0) << c.what;
+        EXPECT_EQ(run.dir.read("OUT.GED"), c.content) << c.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.dir.path()), {}), 2) << c.what;
     }
 }
 

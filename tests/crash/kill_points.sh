@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real program killed with SIGKILL just before each write-like call, in turn, of one filing
-# (names, places and a note, into a set of a few persons) and of the creation of a new set.
-# After each kill a new run opens the set, which plays back what was cut short; then
+# (names, places and a note, into a set of a few persons), of the playback of the journal that
+# filing leaves when it is cut short just before its commit write, and of the creation of a new
+# set. After each kill a new run opens the set, which plays back what was cut short; then
 # `gleaner --check` must find the set sound, the set must be byte for byte the set before or
 # after, and filing the same person again must give the bytes of a filing never cut short.
 #   kill_points.sh GLEANER PTY_RUN KILL_SHIM
@@ -59,7 +60,7 @@ cp -r paf before
 filing_calls=$(count_calls $OPEN $ADAMS '\e')
 filing_syncs=$(grep -c ' fsync$' "$WORK/calls.log" || true)
 cp -r paf after
-before_count=0 after_count=0
+before_count=0 after_count=0 last_undone=0
 n=1
 while [ "$n" -le "$filing_calls" ]; do
     rm -rf paf; cp -r before paf
@@ -69,7 +70,7 @@ while [ "$n" -le "$filing_calls" ]; do
     [ "$(run 0 $OPEN ' ' '\e')" = "exit 0" ] || fail "filing, kill point $n: the next run"
     sound "filing, kill point $n"
     if same_as before; then
-        before_count=$((before_count + 1))
+        before_count=$((before_count + 1)) last_undone=$n
         [ "$(run 0 $OPEN $ADAMS '\e')" = "exit 0" ] || fail "filing, kill point $n: filing again"
         same_as after || fail "filing, kill point $n: filing again gives other bytes"
     elif same_as after; then
@@ -77,6 +78,24 @@ while [ "$n" -le "$filing_calls" ]; do
     else
         fail "filing, kill point $n: the set is neither as before nor as after"
     fi
+    n=$((n + 1))
+done
+
+# --- playing the journal back -----------------------------------------------------------
+# The filing cut short where the most is to be undone: the last kill point that left it undone.
+rm -rf paf cut; cp -r before paf
+[ "$(run "$last_undone" $OPEN $ADAMS '\e')" = "signal 9" ] || fail "playback: the filing was not cut short"
+[ -e paf/GLEANER.JNL ] || fail "playback: the filing cut short left no journal"
+cp -r paf cut
+playback_calls=$(count_calls $OPEN ' ' '\e')
+n=1
+while [ "$n" -le "$playback_calls" ]; do
+    rm -rf paf; cp -r cut paf
+    ended=$(run "$n" $OPEN ' ' '\e')
+    [ "$ended" = "signal 9" ] || fail "playback, kill point $n: the run ended with $ended"
+    [ "$(run 0 $OPEN ' ' '\e')" = "exit 0" ] || fail "playback, kill point $n: the next run"
+    sound "playback, kill point $n"
+    same_as before || fail "playback, kill point $n: the set is not as before the filing"
     n=$((n + 1))
 done
 
@@ -97,4 +116,5 @@ while [ "$n" -le "$creation_calls" ]; do
 done
 
 echo "filing: $filing_calls kill points ($before_count as before, $after_count as after), all sound; $filing_syncs fsync calls"
+echo "playback: $playback_calls kill points, all sound"
 echo "set creation: $creation_calls kill points, all sound"

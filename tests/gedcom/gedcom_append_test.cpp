@@ -31,11 +31,11 @@ std::pair<long long, std::string> appendTo(const std::string& content) {
     return {last, dir.read("OUT.GED")};
 }
 
-TEST(GedcomAppend, LastIndividualNumber) {
+TEST(GedcomAppend, HighestIndividualNumber) {
     struct Case { const char* what; std::string content; long long last; };
     const Case cases[] = {
-        {"last INDI decides", kHead + "0 @I3@ INDI\r\n0 @I12@ INDI\r\n1 NAME A /B/\r\n", 12},
-        {"even a smaller one", kHead + "0 @I12@ INDI\r\n0 @I5@ INDI\r\n", 5},
+        {"the highest INDI decides", kHead + "0 @I3@ INDI\r\n0 @I12@ INDI\r\n1 NAME A /B/\r\n", 12},
+        {"wherever it stands", kHead + "0 @I12@ INDI\r\n0 @I5@ INDI\r\n", 12},
         {"no individual", kHead + "0 @F1@ FAM\r\n", 0},
         {"INDI in a name, place or note", kHead + "0 @I2@ INDI\r\n1 NAME Indira /INDIANA/\r\n"
                                           "2 PLAC INDIANAPOLIS\r\n1 NOTE 0 @I9@ INDI\r\n", 2},
@@ -43,14 +43,20 @@ TEST(GedcomAppend, LastIndividualNumber) {
         {"not a number", kHead + "0 @IX1@ INDI\r\n", 0},
         {"negative", kHead + "0 @I-5@ INDI\r\n", 0},
         {"huge", kHead + "0 @I99999999999999999999999@ INDI\r\n", kMaxIndividualNumber},
-        {"records after the trailer do not count", kHead + "0 @I4@ INDI\r\n0 TRLR\r\n0 @I9@ INDI\r\n", 4},
+        {"records after a trailer count", kHead + "0 @I4@ INDI\r\n0 TRLR\r\n0 @I9@ INDI\r\n0 TRLR\r\n", 9},
     };
     for (const Case& c : cases) EXPECT_EQ(appendTo(c.content).first, c.last) << c.what;
 }
 
-TEST(GedcomAppend, DropsTheTrailerAndWhatFollowsIt) {
-    EXPECT_EQ(appendTo(kHead + "0 @I1@ INDI\r\n0 TRLR\r\n0 @I2@ INDI\r\njunk").second,
-              kHead + "0 @I1@ INDI\r\n");
+TEST(GedcomAppend, TakesOffOnlyAFinalTrailer) {
+    // Records after a trailer in the middle stay where they are, and number on.
+    const std::string middle = kHead + "0 @I1@ INDI\r\n0 TRLR\r\n0 @I2@ INDI\r\n0 @I3@ INDI\r\n";
+    EXPECT_EQ(appendTo(middle + "0 TRLR\r\n"), std::pair(3LL, middle));
+    EXPECT_EQ(appendTo(middle + "0 TRLR").second, middle) << "a trailer without a line end";
+    EXPECT_EQ(appendTo(middle + "0 TRLR\r\n\r\n\x1a").second, middle) << "empty lines and an end mark after it";
+    EXPECT_EQ(appendTo(kHead + "0 TRLR\r\n0 TRLR\r\n").second, kHead + "0 TRLR\r\n") << "one trailer of two";
+    EXPECT_EQ(appendTo(kHead + "0 @I1@ INDI\r\n0 TRLR\r\njunk").second, kHead + "0 @I1@ INDI\r\n0 TRLR\r\njunk\r\n");
+    EXPECT_EQ(appendTo(kHead + "x0 TRLR\r\n").second, kHead + "x0 TRLR\r\n");
     // Only a line that is exactly the trailer stops the copy.
     EXPECT_EQ(appendTo(kHead + "0 TRLR \r\n1 NOTE 0 TRLR\r\n").second,
               kHead + "0 TRLR \r\n1 NOTE 0 TRLR\r\n");
@@ -81,8 +87,8 @@ TEST(GedcomAppend, LinesAcrossTheReadBlocksAreCopiedOnce) {
         for (std::size_t block = 1; block <= content.size() + 1; ++block) {
             TempDir dir;
             dir.write("OUT.GED", content);
-            EXPECT_EQ(prepareGedcomAppend(dir / "OUT.GED", block), 7) << block;
-            EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n\r\n0 @I7@ INDI\r\n1 NAME x\r\n")
+            EXPECT_EQ(prepareGedcomAppend(dir / "OUT.GED", block), 8) << block;
+            EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n\r\n0 @I7@ INDI\r\n1 NAME x\r\n0 TRLR\r\n0 @I8@ INDI\r\n")
                 << "block " << block << ", line end of " << lineEnd.size();
         }
     }

@@ -268,7 +268,7 @@ TEST(FilePerson, AStopAfterAnyWriteOrDuringThePlaybackLeavesTheSetAsBefore) {
         if (k == writes.size()) {
             // Stopped after the commit point, before the journal went: the filing stands and
             // the journal is only removed.
-            EXPECT_FALSE(playBackJournal(files));
+            EXPECT_EQ(playBackJournal(files).outcome, PlayBack::Outcome::Completed);  // J5
             EXPECT_EQ(filedBytes(dir.path()), after);
             continue;
         }
@@ -291,14 +291,14 @@ TEST(FilePerson, AStopAfterAnyWriteOrDuringThePlaybackLeavesTheSetAsBefore) {
                 if (done++ < j) bytes.resize(static_cast<std::size_t>(file.size));
                 testing::writeBytes(path, bytes);
             }
-            EXPECT_TRUE(playBackJournal(againFiles));
+            EXPECT_EQ(playBackJournal(againFiles).outcome, PlayBack::Outcome::Undone);  // J6
             EXPECT_EQ(filedBytes(again.path()), before) << "playback stopped after " << j << " steps";
             writeJournal(againFiles, journal);
         }
 
-        EXPECT_TRUE(playBackJournal(files));
+        EXPECT_EQ(playBackJournal(files).outcome, PlayBack::Outcome::Undone);  // J4
         EXPECT_EQ(filedBytes(dir.path()), before);
-        EXPECT_FALSE(playBackJournal(files)) << "the journal is gone";
+        EXPECT_EQ(playBackJournal(files).outcome, PlayBack::Outcome::NoJournal) << "the journal is gone";
         // Filing the person again gives the bytes of a filing never cut short.
         filePerson(files, person);
         EXPECT_EQ(filedBytes(dir.path()), after);
@@ -320,19 +320,21 @@ TEST(FilePerson, AJournalLeftBehindIsPlayedBackBeforeTheNextFiling) {
     filePerson(pafFilesIn("C:\\", reference.path()), person);
 
     const FilingResult result = filePerson(set.files, person);
-    EXPECT_TRUE(result.undidInterrupted);
+    EXPECT_EQ(result.playBack.outcome, PlayBack::Outcome::Undone);
     EXPECT_EQ(result.individual, 2);
     EXPECT_EQ(filedBytes(set.dir.path()), filedBytes(reference.path()));
 }
 
 TEST(FilingJournal, ADamagedJournalChangesNothing) {
     NewSet set;
-    const Journal journal{{"NAME2.DAT", 42, {{0, "ab"}}, {}}, {"INDIV2.DAT", 92, {}, JournalRegion{0, "cd"}}};
+    const Journal journal{{"NAME2.DAT", 42, 63, {{0, "ab"}}, {{0, 21, 7}, {42, 21, 8}}, {}},
+                          {"INDIV2.DAT", 92, 184, {}, {}, JournalRegion{0, "cd"}}};
     const std::string bytes = journalBytes(journal);
     EXPECT_EQ(parseJournal(bytes), journal);
     for (const std::string& damaged :
          {bytes.substr(0, bytes.size() - 1), "X" + bytes.substr(1), bytes.substr(0, 20) + "?" + bytes.substr(21),
-          journalBytes({{"OTHER.DAT", 1, {}, {}}}), journalBytes({{"NAME2.DAT", 1, {{0, "ab"}}, {}}})}) {
+          journalBytes({{"OTHER.DAT", 1, 1, {}, {}, {}}}), journalBytes({{"NAME2.DAT", 1, 1, {{0, "ab"}}, {}, {}}}),
+          journalBytes({{"NAME2.DAT", 1, 21, {}, {{1, 21, 0}}, {}}})}) {
         EXPECT_FALSE(parseJournal(damaged));
     }
     const auto before = set.snapshot();

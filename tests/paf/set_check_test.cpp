@@ -109,12 +109,14 @@ TEST(CheckPafSet, AJournalIsReportedAndTheSetCheckedAsItWillBe) {
     person.value(SurName) = "Young";
     const FilingPlan plan = planFiling(set.files, person);
     writeJournal(set.files, journalFor(set.files, plan));
-    set.dir.write("NAME2.DAT", before + std::string(21, 'Z'));  // cut short after a new node
+    std::string node = plan.writes().front().update.bytes;  // the new node of "Young"
+    node.resize(21, '\0');
+    set.dir.write("NAME2.DAT", before + node);  // cut short after the new node
 
     const SetCheck check = checkPafSet(set.dir.path());
     EXPECT_EQ(check.health, SetHealth::Sound);
     EXPECT_TRUE(mentions(check, "GLEANER.JNL: a filing was cut short"));
-    EXPECT_EQ(set.dir.read("NAME2.DAT"), before + std::string(21, 'Z')) << "nothing is changed";
+    EXPECT_EQ(set.dir.read("NAME2.DAT"), before + node) << "nothing is changed";
     EXPECT_TRUE(set.dir.exists("GLEANER.JNL"));
 
     set.dir.write("GLEANER.JNL", "not a journal");
@@ -133,7 +135,7 @@ TEST(CheckPafSet, AJournalOfACompletedFilingIsReportedAndTheFilingKept) {
     const SetCheck check = checkPafSet(set.dir.path());
     EXPECT_EQ(check.health, SetHealth::Sound);
     EXPECT_TRUE(mentions(check, "GLEANER.JNL: left by a filing that completed"));
-    EXPECT_FALSE(playBackJournal(set.files));
+    EXPECT_EQ(playBackJournal(set.files).outcome, PlayBack::Outcome::Completed);
     EXPECT_FALSE(set.dir.exists("GLEANER.JNL"));
     EXPECT_EQ(testing::readPafSet(set.dir.path()).individualCount, plan.individual);
 }
