@@ -15,6 +15,7 @@
 #include "gedcom/gedcom_family.hpp"
 #include "gedcom/gedcom_file.hpp"
 #include "gedcom/gedcom_individual.hpp"
+#include "gedcom/gedcom_links.hpp"
 
 namespace gleaner {
 
@@ -156,12 +157,23 @@ void completeGedcomSetUp(App& app) {
     case GedcomOutput::Pending::Append:
         atPlace(ErrorPlace::GedcomSetUp, [&] {
             UniqueFd replaced;
+            AppendFindings found;
+            found.sourceNote = encodeGedcomText(gedcomSourceNoteLine(app.inputName), app.gedcom.charset);
             app.gedcom.lastIndividualNumber =
                 prepareGedcomAppend(file, kAppendBlockSize,
-                                    app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{}, &replaced);
+                                    app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{}, &replaced, &found);
             if (replaced.isOpen()) app.gedcomLock = std::move(replaced);
+            // A run that did not reach its trailer may have left records without their links.
+            if (!found.endedWithTrailer) {
+                const std::vector<MissingLinks> missing = missingGedcomLinks(file);
+                if (!missing.empty()) app.gedcomLock = insertGedcomLinks(file, missing, WithTrailer::No);
+            }
+            app.gedcom.lastFamilyNumber = found.highestFamily;
+            app.gedcom.sourceInFile = found.sourceOfText != 0;
+            app.gedcom.sourceNumber = app.gedcom.sourceInFile ? found.sourceOfText : found.highestSource + 1;
         });
         app.gedcom.nextIndividualNumber = app.gedcom.lastIndividualNumber + 1;
+        app.gedcom.nextFamilyNumber = app.gedcom.lastFamilyNumber + 1;
         if (app.gedcom.charset != GedcomCharset::Utf8)
             app.notices.push_back("  Records are added to this file in its own character set, " +
                                   std::string(gedcomCharsetName(app.gedcom.charset)));

@@ -137,7 +137,7 @@ private:
 }  // namespace
 
 long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize,
-                              std::string_view headerAddition, UniqueFd* newFile) {
+                              std::string_view headerAddition, UniqueFd* newFile, AppendFindings* findings) {
     const std::filesystem::path target = linkTarget(file);
     const UniqueFd opened = hostfd::openFile(target, O_RDWR);
     const int fd = opened.get();
@@ -147,9 +147,9 @@ long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blo
     if (!S_ISREG(old.st_mode)) throw FileError(ErrorKind::AccessError, target.string(), "not a regular file");
 
     NewContent content(fd, target);
-    const long long last =
-        scanGedcomLines(fd, keptLength(fd, static_cast<std::int64_t>(old.st_size), target), target,
-                        blockSize, content, headerAddition);
+    const std::int64_t kept = keptLength(fd, static_cast<std::int64_t>(old.st_size), target);
+    if (findings != nullptr) findings->endedWithTrailer = kept < textLength(fd, static_cast<std::int64_t>(old.st_size), target);
+    const long long last = scanGedcomLines(fd, kept, target, blockSize, content, headerAddition, findings);
     UniqueFd replaced = content.commit(old);
     if (newFile != nullptr) *newFile = std::move(replaced);
     return last;

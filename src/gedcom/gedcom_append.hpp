@@ -8,6 +8,7 @@
 // over the old file.
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "files/unique_fd.hpp"
@@ -27,7 +28,17 @@ inline constexpr long long kMaxIndividualNumber = 999'999'999'999'999'999LL;
 // link keeps pointing at the file. Throws FileError; the temporary file is always removed
 // and the old file is untouched on failure. When the content was rebuilt in a new file,
 // `newFile` receives it, open and locked. `blockSize` is for tests.
+// What an append learns of the file's records besides the highest person number.
+struct AppendFindings {
+    std::string sourceNote;       // the source note line looked for, as the file holds it
+    long long highestFamily = 0;  // the highest @F..@ FAM record number, 0 for none
+    long long highestSource = 0;  // the highest @S..@ SOUR record number
+    long long sourceOfText = 0;   // the first source record with the note line; 0 for none
+    bool endedWithTrailer = false;  // the file ended in "0 TRLR", as a finished run leaves it
+};
+
 long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize = kAppendBlockSize,
-                              std::string_view headerAddition = {}, UniqueFd* newFile = nullptr);
+                              std::string_view headerAddition = {}, UniqueFd* newFile = nullptr,
+                              AppendFindings* findings = nullptr);
 
 }  // namespace gleaner

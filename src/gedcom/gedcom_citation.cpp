@@ -31,13 +31,20 @@ void appendLongText(std::string& out, int level, std::string_view text) {
 
 }  // namespace
 
-std::string gedcomSourceNote(std::string_view textFile) { return "Text file: " + std::string(textFile); }
+constexpr std::string_view kSourceNoteHead = "1 NOTE Text file: ";
+
+std::string gedcomSourceNoteLine(std::string_view textFile) {
+    std::string line;
+    appendGedcomLine(line, kSourceNoteHead, textFile);
+    line.resize(line.size() - 2);  // without its CR LF
+    return line;
+}
 
 std::string buildGedcomSource(long long number, std::string_view title, std::string_view textFile) {
     std::string out;
     appendGedcomLine(out, "0 @S" + std::to_string(number) + "@ SOUR");
     appendGedcomLine(out, "1 TITL ", title.empty() ? textFile : title);
-    appendGedcomLine(out, "1 NOTE ", gedcomSourceNote(textFile));
+    out += gedcomSourceNoteLine(textFile) + "\r\n";
     return out;
 }
 

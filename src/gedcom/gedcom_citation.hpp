@@ -11,9 +11,9 @@ namespace gleaner {
 
 // "0 @Sn@ SOUR" with its title and a note naming the text file.
 std::string buildGedcomSource(long long number, std::string_view title, std::string_view textFile);
-// The note that names the text file, as a source record holds it (how an appended file's
-// source of the same text is found again).
-std::string gedcomSourceNote(std::string_view textFile);
+// The note line that names the text file in its source record (how an appended file's source
+// record of the same text is found again), without its line end.
+std::string gedcomSourceNoteLine(std::string_view textFile);
 // The lines of the marked values: "Line 3", "Lines 3-5", "Lines 1, 3-5, 9"; empty when none
 // was marked.
 std::string gedcomPageOfLines(std::span<const MarkedFrom> marked);

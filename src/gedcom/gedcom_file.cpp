@@ -11,7 +11,7 @@
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "gedcom/gedcom_append.hpp"
-#include "gedcom/gedcom_family.hpp"
+#include "gedcom/gedcom_links.hpp"
 #include "gedcom/gedcom_format.hpp"
 #include "gedcom/gedcom_individual.hpp"
 
@@ -34,35 +34,6 @@ std::int64_t appendWhole(const NamedPath& file, std::string_view bytes) {
     }
     // The bytes are on the disk: a failing close cannot take them back.
     return before;
-}
-
-// The file again with the lines each record lacks at its end, and the trailer.
-void rebuildWithLinks(const std::filesystem::path& file, const std::vector<MissingLinks>& missing) {
-    const std::filesystem::path target = linkTarget(file);
-    const UniqueFd fd = hostfd::openFile(target, O_RDONLY);
-    struct stat old {};
-    if (::fstat(fd.get(), &old) != 0) throwHostError(errno, target);
-    ReplacementFile replacement(target.parent_path(), kGedcomTemporaryPrefix);
-    std::vector<char> block(1 << 20);
-    std::int64_t offset = 0;
-    auto copyTo = [&](std::int64_t end) {
-        while (offset < end) {
-            const auto want = static_cast<std::size_t>(std::min<std::int64_t>(end - offset, static_cast<std::int64_t>(block.size())));
-            const std::size_t got = hostfd::readAt(fd.get(), block.data(), want, offset, target);
-            if (got != want) throwHostError(EIO, target);  // the file shrank under us
-            replacement.write(std::string_view(block.data(), got));
-            offset += static_cast<std::int64_t>(got);
-        }
-    };
-    for (const MissingLinks& record : missing) {
-        copyTo(record.recordEnd);
-        std::string lines;
-        for (const Link& link : record.links) appendGedcomLink(lines, link);
-        replacement.write(lines);  // pointers are ASCII in every set
-    }
-    copyTo(static_cast<std::int64_t>(old.st_size));
-    replacement.write(gedcom::kTrailer);
-    replacement.commit(target, &old);
 }
 
 }  // namespace
@@ -99,7 +70,7 @@ void writeGedcomTrailer(const std::filesystem::path& file, const std::vector<Mis
         appendWhole(file, gedcom::kTrailer);
         return;
     }
-    rebuildWithLinks(file, missing);
+    insertGedcomLinks(file, missing, WithTrailer::Yes);
 }
 
 }  // namespace gleaner

@@ -17,19 +17,43 @@ namespace gleaner {
 
 namespace {
 
-// Looks at each whole line for the individual records' numbers.
+// The number of a record line such as "0 @F12@ FAM", read from its fifth character on.
+long long recordNumber(std::string_view line) {
+    return std::clamp(wholeNumberOfText(line.substr(gedcom::kIndividualStart.size())), 0LL, kMaxIndividualNumber);
+}
+
+// Looks at each whole line for the records' numbers, and for the source record whose note
+// names the text being captured.
 class LineCheck {
 public:
+    explicit LineCheck(AppendFindings* findings) : findings_(findings) {}
     void see(std::string_view line) {
-        if (line.starts_with(gedcom::kIndividualStart) && line.find(gedcom::kIndividualTag) != std::string_view::npos) {
-            highest_ = std::max(highest_, std::clamp(wholeNumberOfText(line.substr(gedcom::kIndividualStart.size())),
-                                                     0LL, kMaxIndividualNumber));
+        if (line.starts_with(gedcom::kRecordStart)) {
+            source_ = 0;
+            if (line.starts_with(gedcom::kIndividualStart) && line.find(gedcom::kIndividualTag) != std::string_view::npos) {
+                highest_ = std::max(highest_, recordNumber(line));
+            } else if (findings_ != nullptr) {
+                seeOtherRecord(line);
+            }
+        } else if (source_ != 0 && line == findings_->sourceNote) {
+            if (findings_->sourceOfText == 0) findings_->sourceOfText = source_;
         }
     }
     long long highestIndividualNumber() const { return highest_; }
 
 private:
+    void seeOtherRecord(std::string_view line) {
+        if (line.starts_with(gedcom::kFamilyStart) && line.ends_with(gedcom::kFamilyTag)) {
+            findings_->highestFamily = std::max(findings_->highestFamily, recordNumber(line));
+        } else if (line.starts_with(gedcom::kSourceStart) && line.ends_with(gedcom::kSourceTag)) {
+            source_ = recordNumber(line);
+            findings_->highestSource = std::max(findings_->highestSource, source_);
+        }
+    }
+
     long long highest_ = 0;
+    AppendFindings* findings_;
+    long long source_ = 0;  // the source record the lines are in; 0 outside one
 };
 
 // The CRs and LFs of a block, found in one pass over it, 64 bytes at a time; the block must
@@ -115,8 +139,9 @@ private:
 }  // namespace
 
 long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::path& path,
-                          std::size_t blockSize, LineSink& sink, std::string_view headerAddition) {
-    LineCheck check;
+                          std::size_t blockSize, LineSink& sink, std::string_view headerAddition,
+                          AppendFindings* findings) {
+    LineCheck check(findings);
     Handover out(sink);
     // The addition goes in once, before the first line of level 0 after the first line.
     bool firstLine = true;
