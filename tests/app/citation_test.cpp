@@ -8,22 +8,13 @@ namespace gleaner {
 namespace {
 
 using testing::kHeader;
-using testing::ProgramRun;
 
 // Line 2 of the text is longer than a row: the loading cuts it, and "March" stands on the
 // row that goes on with it. The date is marked from there across the end of line 2.
 const std::string kText = "HARLAN\r\n" + std::string(78, 'a') + "born March\r\n12, 1831, in Greene\r\n";
 
-struct CitingRun : ProgramRun {
-    CitingRun() {
-        dir.write("a.txt", kText);
-        app.gedcom.today = "03-07-1993";
-        startGedcom("a.txt", "", "OUT.GED");
-        console.type("S");
-        console.press(kEnter);
-        console.type("D");
-        console.press(kEnter);
-    }
+struct CitingRun : testing::FilingRun {
+    CitingRun() : FilingRun(kText) {}
 };
 
 TEST(Citations, LinesOfTheFileAcrossCutLinesAndAMarkOverTwoLines) {

@@ -1,5 +1,5 @@
 #pragma once
-// A run writing a new OUT.GED in the scratch directory, dated 03-07-1993.
+// A run writing a new OUT.GED in the scratch directory from the text a.txt, dated 03-07-1993.
 #include <string>
 
 #include "support/program_run.hpp"
@@ -11,8 +11,8 @@ inline const std::string kHeader =
     "1 CHAR UTF-8\r\n1 GEDC\r\n2 VERS 5.5.1\r\n2 FORM LINEAGE-LINKED\r\n1 SUBM @U1@\r\n0 @U1@ SUBM\r\n1 NAME Tester\r\n";
 
 struct FilingRun : ProgramRun {
-    FilingRun() {
-        dir.write("a.txt", numberedLines(30));
+    explicit FilingRun(const std::string& text = numberedLines(30)) {
+        dir.write("a.txt", text);
         app.gedcom.today = "03-07-1993";
         startGedcom("a.txt", "", "OUT.GED");
         console.type("S");
