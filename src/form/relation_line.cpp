@@ -6,7 +6,7 @@ namespace gleaner {
 
 namespace {
 // The end of row 12 while a relation stands.
-constexpr std::string_view kRelationKeys = " <->drop <L>ist <H>elp";
+constexpr std::string_view kRelationKeys = " <->drop";
 
 std::string marriageText(const Marriage& m) {
     std::string place;
@@ -16,7 +16,10 @@ std::string marriageText(const Marriage& m) {
         place += part;
     }
     std::string text;
-    if (!m.date.empty()) text += " " + m.date;
+    // The date without the blanks that line its parts up in the file.
+    for (char c : m.date)
+        if (c != ' ' || (!text.empty() && text.back() != ' ')) text += c;
+    if (!text.empty()) text = " " + text;
     if (!place.empty()) text += " " + place;
     return text.empty() ? text : " m." + text;
 }

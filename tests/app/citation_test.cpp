@@ -52,7 +52,7 @@ TEST(Citations, TheMarriageCitesTheLinesItWasMarkedFrom) {
     run.console.type("pennsylvania");
     run.console.press(kEnter);
     run.run();
-    EXPECT_NE(run.row(12).find("Spouse of #1 HARLAN m.  12 Mar 1831 PA "), std::string::npos) << run.row(12);
+    EXPECT_NE(run.row(12).find("Spouse of #1 HARLAN m. 12 Mar 1831 PA "), std::string::npos) << run.row(12);
     run.console.press({charKey('F'), charKey('F'), kEsc});
     run.resume(Step{StepId::TextKeyLoop});
     ASSERT_TRUE(run.ended);
