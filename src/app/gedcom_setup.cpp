@@ -163,11 +163,8 @@ void completeGedcomSetUp(App& app) {
                 prepareGedcomAppend(file, kAppendBlockSize,
                                     app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{}, &replaced, &found);
             if (replaced.isOpen()) app.gedcomLock = std::move(replaced);
-            // A run that did not reach its trailer may have left records without their links.
-            if (!found.endedWithTrailer) {
-                const std::vector<MissingLinks> missing = missingGedcomLinks(file);
-                if (!missing.empty()) app.gedcomLock = insertGedcomLinks(file, missing, WithTrailer::No);
-            }
+            // A run stopped before its exit may have left records without their links.
+            if (found.linksIncomplete) app.gedcomLock = insertGedcomLinks(file, missingGedcomLinks(file));
             app.gedcom.lastFamilyNumber = found.highestFamily;
             app.gedcom.sourceInFile = found.sourceOfText != 0;
             app.gedcom.sourceNumber = app.gedcom.sourceInFile ? found.sourceOfText : found.highestSource + 1;

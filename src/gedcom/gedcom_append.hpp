@@ -23,7 +23,7 @@ inline constexpr std::size_t kAppendBlockSize = 64 * 1024;
 inline constexpr long long kMaxIndividualNumber = 999'999'999'999'999'999LL;
 
 // Rewrites the file as described, with `headerAddition` (whole lines) added at the end of its
-// header record, and returns the highest number of its individual records (lines that begin
+// header record and the trailer at its end (a final one kept as it stands), and returns the highest number of its individual records (lines that begin
 // with "0 @I" and hold "INDI"), 0 when it has none. A symbolic
 // link keeps pointing at the file. Throws FileError; the temporary file is always removed
 // and the old file is untouched on failure. When the content was rebuilt in a new file,
@@ -34,7 +34,9 @@ struct AppendFindings {
     long long highestFamily = 0;  // the highest @F..@ FAM record number, 0 for none
     long long highestSource = 0;  // the highest @S..@ SOUR record number
     long long sourceOfText = 0;   // the first source record with the note line; 0 for none
-    bool endedWithTrailer = false;  // the file ended in "0 TRLR", as a finished run leaves it
+    // The links between persons and families do not pair up (FAMS against HUSB and WIFE,
+    // FAMC against CHIL): a run was stopped before it completed them.
+    bool linksIncomplete = false;
 };
 
 long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize = kAppendBlockSize,

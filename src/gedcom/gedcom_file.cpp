@@ -19,21 +19,36 @@ namespace gleaner {
 
 namespace {
 
-// Writes the bytes at the end of the existing file in one go and syncs them. A failed write
-// or sync cuts the file back, so no part of the bytes is left behind.
-std::int64_t appendWhole(const NamedPath& file, std::string_view bytes) {
-    const UniqueFd fd = hostfd::openFile(file, O_WRONLY | O_APPEND);
-    std::int64_t before = -1;
+bool endsWithTrailer(int fd, std::int64_t size, const NamedPath& file) {
+    const std::string_view trailer = gedcom::kTrailer;
+    if (size < static_cast<std::int64_t>(trailer.size())) return false;
+    std::string tail(trailer.size(), '\0');
+    return hostfd::readAt(fd, tail.data(), tail.size(), size - static_cast<std::int64_t>(tail.size()), file) ==
+               tail.size() &&
+           tail == trailer;
+}
+
+// Writes the records in place of the trailer that ends the file, and the trailer after them,
+// in one write, and syncs them (invariant 2). A file that does not end with the trailer gets
+// both at its end. A failed write or sync puts the old length and trailer back, so no part of
+// the records is left behind. Returns where the records begin.
+std::int64_t writeBeforeTrailer(const NamedPath& file, std::string_view records) {
+    const UniqueFd fd = hostfd::openFile(file, O_RDWR);
+    const std::int64_t size = hostfd::sizeOf(fd.get(), file);
+    const bool trailed = endsWithTrailer(fd.get(), size, file);
+    const std::int64_t at = trailed ? size - static_cast<std::int64_t>(gedcom::kTrailer.size()) : size;
     try {
-        before = hostfd::sizeOf(fd.get(), file);
-        hostfd::writeAll(fd.get(), bytes, -1, file);
+        hostfd::writeAll(fd.get(), std::string(records) + std::string(gedcom::kTrailer), at, file);
         hostfd::syncFile(fd.get(), file);
     } catch (...) {
-        if (before >= 0 && ::ftruncate(fd.get(), static_cast<off_t>(before)) == 0) ::fsync(fd.get());
+        if (::ftruncate(fd.get(), static_cast<off_t>(size)) == 0) {
+            if (trailed) (void)::pwrite(fd.get(), gedcom::kTrailer.data(), gedcom::kTrailer.size(), at);
+            ::fsync(fd.get());
+        }
         throw;
     }
-    // The bytes are on the disk: a failing close cannot take them back.
-    return before;
+    // The records are on the disk: a failing close cannot take them back.
+    return at;
 }
 
 }  // namespace
@@ -44,12 +59,13 @@ UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader
     const bool existed = ::stat(target.c_str(), &old) == 0;
     ReplacementFile replacement(target.parent_path(), kGedcomTemporaryPrefix);
     replacement.write(buildGedcomHeader(header));
+    replacement.write(gedcom::kTrailer);
     return replacement.commit(target, existed ? &old : nullptr);
 }
 
 void writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
                            GedcomCharset charset) {
-    appendWhole(file, encodeGedcomText(buildGedcomIndividual(person, number), charset));
+    writeBeforeTrailer(file, encodeGedcomText(buildGedcomIndividual(person, number), charset));
 }
 
 std::vector<std::int64_t> appendGedcomRecords(const NamedPath& file, const std::vector<std::string>& records,
@@ -60,17 +76,21 @@ std::vector<std::int64_t> appendGedcomRecords(const NamedPath& file, const std::
         bytes += encodeGedcomText(record, charset);
         ends.push_back(static_cast<std::int64_t>(bytes.size()));
     }
-    const std::int64_t before = appendWhole(file, bytes);
+    const std::int64_t before = writeBeforeTrailer(file, bytes);
     for (std::int64_t& end : ends) end += before;
     return ends;
 }
 
 void writeGedcomTrailer(const std::filesystem::path& file, const std::vector<MissingLinks>& missing) {
-    if (missing.empty()) {
-        appendWhole(file, gedcom::kTrailer);
+    if (!missing.empty()) {
+        insertGedcomLinks(file, missing);
         return;
     }
-    insertGedcomLinks(file, missing, WithTrailer::Yes);
+    const UniqueFd fd = hostfd::openFile(file, O_RDWR);
+    const std::int64_t size = hostfd::sizeOf(fd.get(), file);
+    if (endsWithTrailer(fd.get(), size, file)) return;
+    hostfd::writeAll(fd.get(), gedcom::kTrailer, size, file);
+    hostfd::syncFile(fd.get(), file);
 }
 
 }  // namespace gleaner

@@ -35,11 +35,17 @@ public:
             } else if (findings_ != nullptr) {
                 seeOtherRecord(line);
             }
-        } else if (source_ != 0 && line == findings_->sourceNote) {
-            if (findings_->sourceOfText == 0) findings_->sourceOfText = source_;
+        } else if (findings_ != nullptr && line.starts_with("1 ")) {
+            countLink(line.substr(2, 4));
+            if (source_ != 0 && line == findings_->sourceNote && findings_->sourceOfText == 0)
+                findings_->sourceOfText = source_;
         }
     }
     long long highestIndividualNumber() const { return highest_; }
+    // The whole file was seen.
+    void finish() {
+        if (findings_ != nullptr) findings_->linksIncomplete = spouseLinks_ != 0 || childLinks_ != 0;
+    }
 
 private:
     void seeOtherRecord(std::string_view line) {
@@ -51,8 +57,17 @@ private:
         }
     }
 
+    // Each pointer between a person and a family counts one way, its reciprocal the other.
+    void countLink(std::string_view tag) {
+        if (tag == "FAMS") ++spouseLinks_;
+        else if (tag == "HUSB" || tag == "WIFE") --spouseLinks_;
+        else if (tag == "FAMC") ++childLinks_;
+        else if (tag == "CHIL") --childLinks_;
+    }
+
     long long highest_ = 0;
     AppendFindings* findings_;
+    long long spouseLinks_ = 0, childLinks_ = 0;
     long long source_ = 0;  // the source record the lines are in; 0 outside one
 };
 
@@ -235,6 +250,7 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
     }
     if (!headerAddition.empty()) out.changed(headerAddition);
     out.flush();
+    check.finish();
     return check.highestIndividualNumber();
 }
 

@@ -40,8 +40,7 @@ bool has(const RecordLinks& record, const Link& link) {
 
 }  // namespace
 
-UniqueFd insertGedcomLinks(const std::filesystem::path& file, const std::vector<MissingLinks>& missing,
-                           WithTrailer trailer) {
+UniqueFd insertGedcomLinks(const std::filesystem::path& file, const std::vector<MissingLinks>& missing) {
     const std::filesystem::path target = linkTarget(file);
     const UniqueFd fd = hostfd::openFile(target, O_RDONLY);
     struct stat old {};
@@ -49,12 +48,14 @@ UniqueFd insertGedcomLinks(const std::filesystem::path& file, const std::vector<
     ReplacementFile replacement(target.parent_path(), kGedcomTemporaryPrefix);
     std::vector<char> block(kBlock);
     std::int64_t offset = 0;
+    std::string last;  // the last bytes copied, to see whether the file ends with the trailer
     auto copyTo = [&](std::int64_t end) {
         while (offset < end) {
             const auto want = static_cast<std::size_t>(std::min<std::int64_t>(end - offset, kBlock));
             const std::size_t got = hostfd::readAt(fd.get(), block.data(), want, offset, target);
             if (got != want) throwHostError(EIO, target);  // the file shrank under us
             replacement.write(std::string_view(block.data(), got));
+            last = std::string_view(block.data(), got).substr(got - std::min(got, gedcom::kTrailer.size()));
             offset += static_cast<std::int64_t>(got);
         }
     };
@@ -63,9 +64,10 @@ UniqueFd insertGedcomLinks(const std::filesystem::path& file, const std::vector<
         std::string lines;
         for (const Link& link : record.links) appendGedcomLink(lines, link);
         replacement.write(lines);  // pointers are ASCII in every set the file can hold
+        last = lines;
     }
     copyTo(static_cast<std::int64_t>(old.st_size));
-    if (trailer == WithTrailer::Yes) replacement.write(gedcom::kTrailer);
+    if (!std::string_view(last).ends_with(gedcom::kTrailer)) replacement.write(gedcom::kTrailer);
     return replacement.commit(target, &old);
 }
 

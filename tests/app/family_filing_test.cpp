@@ -45,7 +45,7 @@ TEST(FamilyFiling, ACoupleTheirChildrenAndAParent) {
               "0 TRLR\r\n");
 }
 
-TEST(FamilyFiling, TheFileBeforeTheTrailerHoldsEveryFamilyWithItsMembers) {
+TEST(FamilyFiling, TheFileBeforeTheExitHoldsEveryFamilyWithItsMembers) {
     FilingRun run;
     file(run, "Harlan", 'M');
     file(run, "Moore", 'F', {charKey('=')});
@@ -57,7 +57,7 @@ TEST(FamilyFiling, TheFileBeforeTheTrailerHoldsEveryFamilyWithItsMembers) {
               "0 @I1@ INDI\r\n1 NAME   /HARLAN/\r\n1 SEX M\r\n"
               "0 @I2@ INDI\r\n1 NAME   /MOORE/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
               "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n"
-              "0 @I3@ INDI\r\n1 NAME   /ANN/\r\n1 SEX F\r\n1 FAMC @F1@\r\n");
+              "0 @I3@ INDI\r\n1 NAME   /ANN/\r\n1 SEX F\r\n1 FAMC @F1@\r\n0 TRLR\r\n");
 }
 
 TEST(FamilyFiling, TheRelationShowsOnRow12UntilDropped) {

@@ -191,7 +191,7 @@ TEST(GedcomFaults, TemporaryFilesOfEarlierRunsAreRemovedAtSetUp) {
     run.console.press(charKey('A'));
     run.run();
     EXPECT_TRUE(run.app.gedcomOutput);
-    EXPECT_EQ(run.dir.read("OUT.GED"), "0 HEAD\r\n1 CHAR UTF-8\r\n");
+    EXPECT_EQ(run.dir.read("OUT.GED"), "0 HEAD\r\n1 CHAR UTF-8\r\n0 TRLR\r\n");
     int temporaries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(run.dir.path())) {
         temporaries += entry.path().extension() == ".TEM" ? 1 : 0;

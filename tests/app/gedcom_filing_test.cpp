@@ -73,7 +73,7 @@ TEST(GedcomFiling, AFormWithoutANameIsNotFiled) {
     EXPECT_EQ(trimmed(run.row(12)), "  Nothing to file: the form holds no name");
     EXPECT_EQ(run.screen().cell(12, 1).colours, kReverse);
     EXPECT_EQ(run.screen().cell(12, 79).colours, kReverse);
-    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader);
+    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader + "0 TRLR\r\n");
     EXPECT_EQ(run.app.form.person.value(DOB), normaliseDate("12 May 1870").text);
 
     run.console.press(kDown);
@@ -93,7 +93,7 @@ TEST(GedcomFiling, ANameOfBlanksIsNoName) {
     run.typeInto(Giv1, " ");
     run.console.press({charKey('F'), charKey('M')});  // M would answer a sex prompt
     run.run();
-    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader);
+    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader + "0 TRLR\r\n");
     EXPECT_EQ(run.app.form.person.value(SurName), "   ");
     EXPECT_EQ(run.app.form.person.value(SEX), "");
 }
@@ -135,7 +135,8 @@ TEST(GedcomFiling, AFailedFilingSaysWhyAndKeepsThePersonAndTheNumber) {
     run.console.press({charKey('F'), kEsc});
     run.resume(Step{StepId::TextKeyLoop});
     ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.dir.read("OUT.GED"), filed + "0 @I2@ INDI\r\n1 NAME   /ROE/\r\n1 SEX F\r\n0 TRLR\r\n");
+    // The second record goes where the trailer stood.
+    EXPECT_EQ(run.dir.read("OUT.GED"), filed.substr(0, filed.size() - 8) + "0 @I2@ INDI\r\n1 NAME   /ROE/\r\n1 SEX F\r\n0 TRLR\r\n");
 }
 
 }  // namespace

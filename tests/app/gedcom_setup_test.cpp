@@ -73,7 +73,7 @@ TEST(GedcomSetUp, PathFromTheDirectoryText) {
         run.answerHeader();
         run.run();
         EXPECT_EQ(run.app.gedcom.path, c.path) << c.directory << "|" << c.fileName;
-        EXPECT_EQ(run.dir.read(c.host), header("OUT.GED")) << c.directory << "|" << c.fileName;
+        EXPECT_EQ(run.dir.read(c.host), header("OUT.GED") + "0 TRLR\r\n") << c.directory << "|" << c.fileName;
     }
 }
 
@@ -152,7 +152,7 @@ TEST(GedcomSetUp, ANameTheHostRefusesAsksAgain) {
     EXPECT_TRUE(run.app.gedcomOutput);
     EXPECT_EQ(run.app.gedcom.path, "OUT.GED");
     EXPECT_FALSE(std::filesystem::exists(run.dir / "NODIR"));
-    EXPECT_EQ(run.dir.read("OUT.GED"), header("OUT.GED"));
+    EXPECT_EQ(run.dir.read("OUT.GED"), header("OUT.GED") + "0 TRLR\r\n");
 }
 
 TEST(GedcomSetUp, AnEmptyFileIsTakenAsNew) {

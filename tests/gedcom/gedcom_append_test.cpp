@@ -21,14 +21,22 @@ using testing::TempDir;
 
 const std::string kHead = "0 HEAD\r\n1 SOUR X\r\n";
 
-// Appends to a file of that content; returns the last individual number and the new content.
+// A prepared file ends with the trailer, which records then go before: the content without it.
+std::string untrailed(const std::string& content) {
+    const std::string trailer = "0 TRLR\r\n";
+    EXPECT_TRUE(content.ends_with(trailer)) << content;
+    return content.ends_with(trailer) ? content.substr(0, content.size() - trailer.size()) : content;
+}
+
+// Appends to a file of that content; returns the last individual number and the new content
+// without its trailer.
 std::pair<long long, std::string> appendTo(const std::string& content) {
     TempDir dir;
     dir.write("OUT.GED", content);
     const long long last = prepareGedcomAppend(dir / "OUT.GED");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "only the GEDCOM file is left";
-    return {last, dir.read("OUT.GED")};
+    return {last, untrailed(dir.read("OUT.GED"))};
 }
 
 TEST(GedcomAppend, HighestIndividualNumber) {
@@ -88,7 +96,7 @@ TEST(GedcomAppend, LinesAcrossTheReadBlocksAreCopiedOnce) {
             TempDir dir;
             dir.write("OUT.GED", content);
             EXPECT_EQ(prepareGedcomAppend(dir / "OUT.GED", block), 8) << block;
-            EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n\r\n0 @I7@ INDI\r\n1 NAME x\r\n0 TRLR\r\n0 @I8@ INDI\r\n")
+            EXPECT_EQ(untrailed(dir.read("OUT.GED")), "0 HEAD\r\n\r\n0 @I7@ INDI\r\n1 NAME x\r\n0 TRLR\r\n0 @I8@ INDI\r\n")
                 << "block " << block << ", line end of " << lineEnd.size();
         }
     }
@@ -105,7 +113,7 @@ TEST(GedcomAppend, KeepsTheModeAndALinkToTheFile) {
 
         prepareGedcomAppend(dir / "OUT.GED");
         EXPECT_TRUE(std::filesystem::is_symlink(dir / "OUT.GED"));
-        EXPECT_EQ(dir.read("data/REAL.GED"), "0 HEAD\r\n");
+        EXPECT_EQ(untrailed(dir.read("data/REAL.GED")), "0 HEAD\r\n");
         struct stat info {};
         ASSERT_EQ(::stat((dir / "data/REAL.GED").c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -126,8 +134,8 @@ TEST(GedcomAppend, AFileThatOnlyLosesItsEndIsChangedInPlace) {
         dir.write("OUT.GED", c.content);
         std::filesystem::create_hard_link(dir / "OUT.GED", dir / "LINK.GED");
         prepareGedcomAppend(dir / "OUT.GED");
-        EXPECT_EQ(dir.read("OUT.GED"), c.result);
-        EXPECT_EQ(dir.read("LINK.GED"), c.result) << "the same file, not a new one";
+        EXPECT_EQ(untrailed(dir.read("OUT.GED")), c.result);
+        EXPECT_EQ(untrailed(dir.read("LINK.GED")), c.result) << "the same file, not a new one";
     }
 }
 
@@ -139,7 +147,7 @@ TEST(GedcomAppend, NeverUsesOrFollowsAnExistingTemporaryName) {
     std::filesystem::create_symlink("elsewhere", dir / "GED1.TEM");
 
     prepareGedcomAppend(dir / "OUT.GED");
-    EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n");
+    EXPECT_EQ(untrailed(dir.read("OUT.GED")), "0 HEAD\r\n");
     EXPECT_EQ(dir.read("GED.TEM"), "the user's own file");
     EXPECT_EQ(dir.read("elsewhere"), "untouched");
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "GED1.TEM"));
@@ -153,7 +161,7 @@ TEST(GedcomAppend, AFailureLeavesTheFileAsItWasAndNoTemporaryFile) {
     for (int n = 1; n < 100; ++n) dir.write("GED" + std::to_string(n) + ".TEM", "");
     dir.write("OUT.GED", "0 HEAD\n0 TRLR\n");
     prepareGedcomAppend(dir / "OUT.GED");
-    EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n");
+    EXPECT_EQ(untrailed(dir.read("OUT.GED")), "0 HEAD\r\n");
 
     // Writing the temporary file fails half way (the file may not grow past 40 bytes).
     const std::string lines = "0 HEAD\n1 NOTE " + std::string(60, 'n') + "\n0 TRLR\n";

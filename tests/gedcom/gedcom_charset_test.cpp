@@ -56,10 +56,10 @@ TEST(GedcomCharset, RecordsAreWrittenInTheFilesSet) {
     };
     for (const Case& c : cases) {
         TempDir dir;
-        dir.write("OUT.GED", "0 HEAD\r\n");
+        dir.write("OUT.GED", "0 HEAD\r\n0 TRLR\r\n");
         writeGedcomIndividual(dir / "OUT.GED", person, 1, c.charset);
         EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME   " + std::string(c.name) +
-                                           "\r\n1 BIRT\r\n2 PLAC " + c.place + "\r\n")
+                                           "\r\n1 BIRT\r\n2 PLAC " + c.place + "\r\n0 TRLR\r\n")
             << static_cast<int>(c.charset);
     }
 }
