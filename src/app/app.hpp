@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/step.hpp"
+#include "text/step.hpp"
 #include "console/console.hpp"
 #include "files/file_error.hpp"
 #include "files/unique_fd.hpp"
@@ -23,6 +23,7 @@ struct PafOutput {
     std::string path;        // the typed directory, normalised; ends in a backslash
     std::string indivName;   // path + INDIV2.DAT, leading blanks removed
     bool madeThisRun = false;  // the set was created at the not-found dialogue of this run
+    bool folderMadeThisRun = false;  // and its folder with it
     NameTreeCache names;     // NAME2.DAT as the last filing left it
 };
 
@@ -73,7 +74,7 @@ struct App {
     UniqueFd gedcomLock;  // the GEDCOM file, locked from set-up to exit
 
     std::string promptMessage;        // why the name given at a set-up prompt cannot be used
-    std::string filingMessage;        // why the last filing failed, shown on row 12
+    std::optional<FileError> filingError;  // why the last filing failed, shown on row 12
     std::vector<std::string> notices; // said on row 12, one a key, when the working screen first shows
     bool filedAnyway = false;         //   ... though the person was filed
     std::optional<FileError> fatal;   // the error that ended the program
@@ -88,9 +89,5 @@ struct App {
 int runProgram(App& app, Step start = Step{StepId::TitleScreen});
 // Runs one step and returns the next (exposed for tests that start mid-way).
 Step runStep(App& app, Step step);
-// What the program says on standard error about the error that ended it.
-std::string fatalReport(const FileError& error);
-// The error trap: where the program goes on after a file error.
-Step routeError(App& app, const FileError& error);
 
 }  // namespace gleaner

@@ -23,6 +23,7 @@ std::string_view failedAction(ErrorPlace place) {
     case ErrorPlace::GedcomSetUp:
     case ErrorPlace::GedcomWrite:
     case ErrorPlace::PafProbe:
+    case ErrorPlace::PafFolder:
     case ErrorPlace::PafSetUp:
     case ErrorPlace::PafFiling: break;
     }
@@ -77,7 +78,7 @@ Step leaveProgram(App& app) {
     }
     // Esc leaves from the screen an Esc in the text window leaves from; any other key goes
     // back to it.
-    const Step back = toStep(app.textWindow().resumeTextKeys());
+    const Step back = app.textWindow().resumeTextKeys();
     return key == kEsc ? Step{StepId::TextWindowExit} : back;
 }
 

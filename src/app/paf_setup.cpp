@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 #include "app/prompt_text.hpp"
 #include "files/host_fd.hpp"
@@ -18,6 +20,20 @@ namespace gleaner {
 namespace {
 
 PafFiles filesOf(const App& app) { return pafFilesIn(app.paf.path, app.startDirectory); }
+
+// The folder the set's files go in, as this machine names it.
+std::filesystem::path setFolder(const App& app) {
+    return atPlace(ErrorPlace::PafProbe, [&] { return app.host(app.paf.indivName).parent_path(); });
+}
+
+// True when the set's folder can be made: nothing has its name (a file of that name is left
+// for the probe to refuse), and the folder it goes in exists (a path missing more than one
+// folder is refused at the prompt, as a mistyped one most likely).
+bool folderToMake(const std::filesystem::path& folder) {
+    std::error_code failed;
+    return std::filesystem::symlink_status(folder, failed).type() == std::filesystem::file_type::not_found &&
+           std::filesystem::is_directory(folder.parent_path(), failed);
+}
 
 // What row 12 says of a journal found in the set.
 void noticePlayBack(App& app, const PlayBack& playBack) {
@@ -77,7 +93,7 @@ Step pafSetUp(App& app) {
 
     const std::filesystem::path individuals =
         atPlace(ErrorPlace::PafProbe, [&] { return app.host(app.paf.indivName); });
-    if (!pafSetPresent(individuals)) return Step{StepId::PafNotFound};
+    if (folderToMake(individuals.parent_path()) || !pafSetPresent(individuals)) return Step{StepId::PafNotFound};
     UniqueFd opened = atPlace(ErrorPlace::PafProbe, [&] { return hostfd::openFile(individuals, O_RDWR); });
     const bool taken = atPlace(ErrorPlace::PafProbe, [&] { return takeSet(app, std::move(opened)); });
     return Step{taken ? StepId::LoadAndShow : StepId::PafSetUp};
@@ -91,11 +107,18 @@ Step pafNotFound(App& app) {
     s.setColours(kBright);
     s.printText(app.paf.path, true);
     s.setColours(kNormal);
+    const std::filesystem::path folder = setFolder(app);
+    const bool noFolder = folderToMake(folder);
+    if (noFolder) s.printText("The folder does not exist: C creates it and the new set in it", true);
     s.printText("", true);
     printAlternating(s, {"Do you want <", "C", ">reate them, <", "R", ">e-enter, or <", "Q", ">uit :"});
     const Key key = waitForOneOf(app.console, "CRQ");
     if (key.isLetter('R')) return Step{StepId::PafSetUp};
     if (key.isLetter('Q')) return Step{StepId::NormalExit};
+    if (noFolder) {
+        atPlace(ErrorPlace::PafFolder, [&] { hostfd::makeDirectory(NamedPath{folder, app.paf.path}); });
+        app.paf.folderMadeThisRun = true;
+    }
     UniqueFd individuals = createPafSet(atPlace(ErrorPlace::PafSetUp, [&] { return filesOf(app); }));
     app.paf.madeThisRun = true;
     const bool taken = atPlace(ErrorPlace::PafSetUp, [&] { return takeSet(app, std::move(individuals)); });
@@ -106,9 +129,12 @@ void abandonPafSetUp(App& app) {
     if (!app.paf.madeThisRun) return;
     try {
         removeNewPafSet(filesOf(app));
+        // Only an empty folder goes: one that holds anything else is kept.
+        if (app.paf.folderMadeThisRun) ::rmdir(setFolder(app).c_str());
     } catch (const FileError&) {
     }
     app.paf.madeThisRun = false;
+    app.paf.folderMadeThisRun = false;
 }
 
 Step filePafPerson(App& app) {
@@ -119,7 +145,7 @@ Step filePafPerson(App& app) {
             atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, app.form.person, app.paf.names); });
         noticePlayBack(app, filed.playBack);
     } catch (const FiledWithError& filed) {
-        app.filingMessage = filed.error.file() + ": " + filed.error.hostText();
+        app.filingError = filed.error;
         app.filedAnyway = true;
         return Step{StepId::FilingFailed};
     }

@@ -84,7 +84,7 @@ Step declareRelation(App& app, Key key, int person, int family) {
         app.form.relation = relation;
     }
     app.window.keyLine = relationKeyLine(app.form.relation, app.form.person.value(SEX));
-    return toStep(app.textWindow().resumeTextKeys());
+    return app.textWindow().resumeTextKeys();
 }
 
 }  // namespace gleaner

@@ -67,9 +67,6 @@ public:
         *this = earlier;
         version_ = version + 1;
     }
-
-    // The 80 characters of a row as one text (for tests and diagnostics).
-    std::string rowText(int row) const;
     // Counts every change, so a display can tell whether it must redraw.
     std::uint64_t version() const { return version_; }
 

@@ -113,7 +113,7 @@ void ReplacementFile::put(std::string_view bytes) {
 }
 
 UniqueFd ReplacementFile::commit(const NamedPath& target, const struct stat* old,
-                                 Durability durability) {
+                                 SyncWrites sync) {
     flush();
     if (old != nullptr) {
         // Only the owner's own files can be handed on; otherwise the new file is the user's.
@@ -125,7 +125,7 @@ UniqueFd ReplacementFile::commit(const NamedPath& target, const struct stat* old
         ::umask(mask);
         [[maybe_unused]] const int modeSet = ::fchmod(fd_.get(), 0644 & ~mask);
     }
-    const bool synced = durability == Durability::Synced;
+    const bool synced = sync == SyncWrites::Yes;
     if (synced) hostfd::syncFile(fd_.get(), path_);
     if (::rename(path_.c_str(), target.host.c_str()) != 0) throwHostError(errno, target);
     committed_ = true;

@@ -12,13 +12,10 @@
 #include <string_view>
 #include <sys/stat.h>
 
+#include "files/sync_writes.hpp"
 #include "files/unique_fd.hpp"
 
 namespace gleaner {
-
-// Whether a step is put on the disk before it returns. Unsynced is for measuring the work
-// alone, never for the program's own files.
-enum class Durability { Synced, Unsynced };
 
 class ReplacementFile {
 public:
@@ -38,10 +35,10 @@ public:
 
     // Writes what is buffered, gives the file the mode and owner of `old` when given (else
     // the usual mode of a new file), puts it on the disk, renames it to `target` and syncs
-    // the directory (the two syncs left out when Unsynced). Returns the file, still open and
+    // the directory (the two syncs left out with SyncWrites::No). Returns the file, still open and
     // locked. Throws FileError; the target is then unchanged.
     UniqueFd commit(const NamedPath& target, const struct stat* old = nullptr,
-                    Durability durability = Durability::Synced);
+                    SyncWrites sync = SyncWrites::Yes);
 
 private:
     void flush();

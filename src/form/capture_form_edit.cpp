@@ -15,10 +15,12 @@ namespace {
 constexpr std::string_view kNotesFullLine =
     "  ** No room in the notes: the wording of this date is not kept (See Notes) ** ";
 static_assert(kNotesFullLine.size() == 79);
+constexpr std::string_view kNoRoomForPieceLine = " ** No room in the notes: the five note lines cannot hold it, nothing stored **";
+static_assert(kNoRoomForPieceLine.size() <= 79);
 
 }  // namespace
 
-ScreenStep CaptureForm::editForm() {
+Step CaptureForm::editForm() {
     Screen& s = screen();
     s.setScrollWindow(kFormFirstRow, kFormLastRow);
     console.beep();
@@ -43,17 +45,17 @@ ScreenStep CaptureForm::editForm() {
                 window.mark.capture = key.isLetter('F') ? "F" : "M";
                 return storeCapture();
             } else if (key.isLetter('M') && form.relation.kind == RelationKind::Spouse) {
-                if (std::optional<ScreenStep> stored = editMarriage()) return *stored;
+                if (std::optional<Step> stored = editMarriage()) return *stored;
                 printKeyLine(s, kFormKeyLine);
                 s.setColours(kBright);
             } else if (key == kIns) {
                 if (noteField)
-                    typeNoteText(field - NoteLine1 + 1);
+                    typeNoteText(noteLineOf(field));
                 else
                     typeField(field);
                 return storeCapture(StoreKind::Typed);
             } else if (key == kDel && noteField) {
-                deleteNoteLine(field - NoteLine1 + 1);
+                deleteNoteLine(noteLineOf(field));
                 return storeCapture(StoreKind::AfterNoteDelete);
             } else if (key == kEnter) {
                 return storeCapture();
@@ -68,7 +70,7 @@ ScreenStep CaptureForm::editForm() {
             } else if (key == kUp) {
                 field = fieldAbove(field);
             } else if (key.isLetter('N')) {
-                field = nextNoteLine(form.person);
+                field = nextNoteLine(form.person, window.mark.capture.size());
             } else if (key.isLetter('S')) {
                 field = SurName;
             } else if (key.isLetter('H')) {
@@ -85,14 +87,14 @@ ScreenStep CaptureForm::editForm() {
     }
 }
 
-ScreenStep CaptureForm::leaveFormWithoutStoring() {
+Step CaptureForm::leaveFormWithoutStoring() {
     Screen& s = screen();
     printKeyLine(s, window.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     window.mark.repaintBlock(s);
     window.mark.capture.clear();
     s.moveCursor(window.row, window.column, true);
-    return ScreenStep{ScreenStepId::TextKeyLoop};
+    return Step{StepId::TextKeyLoop};
 }
 
 void CaptureForm::showFormHelp() {
@@ -108,9 +110,19 @@ void CaptureForm::typeField(Field field) {
     const ScreenPosition at = form.entryOf(field);
     s.moveCursor(at.row, at.column);
     s.printText(std::string(isDateField(field) ? kDateValueWidth : kValueWidth, ' '));
-    s.moveCursor(at.row, at.column);
-    // Typing stops at what the field keeps.
-    window.mark.capture = console.readLine(kFieldCapacity);
+    if (isDateField(field)) {
+        // A date is typed on row 12, where the whole of a long one shows, and read whole.
+        s.setColours(kNormal);
+        s.moveCursor(kKeyLineRow, 1);
+        s.printText(std::string(kScreenColumns - 1, ' '));
+        s.moveCursor(kKeyLineRow, 1);
+        s.setColours(kBright);
+        window.mark.capture = console.readLine(kTypedDateCapacity, form.typedTextCut);
+    } else {
+        // Typing stops at what the field keeps.
+        s.moveCursor(at.row, at.column);
+        window.mark.capture = console.readLine(kFieldCapacity);
+    }
     s.moveCursor(at.row, at.column);
 }
 
@@ -119,14 +131,16 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     std::string& value = form.person.value(field);
     bool wordingKept = true;
     if (isDateField(field)) {
+        dropDateWording(field);
         if (buffer.empty()) {
             value.clear();
         } else {
-            // A typed value that fills the field may have been cut short.
-            const bool mayBeCut = kind == StoreKind::Typed && buffer.size() >= kFieldCapacity;
-            NormalisedDate date = normaliseDate(buffer, mayBeCut ? TextEnd::Cut : TextEnd::Whole);
+            // A typed date that lost a key at the limit is not what was typed.
+            const bool cut = kind == StoreKind::Typed && form.typedTextCut;
+            NormalisedDate date =
+                normaliseDate(buffer, {form.numberOrder, cut ? TextEnd::Cut : TextEnd::Whole});
             *form.person.datePartsFor(field) = date.parts;
-            if (date.parts.month == SeeNotesMonth && kind != StoreKind::SeeNotesKey) {
+            if (date.parts.month == kSeeNotesMonth && kind != StoreKind::SeeNotesKey) {
                 wordingKept = keepDateWording(field, buffer);
             }
             buffer = date.text;
@@ -159,10 +173,11 @@ MarkedFrom CaptureForm::markedBlock() const {
     return MarkedFrom{lineOfRow(cells.front().row), lineOfRow(cells.back().row), window.mark.capture};
 }
 
-ScreenStep CaptureForm::storeCapture(StoreKind kind) {
+Step CaptureForm::storeCapture(StoreKind kind) {
     const Field field = form.currentField;
     std::string cutTo;  // the kept value, when a longer one was cut
     bool wordingKept = true;
+    bool stored = true;
     if (kind != StoreKind::AfterNoteDelete) {
         // A value typed, set by a key or emptied was read nowhere in the text.
         const MarkedFrom marked = kind == StoreKind::Marked && field != SEX ? markedBlock() : MarkedFrom{};
@@ -179,22 +194,22 @@ ScreenStep CaptureForm::storeCapture(StoreKind kind) {
             }
         }
         if (isNoteField(field))
-            storeNoteLine(field - NoteLine1 + 1);
+            stored = storeNoteLine(noteLineOf(field));
         else
             wordingKept = storeIntoField(field, kind);
         window.mark.capture.clear();
     }
-    const ScreenStep next = returnToTextWindow(cutTo);
-    if (!wordingKept) {
-        // Row 12 tells why the wording is missing from the notes until the next key.
-        printMessageLine(screen(), kNotesFullLine);
-        window.keyLineMessage = true;
-        screen().moveCursor(window.row, window.column, true);
+    const Step next = returnToTextWindow(cutTo);
+    // Row 12 tells until the next key why something is missing from the notes.
+    if (!wordingKept) textWindow().showMessage(kNotesFullLine);
+    if (!stored) {
+        console.beep();
+        textWindow().showMessage(kNoRoomForPieceLine);
     }
     return next;
 }
 
-ScreenStep CaptureForm::returnToTextWindow(const std::string& cutTo) {
+Step CaptureForm::returnToTextWindow(const std::string& cutTo) {
     Screen& s = screen();
     console.beep();
     if (cutTo.empty()) {
@@ -210,7 +225,7 @@ ScreenStep CaptureForm::returnToTextWindow(const std::string& cutTo) {
     window.mark.repaintBlock(s);
     window.column = std::min(window.column + 1, kScreenColumns);
     s.moveCursor(window.row, window.column, true);
-    return ScreenStep{ScreenStepId::TextKeyLoop};
+    return Step{StepId::TextKeyLoop};
 }
 
 void CaptureForm::askSex() {

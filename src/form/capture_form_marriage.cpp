@@ -14,8 +14,8 @@ namespace {
 constexpr std::string_view kMarriagePromptLine =
     "  Marriage:  <1> date,  <2> <3> <4> <5> the parts of its place,  <ESC> back    ";
 static_assert(kMarriagePromptLine.size() == 79);
-// The label of the marriage date in a note that keeps its wording.
-constexpr std::string_view kMarriageDateLabel = "MARR";
+// What a note that keeps the marriage date's wording begins with.
+constexpr std::string_view kMarriageWordingStart = "MARR: ";
 constexpr int kLabelWidth = 14;  // " MARR place3: "
 
 std::string partLabel(int part) {
@@ -24,7 +24,7 @@ std::string partLabel(int part) {
 
 }  // namespace
 
-std::optional<ScreenStep> CaptureForm::editMarriage() {
+std::optional<Step> CaptureForm::editMarriage() {
     Screen& s = screen();
     printKeyLine(s, kMarriagePromptLine);
     int part = -1;  // 0 the date, 1-4 the place parts
@@ -54,7 +54,7 @@ std::optional<ScreenStep> CaptureForm::editMarriage() {
             printMessageLine(s, label);
             s.setColours(kReverse);
             s.moveCursor(kKeyLineRow, kLabelWidth + 1, true);
-            buffer = console.readLine(kFieldCapacity);
+            buffer = part == 0 ? console.readLine(kTypedDateCapacity, form.typedTextCut) : console.readLine(kFieldCapacity);
             kind = StoreKind::Typed;
             break;
         }
@@ -63,13 +63,15 @@ std::optional<ScreenStep> CaptureForm::editMarriage() {
     std::string cutTo;
     bool wordingKept = true;
     if (part == 0) {
+        // The note that kept an earlier wording goes with it.
+        removeNoteStartingWith(kMarriageWordingStart);
         if (buffer.empty()) {
             value.clear();
         } else {
-            const bool mayBeCut = kind == StoreKind::Typed && buffer.size() >= kFieldCapacity;
-            const NormalisedDate date = normaliseDate(buffer, mayBeCut ? TextEnd::Cut : TextEnd::Whole);
+            const bool cut = kind == StoreKind::Typed && form.typedTextCut;
+            const NormalisedDate date = normaliseDate(buffer, {form.numberOrder, cut ? TextEnd::Cut : TextEnd::Whole});
             m.dateParts = date.parts;
-            if (date.parts.month == SeeNotesMonth) wordingKept = keepDateWording(kMarriageDateLabel, buffer);
+            if (date.parts.month == kSeeNotesMonth) wordingKept = keepDateWording(kMarriageWordingStart, buffer);
             value = date.text;
         }
     } else {
@@ -81,7 +83,7 @@ std::optional<ScreenStep> CaptureForm::editMarriage() {
     }
     buffer.clear();
     window.keyLine = relationKeyLine(form.relation, form.person.value(SEX));
-    const ScreenStep next = returnToTextWindow(cutTo);
+    const Step next = returnToTextWindow(cutTo);
     if (!wordingKept) {
         printMessageLine(screen(), "  ** No room in the notes: the wording of the marriage date is not kept **");
         window.keyLineMessage = true;

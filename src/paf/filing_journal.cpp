@@ -174,7 +174,7 @@ std::optional<Journal> parseJournal(std::string_view bytes) {
 void writeJournal(const PafFiles& files, const Journal& journal, SyncWrites sync) {
     ReplacementFile file(files.individuals.host.parent_path(), kPafTemporaryPrefix);
     file.write(journalBytes(journal));
-    file.commit(files.journal, nullptr, sync == SyncWrites::Yes ? Durability::Synced : Durability::Unsynced);
+    file.commit(files.journal, nullptr, sync);
 }
 
 void removeJournal(const PafFiles& files, SyncWrites sync) {
@@ -250,7 +250,7 @@ std::string bytesOf(const PafFiles& files, const JournalFile& entry) {
 std::string putAside(const PafFiles& files) {
     const std::filesystem::path& journal = files.journal.host;
     for (int n = 1; n <= kMostPutAside; ++n) {
-        const std::string name = std::string(kJournalName.substr(0, kJournalName.size() - 2)) + (n < 10 ? "0" : "") +
+        std::string name = std::string(kJournalName.substr(0, kJournalName.size() - 2)) + (n < 10 ? "0" : "") +
                                  std::to_string(n);
         const std::filesystem::path aside = journal.parent_path() / name;
         if (::link(journal.c_str(), aside.c_str()) == 0) {

@@ -32,7 +32,7 @@ TEST(Citations, LinesOfTheFileAcrossCutLinesAndAMarkOverTwoLines) {
               "0 @S1@ SOUR\r\n1 TITL S\r\n1 NOTE Text file: a.txt\r\n"
               "0 @I1@ INDI\r\n1 NAME Josiah  /HARLAN/\r\n1 SEX M\r\n"
               "1 BIRT\r\n2 DATE  12 Mar 1831\r\n"
-              "2 SOUR @S1@\r\n3 PAGE Lines 2-3\r\n3 DATA\r\n4 TEXT March 12, 1831,\r\n"
+              "2 SOUR @S1@\r\n3 PAGE Lines 2-3\r\n3 DATA\r\n4 TEXT March 12, 1831\r\n"
               "1 SOUR @S1@\r\n2 PAGE Lines 1-3\r\n"
               "0 TRLR\r\n");
 }
@@ -59,7 +59,7 @@ TEST(Citations, TheMarriageCitesTheLinesItWasMarkedFrom) {
     const std::string file = run.dir.read("OUT.GED");
     EXPECT_NE(file.find("0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 MARR\r\n"), std::string::npos) << file;
     EXPECT_NE(file.find("2 DATE  12 Mar 1831\r\n2 PLAC  , , PA\r\n2 SOUR @S1@\r\n3 PAGE Lines 2-3\r\n3 DATA\r\n"
-                        "4 TEXT March 12, 1831,\r\n"),
+                        "4 TEXT March 12, 1831\r\n"),
               std::string::npos)
         << file;
     // The source record comes before the first record that cites it.

@@ -44,8 +44,8 @@ TEST(FamilyAppend, NumbersGoOnAfterTheHighestAndTheTextKeepsItsOneSource) {
     // The first page starts at line 1, the page after a filing at the top marker: each mark
     // takes the row's second line.
     EXPECT_EQ(file.substr(file.find("0 @I8@")),
-              "0 @I8@ INDI\r\n1 NAME   /MOORE,/\r\n1 SEX M\r\n1 SOUR @S2@\r\n2 PAGE Line 2\r\n1 FAMS @F5@\r\n"
-              "0 @I9@ INDI\r\n1 NAME   /HARLAN,/\r\n1 SEX M\r\n1 FAMS @F5@\r\n1 SOUR @S2@\r\n2 PAGE Line 1\r\n"
+              "0 @I8@ INDI\r\n1 NAME   /MOORE/\r\n1 SEX M\r\n1 SOUR @S2@\r\n2 PAGE Line 2\r\n1 FAMS @F5@\r\n"
+              "0 @I9@ INDI\r\n1 NAME   /HARLAN/\r\n1 SEX M\r\n1 FAMS @F5@\r\n1 SOUR @S2@\r\n2 PAGE Line 1\r\n"
               "0 @F5@ FAM\r\n1 HUSB @I8@\r\n1 WIFE @I9@\r\n"
               "0 TRLR\r\n");
 }

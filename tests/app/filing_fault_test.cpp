@@ -18,6 +18,7 @@
 #include "paf/filing_journal.hpp"
 #include "paf/paf_set.hpp"
 #include "text/screen_texts.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
@@ -214,7 +215,8 @@ bool holdsWithoutWriteAccess(const std::function<bool()>& check) {
 }
 
 TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
-    testing::TempDir dir;
+    // The ordinary user must reach the folder: a checkout inside a private folder would not do.
+    testing::TempDir dir(std::filesystem::temp_directory_path());
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     dir.write("a.txt", "x\r\n");
     for (const char* name : {"EMPTY", "SET", "GED"}) std::filesystem::create_directory(dir / name);
@@ -232,12 +234,15 @@ TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
         const char* folder;
         const char* message;
         const char* prompt;
+        char answer = 0;  // the key pressed at the not-found dialogue
     };
     const Case cases[] = {
         {"no set, and none can be made", '1', "C:\\EMPTY", "Cannot use C:\\EMPTY\\: Permission denied",
          "Enter drive:\\path of PAF Data files :"},
         {"a set of files that cannot be written", '1', "C:\\SET", "Cannot use C:\\SET\\: Permission denied",
          "Enter drive:\\path of PAF Data files :"},
+        {"no folder, and none can be made", '1', "C:\\EMPTY\\NEW",
+         "Could not create the folder C:\\EMPTY\\NEW\\: Permission denied", "Do you want <C>reate them", 'C'},
         {"an LF GEDCOM file in a folder that cannot be written", '2', "GED", "Cannot use GED\\OUT.GED: GED*.TEM: Permission denied",
          "Enter drive:\\path of GEDCOM File to save :"},
     };
@@ -252,6 +257,7 @@ TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
             console.press(charKey(c.menu));
             console.type(c.folder);
             console.press(kEnter);
+            if (c.answer != 0) console.press(charKey(c.answer));
             if (c.menu == '2') {
                 console.type("OUT.GED");
                 console.press({kEnter, charKey('A')});
@@ -264,9 +270,9 @@ TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
             // The message, and below it the prompt waiting again.
             int message = 0;
             for (int r = 1; r <= 25; ++r) {
-                if (testing::trimmed(s.rowText(r)) == c.message) message = r;
+                if (testing::trimmed(rowText(s, r)) == c.message) message = r;
             }
-            const std::string prompt = testing::trimmed(s.rowText(s.cursorRow()));
+            const std::string prompt = testing::trimmed(rowText(s, s.cursorRow()));
             return message > 0 && message < s.cursorRow() && prompt.find(c.prompt) != std::string::npos;
         });
         EXPECT_TRUE(held);

@@ -4,6 +4,7 @@
 
 #include "app/person_list.hpp"
 #include "support/gedcom_run.hpp"
+#include "support/screen_text.hpp"
 
 namespace gleaner {
 namespace {
@@ -56,7 +57,7 @@ TEST(PersonList, EscGoesBackToTheTextAsItWas) {
     const Screen before = run.screen();
     run.console.press({charKey('L'), kPgUp, kDown, kEsc});
     run.resume(Step{StepId::TextKeyLoop});
-    for (int r = 1; r <= kScreenRows; ++r) EXPECT_EQ(run.row(r), before.rowText(r)) << r;
+    for (int r = 1; r <= kScreenRows; ++r) EXPECT_EQ(run.row(r), rowText(before, r)) << r;
     EXPECT_EQ(run.screen().cursorRow(), before.cursorRow());
     EXPECT_EQ(run.screen().cursorColumn(), before.cursorColumn());
     EXPECT_EQ(run.app.form.person.value(Giv1), "Unfiled");

@@ -58,12 +58,12 @@ wait_for "HISTORY OF MILLBROOK TOWNSHIP"
 
 # I1 Josiah HARLAN, born March 12, 1831, in Greene County, Pennsylvania.
 press 2 Up Up Up Up Home                          # row 20, "HARLAN,"
-press B C-Right Left E Enter                      # SurName HARLAN
-press C-Right B C-Right Left E g Enter            # Giv1 JOSIAH
+press B C-Right E Enter                      # SurName HARLAN
+press C-Right B C-Right E g Enter            # Giv1 JOSIAH
 press Down Home                                   # "Greene", the next line
-press B C-Right C-Right Left E b 2 Enter          # POB2 Greene County
-press C-Right B C-Right Left E b 3 Enter          # POB3 Pennsylvania
-press C-Right B C-Right C-Right C-Right Left E b Enter    # DOB March 12, 1831
+press B C-Right C-Right E b 2 Enter          # POB2 Greene County
+press C-Right B C-Right E b 3 Enter          # POB3 Pennsylvania
+press C-Right B C-Right C-Right C-Right E b Enter    # DOB March 12, 1831
 file_person M
 
 # I2 Eliza Jane MOORE, his wife: married 4 Oct 1855 at Springfield, Clark County, Ohio.
@@ -71,16 +71,16 @@ press =
 wait_for "Spouse of #1 JOSIAH HARLAN"
 find_text "Eliza"
 press B C-Right C-Right E g Enter                 # Giv1 Eliza Jane
-press C-Right B C-Right Left E Enter              # SurName MOORE
+press C-Right B C-Right E Enter              # SurName MOORE
 find_text "4 Oct"
-press B C-Right C-Right Left E                    # 4 Oct 1855
+press B C-Right C-Right E                    # 4 Oct 1855
 store_marriage 1
 find_text "solemnized"
-press C-Right C-Right B C-Right Left E            # Springfield
+press C-Right C-Right B C-Right E            # Springfield
 store_marriage 2
-press C-Right B C-Right C-Right Left E            # Clark County
+press C-Right B C-Right C-Right E            # Clark County
 store_marriage 3
-press C-Right B C-Right Left E                    # Ohio
+press C-Right B C-Right E                    # Ohio
 store_marriage 4
 wait_for "m. 4 Oct 1855 Springfield, Clark County, OH"
 find_text "3/9/"
@@ -94,16 +94,16 @@ find_text "son of Thomas"
 press C-Right C-Right W g Enter                   # Giv1 Thomas
 type_surname "Harlan"
 find_text "est. 1860"
-press B C-Right C-Right Left E d Enter            # DOD est. 1860
+press B C-Right C-Right E d Enter            # DOD est. 1860
 file_person M
 
 # I4 Abigail CRANE, his mother: she joins the family of Thomas.
 pick_on_list ^ Up Up
 find_text "CRANE, ABIGAIL"
-press B C-Right Left E Enter                      # SurName CRANE
-press C-Right B C-Right Left E g Enter            # Giv1 ABIGAIL
+press B C-Right E Enter                      # SurName CRANE
+press C-Right B C-Right E g Enter            # Giv1 ABIGAIL
 find_text "25/12"
-press B C-Right Left E b Enter                    # DOB 25/12/1805
+press B C-Right E b Enter                    # DOB 25/12/1805
 file_person F
 
 # I5 to I7, the children of Josiah and Eliza: the couple's row on the list each time.
@@ -113,21 +113,21 @@ find_text "Ohio. Samuel"
 press C-Right W g Enter C-Right W g 2 Enter       # Giv1 Samuel, Giv2 M.
 type_surname "Harlan"
 find_text "June 2"
-press B C-Right C-Right C-Right Left E b Enter    # DOB June 2, 1856
+press B C-Right C-Right C-Right E b Enter    # DOB June 2, 1856
 file_person M
 
 pick_on_list + Down
 find_text "Clara on"
 press W g Enter                                   # Giv1 Clara
 type_surname "Harlan"
-press C-Right B C-Right C-Right C-Right Left E b Enter   # DOB May 20, 1859
+press C-Right B C-Right C-Right C-Right E b Enter   # DOB May 20, 1859
 file_person F
 
 pick_on_list + Down
 find_text "Thomas on"
 press W g Enter                                   # Giv1 Thomas
 type_surname "Harlan"
-press C-Right B C-Right C-Right C-Right Left E b Enter   # DOB Jan. 8, 1862
+press C-Right B C-Right C-Right C-Right E b Enter   # DOB Jan. 8, 1862
 file_person M
 keys Escape
 expect_status 0
@@ -140,19 +140,19 @@ wait_for "ppend, or"
 keys a
 wait_for "HISTORY OF MILLBROOK TOWNSHIP"
 find_text "BEAUMONT"
-press B C-Right Left E Enter                      # SurName BEAUMONT
-press C-Right B C-Right Left E g Enter            # Giv1 HÉLÈNE
+press B C-Right E Enter                      # SurName BEAUMONT
+press C-Right B C-Right E g Enter            # Giv1 HÉLÈNE
 find_text "1 Jan 1852"
-press B C-Right C-Right Left E b Enter            # DOB 1 Jan 1852
+press B C-Right C-Right E b Enter            # DOB 1 Jan 1852
 file_person F
 press =
 find_text "Peter"
 press W g Enter C-Right B C-Right E Enter         # Giv1 Peter, SurName LINDQVIST
 find_text "after 1880"
-press B C-Right C-Right Left E                    # after 1880
+press B C-Right C-Right E                    # after 1880
 store_marriage 1
 find_text "Sept 30"
-press B C-Right C-Right C-Right Left E b Enter    # DOB Sept 30, 1849
+press B C-Right C-Right C-Right E b Enter    # DOB Sept 30, 1849
 file_person M
 keys Escape
 expect_status 0

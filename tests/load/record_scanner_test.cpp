@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "files/file_error.hpp"
-#include "files/text_file.hpp"
+#include "files/text_writer.hpp"
 #include "support/temp_dir.hpp"
 #include "load/record_ring.hpp"
 #include "load/work_file.hpp"
@@ -24,7 +24,7 @@ std::vector<std::string> recordsOf(const std::vector<std::string>& pieces) {
     testing::TempDir dir;
     std::vector<std::int64_t> continuing;
     {
-        TextWriter out(dir / "R", TextWriter::Mode::CreateScratch);
+        TextWriter out(dir / "R");
         RecordRing ring(out);
         RecordScanner scanner(ring, continuing);
         std::string kept;
@@ -125,10 +125,10 @@ TEST(RecordScanner, FindsALineEndAtEveryPositionAmongLookAlikes) {
             for (std::size_t at = 0; at < length; at += 78) {
                 std::string piece = line.substr(at, 78);
                 piece.erase(piece.find_last_not_of(' ') + 1);
-                expected.push_back((at > 0 ? "+" : "") + piece);
+                expected.emplace_back((at > 0 ? "+" : "") + piece);
             }
-            if (length == 0 && end != "\x1a") expected.push_back("");
-            if (end != "\x1a") expected.push_back("next");
+            if (length == 0 && end != "\x1a") expected.emplace_back("");
+            if (end != "\x1a") expected.emplace_back("next");
             ASSERT_EQ(recordsOf({line + end + "next"}), expected) << "length " << length;
         }
     }
@@ -151,7 +151,7 @@ TEST(RecordScanner, AFailedWriteComesOutOfTheLoadingThreadAsItsFileError) {
     const std::string line = std::string(70, 'x') + "\n";
     std::string text;
     while (text.size() < 4 * RecordRing::kRecordsPerBlock * line.size()) text += line;
-    TextWriter out("/dev/full", TextWriter::Mode::Append);
+    TextWriter out("/dev/full");
     std::vector<std::int64_t> continuing;
     RecordRing ring(out);
     RecordScanner scanner(ring, continuing);
