@@ -165,7 +165,8 @@ std::optional<WordNumber> numberOfWords(const std::vector<std::string_view>& wor
 }
 
 std::optional<int> romanValue(std::string_view word) {
-    if (word.size() < 2) return std::nullopt;
+    constexpr std::size_t kLongestNumeral = 15;  // MMMDCCCLXXXVIII, 3888
+    if (word.size() < 2 || word.size() > kLongestNumeral) return std::nullopt;
     int value = 0;
     for (std::size_t i = 0; i < word.size(); ++i) {
         if (word[i] == 'J' && i + 1 != word.size()) return std::nullopt;

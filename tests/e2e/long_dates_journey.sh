@@ -22,9 +22,9 @@ wait_for "DCHR:  9 Jan 1672/1673"
 # Typed into DOB: 36 characters on row 12, read whole.
 type_field 6 "on the fourteenth day of May 1671 AD"
 wait_for "DOB :  14 May 1671"
-# Typed day first: 01/12/1650 is 1 December.
-type_field 12 "01/12/1650"
-wait_for "DOD :  1 Dec 1650"
+# Typed day first: 01/12/1850 is 1 December.
+type_field 12 "01/12/1850"
+wait_for "DOD :  1 Dec 1850"
 
 # The help screen's last page says which order is in use.
 keys H
@@ -44,5 +44,5 @@ expect_status 0
 tr -d '\r' < "$WORK/OUT.GED" > "$WORK/out.txt"
 grep -q "^2 DATE  14 May 1671\$" "$WORK/out.txt" || fail "the birth date is not 14 May 1671"
 grep -q "^2 DATE  9 Jan 1672/1673\$" "$WORK/out.txt" || fail "the christening date is not 9 Jan 1672/1673"
-grep -q "^2 DATE  1 Dec 1650\$" "$WORK/out.txt" || fail "the death date is not 1 Dec 1650"
+grep -q "^2 DATE  1 Dec 1850\$" "$WORK/out.txt" || fail "the death date is not 1 Dec 1850"
 echo "long dates journey passed"
