@@ -81,7 +81,8 @@ Step finishSetUp(App& app) {
 
 bool nameIsTaken(const std::filesystem::path& file) {
     std::error_code ec;
-    return std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+    return std::filesystem::symlink_status(file, ec).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -111,7 +112,8 @@ Step gedcomSetUp(App& app) {
 
     // Opening creates a missing file; a name the host refuses brings these prompts back, and
     // so does a file that another copy holds.
-    const std::filesystem::path file = atPlace(ErrorPlace::GedcomProbe, [&] { return app.host(app.gedcom.path); });
+    const std::filesystem::path file =
+        atPlace(ErrorPlace::GedcomProbe, [&] { return app.host(app.gedcom.path); });
     const std::int64_t length = atPlace(ErrorPlace::GedcomProbe, [&] {
         app.gedcom.madeByProbe = !nameIsTaken(file);
         UniqueFd probe = hostfd::openFile(file, O_RDWR | O_CREAT);
@@ -119,7 +121,8 @@ Step gedcomSetUp(App& app) {
         const std::int64_t size = hostfd::sizeOf(probe.get(), file);
         app.gedcomLock = std::move(probe);
         // Earlier versions named their temporary files GED.TEM to GED99.TEM.
-        removeStaleTemporaries(linkTarget(file).parent_path(), kGedcomTemporaryPrefix, OlderNames::Too);
+        removeStaleTemporaries(linkTarget(file).parent_path(), kGedcomTemporaryPrefix,
+                               OlderNames::Too);
         return size;
     });
     if (length < 0) {
@@ -128,19 +131,18 @@ Step gedcomSetUp(App& app) {
     }
     if (length > 0) {
         switch (askAboutExistingFile(app)) {
-        case Choice::ReEnter:
-            return Step{StepId::GedcomSetUp};
+        case Choice::ReEnter: return Step{StepId::GedcomSetUp};
         case Choice::Append: {
-            const AppendCharset found =
-                atPlace(ErrorPlace::GedcomSetUp, [&] { return appendCharsetOf(app.host(app.gedcom.path)); });
+            const AppendCharset found = atPlace(ErrorPlace::GedcomSetUp, [&] {
+                return appendCharsetOf(app.host(app.gedcom.path));
+            });
             app.gedcom.charset = found.charset;
             app.gedcom.declareUtf8 = found.addDeclaration;
             app.gedcom.pending = GedcomOutput::Pending::Append;
             app.gedcom.sourceTitle = app.inputName;
             return finishSetUp(app);
         }
-        case Choice::Overwrite:
-            break;  // the old content goes only when the header replaces it
+        case Choice::Overwrite: break;  // the old content goes only when the header replaces it
         }
     }
     askHeader(app, fileName);
@@ -152,22 +154,26 @@ void completeGedcomSetUp(App& app) {
     switch (std::exchange(app.gedcom.pending, GedcomOutput::Pending::Nothing)) {
     case GedcomOutput::Pending::Nothing: return;
     case GedcomOutput::Pending::Header:
-        atPlace(ErrorPlace::GedcomSetUp, [&] { app.gedcomLock = writeGedcomHeader(file, app.gedcom.header); });
+        atPlace(ErrorPlace::GedcomSetUp,
+                [&] { app.gedcomLock = writeGedcomHeader(file, app.gedcom.header); });
         return;
     case GedcomOutput::Pending::Append:
         atPlace(ErrorPlace::GedcomSetUp, [&] {
             UniqueFd replaced;
             AppendFindings found;
-            found.sourceNote = encodeGedcomText(gedcomSourceNoteLine(app.inputName), app.gedcom.charset);
-            app.gedcom.lastIndividualNumber =
-                prepareGedcomAppend(file, kAppendBlockSize,
-                                    app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{}, &replaced, &found);
+            found.sourceNote =
+                encodeGedcomText(gedcomSourceNoteLine(app.inputName), app.gedcom.charset);
+            app.gedcom.lastIndividualNumber = prepareGedcomAppend(
+                file, kAppendBlockSize,
+                app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{}, &replaced, &found);
             if (replaced.isOpen()) app.gedcomLock = std::move(replaced);
             // A run stopped before its exit may have left records without their links.
-            if (found.linksIncomplete) app.gedcomLock = insertGedcomLinks(file, missingGedcomLinks(file));
+            if (found.linksIncomplete)
+                app.gedcomLock = insertGedcomLinks(file, missingGedcomLinks(file));
             app.gedcom.lastFamilyNumber = found.highestFamily;
             app.gedcom.sourceInFile = found.sourceOfText != 0;
-            app.gedcom.sourceNumber = app.gedcom.sourceInFile ? found.sourceOfText : found.highestSource + 1;
+            app.gedcom.sourceNumber =
+                app.gedcom.sourceInFile ? found.sourceOfText : found.highestSource + 1;
         });
         app.gedcom.nextIndividualNumber = app.gedcom.lastIndividualNumber + 1;
         app.gedcom.nextFamilyNumber = app.gedcom.lastFamilyNumber + 1;
@@ -188,7 +194,8 @@ void abandonGedcomSetUp(App& app) {
 Step fileGedcomPerson(App& app) {
     GedcomOutput& g = app.gedcom;
     const Person& person = app.form.person;
-    const PlannedFiling planned = app.run.planFiling(app.form.relation, person.value(SEX), g.nextFamilyNumber);
+    const PlannedFiling planned =
+        app.run.planFiling(app.form.relation, person.value(SEX), g.nextFamilyNumber);
     if (!planned.refusal.empty()) {
         // The person stays on the form with its relation, to be mended.
         app.textWindow().showMessage(planned.refusal);
@@ -207,18 +214,21 @@ Step fileGedcomPerson(App& app) {
     std::vector<std::string> records;
     const bool cites = person.anyMarked() || app.form.relation.marriage.anyMarked();
     const bool withSource = cites && !g.sourceInFile;
-    if (withSource) records.push_back(buildGedcomSource(g.sourceNumber, g.sourceTitle, app.inputName));
+    if (withSource)
+        records.push_back(buildGedcomSource(g.sourceNumber, g.sourceTitle, app.inputName));
     records.push_back(buildGedcomIndividual(person, g.nextIndividualNumber, links));
     if (planned.family && planned.family->made) {
         RunFamilies after = app.run;
         after.addFiled(runPersonOf(person, g.nextIndividualNumber), planned.family, 0, 0);
-        records.push_back(buildGedcomFamily(after, after.family(planned.family->index), g.sourceNumber));
+        records.push_back(
+            buildGedcomFamily(after, after.family(planned.family->index), g.sourceNumber));
     }
     const std::vector<std::int64_t> ends = atPlace(ErrorPlace::GedcomWrite, [&] {
         // Named as the user typed it, so the message on row 12 fits and says which file.
         return appendGedcomRecords(NamedPath(app.host(g.path), g.path), records, g.charset);
     });
-    app.run.addFiled(runPersonOf(person, g.nextIndividualNumber), planned.family, ends[withSource ? 1 : 0], ends.back());
+    app.run.addFiled(runPersonOf(person, g.nextIndividualNumber), planned.family,
+                     ends[withSource ? 1 : 0], ends.back());
     g.sourceInFile = g.sourceInFile || withSource;
     ++g.nextIndividualNumber;
     if (planned.family && planned.family->made) ++g.nextFamilyNumber;

@@ -14,7 +14,8 @@ constexpr std::string_view kListHeading = "PERSONS FILED IN THIS RUN";
 constexpr std::string_view kListKeys =
     " \x18\x19 Pick  <PgUp><PgDn> Page  <=>spouse <+>child <^>parent of it  <ESC> Back";
 constexpr std::string_view kNobodyYet = "  Nobody has been filed in this run yet.";
-constexpr std::string_view kPickAPerson = "  Pick a person for that relation: a couple's row takes only <+>";
+constexpr std::string_view kPickAPerson =
+    "  Pick a person for that relation: a couple's row takes only <+>";
 static_assert(kListKeys.size() <= 79);
 
 std::string personText(const RunPerson& p, int indent) {
@@ -62,7 +63,8 @@ void drawList(Screen& s, const std::vector<PersonListRow>& rows, int top, int ba
 
 std::vector<PersonListRow> personListRows(const RunFamilies& run) {
     std::vector<PersonListRow> rows;
-    for (int i = 1; i <= static_cast<int>(run.persons().size()); ++i) rows.push_back({personText(run.person(i), 1), i, 0});
+    for (int i = 1; i <= static_cast<int>(run.persons().size()); ++i)
+        rows.push_back({personText(run.person(i), 1), i, 0});
     if (run.families().empty()) return rows;
     rows.push_back({"", 0, 0});
     rows.push_back({" Families:", 0, 0});
@@ -74,7 +76,8 @@ std::vector<PersonListRow> personListRows(const RunFamilies& run) {
         if (family.wife != 0) couple += runPersonLabel(run.person(family.wife));
         if (!family.marriage.date.empty()) couple += "   m. " + family.marriage.date;
         rows.push_back({couple, 0, f});
-        for (const int child : family.children) rows.push_back({personText(run.person(child), 7), child, 0});
+        for (const int child : family.children)
+            rows.push_back({personText(run.person(child), 7), child, 0});
     }
     return rows;
 }
@@ -94,13 +97,22 @@ Step listPersons(App& app) {
         if (key == kEsc || key == kEnter) break;
         if (count == 0) continue;
         // The bar skips the rows that show nobody (the blank and the heading of the families).
-        auto pickable = [&](int i) { return rows[static_cast<std::size_t>(i)].person != 0 || rows[static_cast<std::size_t>(i)].family != 0; };
+        auto pickable = [&](int i) {
+            return rows[static_cast<std::size_t>(i)].person != 0 ||
+                   rows[static_cast<std::size_t>(i)].family != 0;
+        };
         if (key == kDown)
             for (int i = bar + 1; i < count; ++i)
-                if (pickable(i)) { bar = i; break; }
+                if (pickable(i)) {
+                    bar = i;
+                    break;
+                }
         if (key == kUp)
             for (int i = bar - 1; i >= 0; --i)
-                if (pickable(i)) { bar = i; break; }
+                if (pickable(i)) {
+                    bar = i;
+                    break;
+                }
         if (key == kPgDn && top + kListRows < count) {
             top += kListRows;
             bar = std::min(bar + kListRows, count - 1);
@@ -112,7 +124,8 @@ Step listPersons(App& app) {
         top = bar / kListRows * kListRows;
         if (isRelationKey(key)) {
             const PersonListRow& row = rows[static_cast<std::size_t>(bar)];
-            const bool fits = row.person != 0 || (row.family != 0 && key.is(kChildKey)) || key.is(kDropRelationKey);
+            const bool fits = row.person != 0 || (row.family != 0 && key.is(kChildKey)) ||
+                              key.is(kDropRelationKey);
             s.restore(saved);
             if (!fits) {
                 app.textWindow().showMessage(kPickAPerson);

@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view kNoFamiliesInPaf =
     "  PAF sets get no families from GLEANER: each person is filed alone (see Help)";
-constexpr std::string_view kNobodyFiled = "  A relation needs a person filed before in this run: nobody is yet";
+constexpr std::string_view kNobodyFiled =
+    "  A relation needs a person filed before in this run: nobody is yet";
 
 std::string withoutExtraBlanks(std::string_view text) {
     std::string out;
@@ -42,20 +43,24 @@ Step sayOnKeyLine(App& app, std::string_view message) {
 
 }  // namespace
 
-std::string runPersonLabel(const RunPerson& person) { return "#" + std::to_string(person.number) + " " + person.name; }
+std::string runPersonLabel(const RunPerson& person) {
+    return "#" + std::to_string(person.number) + " " + person.name;
+}
 
 RunPerson runPersonOf(const Person& person, long long number) {
     RunPerson p;
     p.number = number;
-    p.name = withoutExtraBlanks(person.value(Giv1) + ' ' + person.value(Giv2) + ' ' + person.value(Giv3) + ' ' +
-                                pcUpperCase(person.value(SurName)));
+    p.name = withoutExtraBlanks(person.value(Giv1) + ' ' + person.value(Giv2) + ' ' +
+                                person.value(Giv3) + ' ' + pcUpperCase(person.value(SurName)));
     p.sex = person.value(SEX);
     p.born = yearOf(person, DOB);
     p.died = yearOf(person, DOD);
     return p;
 }
 
-Step relate(App& app, Key key) { return declareRelation(app, key, static_cast<int>(app.run.persons().size()), 0); }
+Step relate(App& app, Key key) {
+    return declareRelation(app, key, static_cast<int>(app.run.persons().size()), 0);
+}
 
 Step declareRelation(App& app, Key key, int person, int family) {
     if (key.is(kDropRelationKey)) {
@@ -77,7 +82,8 @@ Step declareRelation(App& app, Key key, int person, int family) {
         if (family != 0) {
             const RunFamily& f = app.run.family(family);
             if (f.husband != 0 && f.wife != 0)
-                relation.toWhom = runPersonLabel(app.run.person(f.husband)) + " and " + runPersonLabel(app.run.person(f.wife));
+                relation.toWhom = runPersonLabel(app.run.person(f.husband)) + " and " +
+                                  runPersonLabel(app.run.person(f.wife));
         }
         const PlannedFiling planned = app.run.planFiling(relation, app.form.person.value(SEX), 0);
         if (!planned.refusal.empty()) return sayOnKeyLine(app, planned.refusal);

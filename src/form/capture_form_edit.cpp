@@ -15,7 +15,8 @@ namespace {
 constexpr std::string_view kNotesFullLine =
     "  ** No room in the notes: the wording of this date is not kept (See Notes) ** ";
 static_assert(kNotesFullLine.size() == 79);
-constexpr std::string_view kNoRoomForPieceLine = " ** No room in the notes: the five note lines cannot hold it, nothing stored **";
+constexpr std::string_view kNoRoomForPieceLine =
+    " ** No room in the notes: the five note lines cannot hold it, nothing stored **";
 static_assert(kNoRoomForPieceLine.size() <= 79);
 
 }  // namespace
@@ -161,7 +162,8 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     s.moveCursor(at.row, at.column);
     s.setColours(kBright);
     // A date longer than its value area is shown cut at the area's end; the field keeps it all.
-    const std::string_view shown = std::string_view(buffer).substr(0, isDateField(field) ? kDateValueWidth : kValueWidth);
+    const std::string_view shown =
+        std::string_view(buffer).substr(0, isDateField(field) ? kDateValueWidth : kValueWidth);
     s.printText(field == SurName ? pcUpperCase(shown) : std::string(shown));
     return wordingKept;
 }
@@ -169,8 +171,11 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
 MarkedFrom CaptureForm::markedBlock() const {
     const std::vector<BlockCell>& cells = window.mark.cells();
     if (cells.empty() || window.mark.capture.empty()) return {};
-    auto lineOfRow = [&](int row) { return window.loaded.lineOf(window.topRecord + (row - kTextFirstRow)); };
-    return MarkedFrom{lineOfRow(cells.front().row), lineOfRow(cells.back().row), window.mark.capture};
+    auto lineOfRow = [&](int row) {
+        return window.loaded.lineOf(window.topRecord + (row - kTextFirstRow));
+    };
+    return MarkedFrom{lineOfRow(cells.front().row), lineOfRow(cells.back().row),
+                      window.mark.capture};
 }
 
 Step CaptureForm::storeCapture(StoreKind kind) {
@@ -180,7 +185,8 @@ Step CaptureForm::storeCapture(StoreKind kind) {
     bool stored = true;
     if (kind != StoreKind::AfterNoteDelete) {
         // A value typed, set by a key or emptied was read nowhere in the text.
-        const MarkedFrom marked = kind == StoreKind::Marked && field != SEX ? markedBlock() : MarkedFrom{};
+        const MarkedFrom marked =
+            kind == StoreKind::Marked && field != SEX ? markedBlock() : MarkedFrom{};
         if (isNoteField(field))
             form.person.from(field).widen(marked);
         else

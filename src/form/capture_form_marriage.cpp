@@ -54,7 +54,8 @@ std::optional<Step> CaptureForm::editMarriage() {
             printMessageLine(s, label);
             s.setColours(kReverse);
             s.moveCursor(kKeyLineRow, kLabelWidth + 1, true);
-            buffer = part == 0 ? console.readLine(kTypedDateCapacity, form.typedTextCut) : console.readLine(kFieldCapacity);
+            buffer = part == 0 ? console.readLine(kTypedDateCapacity, form.typedTextCut)
+                               : console.readLine(kFieldCapacity);
             kind = StoreKind::Typed;
             break;
         }
@@ -69,9 +70,11 @@ std::optional<Step> CaptureForm::editMarriage() {
             value.clear();
         } else {
             const bool cut = kind == StoreKind::Typed && form.typedTextCut;
-            const NormalisedDate date = normaliseDate(buffer, {form.numberOrder, cut ? TextEnd::Cut : TextEnd::Whole});
+            const NormalisedDate date =
+                normaliseDate(buffer, {form.numberOrder, cut ? TextEnd::Cut : TextEnd::Whole});
             m.dateParts = date.parts;
-            if (date.parts.month == kSeeNotesMonth) wordingKept = keepDateWording(kMarriageWordingStart, buffer);
+            if (date.parts.month == kSeeNotesMonth)
+                wordingKept = keepDateWording(kMarriageWordingStart, buffer);
             value = date.text;
         }
     } else {
@@ -85,7 +88,8 @@ std::optional<Step> CaptureForm::editMarriage() {
     window.keyLine = relationKeyLine(form.relation, form.person.value(SEX));
     const Step next = returnToTextWindow(cutTo);
     if (!wordingKept) {
-        printMessageLine(screen(), "  ** No room in the notes: the wording of the marriage date is not kept **");
+        printMessageLine(
+            screen(), "  ** No room in the notes: the wording of the marriage date is not kept **");
         window.keyLineMessage = true;
         screen().moveCursor(window.row, window.column, true);
     }

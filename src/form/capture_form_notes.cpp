@@ -56,7 +56,8 @@ std::string displayOf(std::string_view content, int k) {
         } else if (c == kLineEndMark && i + 1 < content.size() && content[i + 1] == kLineEndMark) {
             display += " \\";  // the end of one piece and the start of a continued one
             ++i;
-        } else if (c != kLineEndMark || (i + 1 < content.size() && content[i + 1] != kNoteStartMark)) {
+        } else if (c != kLineEndMark ||
+                   (i + 1 < content.size() && content[i + 1] != kNoteStartMark)) {
             display += c;
         }
     }
@@ -119,7 +120,8 @@ bool CaptureForm::storeNoteLine(int k) {
                 if (line.content.empty()) {
                     line.content = withoutMarks(buffer) + kLineEndMark;
                 } else {
-                    while (!line.content.empty() && isControl(line.content.back())) line.content.pop_back();
+                    while (!line.content.empty() && isControl(line.content.back()))
+                        line.content.pop_back();
                     std::size_t start = 0;
                     while (start < buffer.size() && isControl(buffer[start])) ++start;
                     buffer.erase(0, start);
@@ -169,7 +171,8 @@ bool CaptureForm::storeNoteLine(int k) {
         for (j = k; j <= kNoteLines; ++j) showNoteLine(j);
         return true;
     }
-    line.display = line.content.size() < stored ? displayOf(line.content, k) : wrapNoteLine(std::move(line.display));
+    line.display = line.content.size() < stored ? displayOf(line.content, k)
+                                                : wrapNoteLine(std::move(line.display));
     showNoteLine(k);
     if (k <= 4 && line.content.size() > kFullNoteLine && line.content.back() == ' ')
         line.content.pop_back();

@@ -19,7 +19,7 @@ struct FormState {
     Person person;
     Relation relation;  // to a person filed earlier in the run; filed with the person
     Field currentField = SurName;
-    std::array<ScreenPosition, kFieldCount> entry{};  // entry position of fields 1-23
+    std::array<ScreenPosition, kFieldCount> entry{};    // entry position of fields 1-23
     NumberOrder numberOrder = NumberOrder::MonthFirst;  // how dates of numbers alone are read
     bool typedTextCut = false;  // the value typed last lost a key at the field's limit
 

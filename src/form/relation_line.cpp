@@ -31,7 +31,9 @@ std::string relationKeyLine(const Relation& relation, const std::string& sex) {
     case RelationKind::None: return std::string(kTextKeyLine);
     case RelationKind::Spouse: text += "Spouse of "; break;
     case RelationKind::Child: text += "Child of "; break;
-    case RelationKind::Parent: text += sex == "M" ? "Father of " : sex == "F" ? "Mother of " : "Parent of "; break;
+    case RelationKind::Parent:
+        text += sex == "M" ? "Father of " : sex == "F" ? "Mother of " : "Parent of ";
+        break;
     }
     text += relation.toWhom;
     if (relation.kind == RelationKind::Spouse) text += marriageText(relation.marriage);

@@ -23,10 +23,10 @@ inline constexpr std::size_t kAppendBlockSize = 64 * 1024;
 inline constexpr long long kMaxIndividualNumber = 999'999'999'999'999'999LL;
 
 // Rewrites the file as described, with `headerAddition` (whole lines) added at the end of its
-// header record and the trailer at its end (a final one kept as it stands), and returns the highest number of its individual records (lines that begin
-// with "0 @I" and hold "INDI"), 0 when it has none. A symbolic
-// link keeps pointing at the file. Throws FileError; the temporary file is always removed
-// and the old file is untouched on failure. When the content was rebuilt in a new file,
+// header record and the trailer at its end (a final one kept as it stands), and returns the highest
+// number of its individual records (lines that begin with "0 @I" and hold "INDI"), 0 when it has
+// none. A symbolic link keeps pointing at the file. Throws FileError; the temporary file is always
+// removed and the old file is untouched on failure. When the content was rebuilt in a new file,
 // `newFile` receives it, open and locked. `blockSize` is for tests.
 // What an append learns of the file's records besides the highest person number.
 struct AppendFindings {
@@ -39,7 +39,8 @@ struct AppendFindings {
     bool linksIncomplete = false;
 };
 
-long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize = kAppendBlockSize,
+long long prepareGedcomAppend(const std::filesystem::path& file,
+                              std::size_t blockSize = kAppendBlockSize,
                               std::string_view headerAddition = {}, UniqueFd* newFile = nullptr,
                               AppendFindings* findings = nullptr);
 

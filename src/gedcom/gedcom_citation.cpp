@@ -13,7 +13,9 @@ namespace {
 // A TEXT value is written in pieces of at most this many characters, joined by CONC lines.
 constexpr std::size_t kTextPiece = 200;
 
-std::string head(int level, std::string_view tag) { return std::to_string(level) + " " + std::string(tag); }
+std::string head(int level, std::string_view tag) {
+    return std::to_string(level) + " " + std::string(tag);
+}
 
 // Splits a text for CONC lines where neither side of the cut is a blank, so that no reader
 // can lose a blank at the join.
@@ -23,7 +25,8 @@ void appendLongText(std::string& out, int level, std::string_view text) {
         std::size_t cut = std::min(text.size(), kTextPiece);
         while (cut < text.size() && cut > 1 && (text[cut - 1] == ' ' || text[cut] == ' ')) --cut;
         if (cut <= 1) cut = std::min(text.size(), kTextPiece);
-        appendGedcomLine(out, first ? head(level, "TEXT ") : head(level + 1, "CONC "), text.substr(0, cut));
+        appendGedcomLine(out, first ? head(level, "TEXT ") : head(level + 1, "CONC "),
+                         text.substr(0, cut));
         text.remove_prefix(cut);
         first = false;
     }
@@ -72,8 +75,8 @@ std::string gedcomPageOfLines(std::span<const MarkedFrom> marked) {
     return page;
 }
 
-void appendGedcomCitation(std::string& out, int level, long long source, std::span<const MarkedFrom> marked,
-                          bool withWords) {
+void appendGedcomCitation(std::string& out, int level, long long source,
+                          std::span<const MarkedFrom> marked, bool withWords) {
     const std::string page = gedcomPageOfLines(marked);
     if (page.empty() || source <= 0) return;
     appendGedcomLine(out, head(level, "SOUR @S") + std::to_string(source) + "@");

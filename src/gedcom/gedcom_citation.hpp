@@ -19,7 +19,7 @@ std::string gedcomSourceNoteLine(std::string_view textFile);
 std::string gedcomPageOfLines(std::span<const MarkedFrom> marked);
 // A citation at `level` ("1 SOUR @Sn@" and its "2 PAGE"), with the words marked as
 // "DATA"/"TEXT" when `withWords`; nothing when no value was marked.
-void appendGedcomCitation(std::string& out, int level, long long source, std::span<const MarkedFrom> marked,
-                          bool withWords);
+void appendGedcomCitation(std::string& out, int level, long long source,
+                          std::span<const MarkedFrom> marked, bool withWords);
 
 }  // namespace gleaner

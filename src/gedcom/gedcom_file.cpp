@@ -23,8 +23,8 @@ bool endsWithTrailer(int fd, std::int64_t size, const NamedPath& file) {
     const std::string_view trailer = gedcom::kTrailer;
     if (size < static_cast<std::int64_t>(trailer.size())) return false;
     std::string tail(trailer.size(), '\0');
-    return hostfd::readAt(fd, tail.data(), tail.size(), size - static_cast<std::int64_t>(tail.size()), file) ==
-               tail.size() &&
+    return hostfd::readAt(fd, tail.data(), tail.size(),
+                          size - static_cast<std::int64_t>(tail.size()), file) == tail.size() &&
            tail == trailer;
 }
 
@@ -36,13 +36,15 @@ std::int64_t writeBeforeTrailer(const NamedPath& file, std::string_view records)
     const UniqueFd fd = hostfd::openFile(file, O_RDWR);
     const std::int64_t size = hostfd::sizeOf(fd.get(), file);
     const bool trailed = endsWithTrailer(fd.get(), size, file);
-    const std::int64_t at = trailed ? size - static_cast<std::int64_t>(gedcom::kTrailer.size()) : size;
+    const std::int64_t at =
+        trailed ? size - static_cast<std::int64_t>(gedcom::kTrailer.size()) : size;
     try {
         hostfd::writeAll(fd.get(), std::string(records) + std::string(gedcom::kTrailer), at, file);
         hostfd::syncFile(fd.get(), file);
     } catch (...) {
         if (::ftruncate(fd.get(), static_cast<off_t>(size)) == 0) {
-            if (trailed) (void)::pwrite(fd.get(), gedcom::kTrailer.data(), gedcom::kTrailer.size(), at);
+            if (trailed)
+                (void)::pwrite(fd.get(), gedcom::kTrailer.data(), gedcom::kTrailer.size(), at);
             ::fsync(fd.get());
         }
         throw;
@@ -68,7 +70,8 @@ void writeGedcomIndividual(const NamedPath& file, const Person& person, long lon
     writeBeforeTrailer(file, encodeGedcomText(buildGedcomIndividual(person, number), charset));
 }
 
-std::vector<std::int64_t> appendGedcomRecords(const NamedPath& file, const std::vector<std::string>& records,
+std::vector<std::int64_t> appendGedcomRecords(const NamedPath& file,
+                                              const std::vector<std::string>& records,
                                               GedcomCharset charset) {
     std::string bytes;
     std::vector<std::int64_t> ends;
@@ -81,7 +84,8 @@ std::vector<std::int64_t> appendGedcomRecords(const NamedPath& file, const std::
     return ends;
 }
 
-void writeGedcomTrailer(const std::filesystem::path& file, const std::vector<MissingLinks>& missing) {
+void writeGedcomTrailer(const std::filesystem::path& file,
+                        const std::vector<MissingLinks>& missing) {
     if (!missing.empty()) {
         insertGedcomLinks(file, missing);
         return;

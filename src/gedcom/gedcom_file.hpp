@@ -41,11 +41,13 @@ void writeGedcomIndividual(const NamedPath& file, const Person& person, long lon
 // Writes whole records (PC text) in the file's character set before the trailer, as one write
 // put on the disk before it returns; returns where each of them ends in the file. When they
 // cannot be written whole, the file is put back as it was.
-std::vector<std::int64_t> appendGedcomRecords(const NamedPath& file, const std::vector<std::string>& records,
+std::vector<std::int64_t> appendGedcomRecords(const NamedPath& file,
+                                              const std::vector<std::string>& records,
                                               GedcomCharset charset);
 // At the exit: when records of the run lack links, the file is rebuilt with them at the end of
 // each such record, in a temporary file renamed over it (invariant 4); a file that does not
 // end with the trailer gets it. The file must exist.
-void writeGedcomTrailer(const std::filesystem::path& file, const std::vector<MissingLinks>& missing = {});
+void writeGedcomTrailer(const std::filesystem::path& file,
+                        const std::vector<MissingLinks>& missing = {});
 
 }  // namespace gleaner

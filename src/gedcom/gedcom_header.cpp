@@ -27,7 +27,8 @@ std::string buildGedcomHeader(const GedcomHeader& header) {
     appendGedcomLine(out, "2 FORM LINEAGE-LINKED");
     appendGedcomLine(out, "1 SUBM @U1@");
     appendGedcomLine(out, "0 @U1@ SUBM");
-    appendGedcomLine(out, "1 NAME ", header.submitter.empty() ? std::string_view("Unknown") : header.submitter);
+    appendGedcomLine(out, "1 NAME ",
+                     header.submitter.empty() ? std::string_view("Unknown") : header.submitter);
     return utf8OfPc(out);
 }
 
@@ -35,7 +36,9 @@ std::string systemUserName() {
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return {};
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr)
+        return {};
     // The full name when the database gives one, else the login name.
     std::string_view full = found->pw_gecos != nullptr ? found->pw_gecos : "";
     full = full.substr(0, full.find(','));

@@ -33,8 +33,8 @@ void appendEventCitation(std::string& out, const Person& person, long long sourc
 }
 
 // Birth or death: the event line once, then its date and its place, each when given.
-void appendEvent(std::string& out, const Person& person, std::string_view eventLine, Field dateField,
-                 Field firstPlacePart, long long source) {
+void appendEvent(std::string& out, const Person& person, std::string_view eventLine,
+                 Field dateField, Field firstPlacePart, long long source) {
     const std::string& date = person.value(dateField);
     const bool hasPlace = anyPlacePart(person, firstPlacePart);
     if (date.empty() && !hasPlace) return;
@@ -42,14 +42,16 @@ void appendEvent(std::string& out, const Person& person, std::string_view eventL
     if (!date.empty()) appendGedcomLine(out, gedcom::kEventDate, date);
     if (hasPlace) {
         appendGedcomLine(out, gedcom::kEventPlace,
-                         gedcomPlaceText(person.value(firstPlacePart), person.value(fieldOffset(firstPlacePart, 1)),
-                                         person.value(fieldOffset(firstPlacePart, 2)), person.value(fieldOffset(firstPlacePart, 3))));
+                         gedcomPlaceText(person.value(firstPlacePart),
+                                         person.value(fieldOffset(firstPlacePart, 1)),
+                                         person.value(fieldOffset(firstPlacePart, 2)),
+                                         person.value(fieldOffset(firstPlacePart, 3))));
     }
     appendEventCitation(out, person, source, dateField, firstPlacePart);
 }
 
-void appendDated(std::string& out, const Person& person, std::string_view eventLine, Field dateField,
-                 long long source) {
+void appendDated(std::string& out, const Person& person, std::string_view eventLine,
+                 Field dateField, long long source) {
     const std::string& date = person.value(dateField);
     if (date.empty()) return;
     appendGedcomLine(out, eventLine);
@@ -78,9 +80,11 @@ std::string gedcomPlaceText(std::string_view part1, std::string_view part2, std:
     return text;
 }
 
-std::string buildGedcomIndividual(const Person& person, long long number, const IndividualLinks& links) {
+std::string buildGedcomIndividual(const Person& person, long long number,
+                                  const IndividualLinks& links) {
     std::string out;
-    appendGedcomLine(out, std::string(gedcom::kIndividualStart) + textOfNumber(number) + std::string(gedcom::kIndividualEnd));
+    appendGedcomLine(out, std::string(gedcom::kIndividualStart) + textOfNumber(number) +
+                              std::string(gedcom::kIndividualEnd));
     appendGedcomLine(out, gedcom::kName, gedcomNameText(person));
     if (!person.value(SEX).empty()) appendGedcomLine(out, gedcom::kSex, person.value(SEX));
     if (!person.value(Title).empty()) appendGedcomLine(out, gedcom::kTitle, person.value(Title));
@@ -89,7 +93,8 @@ std::string buildGedcomIndividual(const Person& person, long long number, const 
     appendEvent(out, person, gedcom::kDeath, DOD, POD1, links.source);
     appendDated(out, person, gedcom::kBurial, DBUR, links.source);
     appendNotes(out, person);
-    for (const long long family : links.spouseFamilies) appendGedcomLink(out, {LinkKind::SpouseIn, family});
+    for (const long long family : links.spouseFamilies)
+        appendGedcomLink(out, {LinkKind::SpouseIn, family});
     if (links.childFamily != 0) appendGedcomLink(out, {LinkKind::ChildIn, links.childFamily});
     appendGedcomCitation(out, 1, links.source, person.markedFrom, false);
     return out;

@@ -13,8 +13,8 @@ namespace gleaner {
 std::string gedcomNameText(const Person& person);
 // The four parts of a place joined by ", "; an empty first part is one blank and the fourth
 // part is left out when empty: " , , MA", "Boston, , , USA".
-std::string gedcomPlaceText(std::string_view part1, std::string_view part2,
-                            std::string_view part3, std::string_view part4);
+std::string gedcomPlaceText(std::string_view part1, std::string_view part2, std::string_view part3,
+                            std::string_view part4);
 // What the record says beyond the person's fields: the families it belongs to and the source
 // its marked values cite.
 struct IndividualLinks {
@@ -23,6 +23,7 @@ struct IndividualLinks {
     long long source = 0;                   // the text's SOUR record; 0 for no citations
 };
 // The record's lines, each ended by CR LF, for the person filed under that number.
-std::string buildGedcomIndividual(const Person& person, long long number, const IndividualLinks& links = {});
+std::string buildGedcomIndividual(const Person& person, long long number,
+                                  const IndividualLinks& links = {});
 
 }  // namespace gleaner

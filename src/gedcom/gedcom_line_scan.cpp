@@ -19,7 +19,8 @@ namespace {
 
 // The number of a record line such as "0 @F12@ FAM", read from its fifth character on.
 long long recordNumber(std::string_view line) {
-    return std::clamp(wholeNumberOfText(line.substr(gedcom::kIndividualStart.size())), 0LL, kMaxIndividualNumber);
+    return std::clamp(wholeNumberOfText(line.substr(gedcom::kIndividualStart.size())), 0LL,
+                      kMaxIndividualNumber);
 }
 
 // Looks at each whole line for the records' numbers, and for the source record whose note
@@ -30,7 +31,8 @@ public:
     void see(std::string_view line) {
         if (line.starts_with(gedcom::kRecordStart)) {
             source_ = 0;
-            if (line.starts_with(gedcom::kIndividualStart) && line.find(gedcom::kIndividualTag) != std::string_view::npos) {
+            if (line.starts_with(gedcom::kIndividualStart) &&
+                line.find(gedcom::kIndividualTag) != std::string_view::npos) {
                 highest_ = std::max(highest_, recordNumber(line));
             } else if (findings_ != nullptr) {
                 seeOtherRecord(line);
@@ -44,7 +46,8 @@ public:
     long long highestIndividualNumber() const { return highest_; }
     // The whole file was seen.
     void finish() {
-        if (findings_ != nullptr) findings_->linksIncomplete = spouseLinks_ != 0 || childLinks_ != 0;
+        if (findings_ != nullptr)
+            findings_->linksIncomplete = spouseLinks_ != 0 || childLinks_ != 0;
     }
 
 private:
@@ -59,10 +62,14 @@ private:
 
     // Each pointer between a person and a family counts one way, its reciprocal the other.
     void countLink(std::string_view tag) {
-        if (tag == "FAMS") ++spouseLinks_;
-        else if (tag == "HUSB" || tag == "WIFE") --spouseLinks_;
-        else if (tag == "FAMC") ++childLinks_;
-        else if (tag == "CHIL") --childLinks_;
+        if (tag == "FAMS")
+            ++spouseLinks_;
+        else if (tag == "HUSB" || tag == "WIFE")
+            --spouseLinks_;
+        else if (tag == "FAMC")
+            ++childLinks_;
+        else if (tag == "CHIL")
+            --childLinks_;
     }
 
     long long highest_ = 0;
@@ -171,8 +178,8 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
     // Line ends are looked for 64 bytes at a time, and short lines copied in one width.
     static_assert(Handover::kCopy <= 64);
     std::vector<char> block(blockSize + 64);
-    std::string started;     // a line longer than a block, begun in an earlier one
-    bool crEnded = false;    // the last block ended in a CR: a CR LF may go on in this one
+    std::string started;   // a line longer than a block, begun in an earlier one
+    bool crEnded = false;  // the last block ended in a CR: a CR LF may go on in this one
     for (std::int64_t offset = 0; offset < length;) {
         const auto want = static_cast<std::size_t>(
             std::min<std::int64_t>(length - offset, static_cast<std::int64_t>(blockSize)));

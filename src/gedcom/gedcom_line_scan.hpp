@@ -30,7 +30,7 @@ public:
 // `findings`, when given, receives the highest family and source numbers and the source
 // record that holds its `sourceNote` line.
 long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::path& path,
-                          std::size_t blockSize, LineSink& sink, std::string_view headerAddition = {},
-                          AppendFindings* findings = nullptr);
+                          std::size_t blockSize, LineSink& sink,
+                          std::string_view headerAddition = {}, AppendFindings* findings = nullptr);
 
 }  // namespace gleaner

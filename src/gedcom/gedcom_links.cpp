@@ -40,7 +40,8 @@ bool has(const RecordLinks& record, const Link& link) {
 
 }  // namespace
 
-UniqueFd insertGedcomLinks(const std::filesystem::path& file, const std::vector<MissingLinks>& missing) {
+UniqueFd insertGedcomLinks(const std::filesystem::path& file,
+                           const std::vector<MissingLinks>& missing) {
     const std::filesystem::path target = linkTarget(file);
     const UniqueFd fd = hostfd::openFile(target, O_RDONLY);
     struct stat old {};
@@ -51,11 +52,13 @@ UniqueFd insertGedcomLinks(const std::filesystem::path& file, const std::vector<
     std::string last;  // the last bytes copied, to see whether the file ends with the trailer
     auto copyTo = [&](std::int64_t end) {
         while (offset < end) {
-            const auto want = static_cast<std::size_t>(std::min<std::int64_t>(end - offset, kBlock));
+            const auto want =
+                static_cast<std::size_t>(std::min<std::int64_t>(end - offset, kBlock));
             const std::size_t got = hostfd::readAt(fd.get(), block.data(), want, offset, target);
             if (got != want) throwHostError(EIO, target);  // the file shrank under us
             replacement.write(std::string_view(block.data(), got));
-            last = std::string_view(block.data(), got).substr(got - std::min(got, gedcom::kTrailer.size()));
+            last = std::string_view(block.data(), got)
+                       .substr(got - std::min(got, gedcom::kTrailer.size()));
             offset += static_cast<std::int64_t>(got);
         }
     };
@@ -80,10 +83,12 @@ std::vector<MissingLinks> missingGedcomLinks(const std::filesystem::path& file) 
     auto see = [&](std::string_view line, std::int64_t end) {
         if (line.starts_with(gedcom::kRecordStart)) {
             current = nullptr;
-            if (line.starts_with(gedcom::kIndividualStart) && line.ends_with(gedcom::kIndividualEnd)) {
+            if (line.starts_with(gedcom::kIndividualStart) &&
+                line.ends_with(gedcom::kIndividualEnd)) {
                 current = &persons[wholeNumberOfText(line.substr(gedcom::kIndividualStart.size()))];
                 inFamily = false;
-            } else if (line.starts_with(gedcom::kFamilyStart) && line.ends_with(gedcom::kFamilyTag)) {
+            } else if (line.starts_with(gedcom::kFamilyStart) &&
+                       line.ends_with(gedcom::kFamilyTag)) {
                 current = &families[wholeNumberOfText(line.substr(gedcom::kFamilyStart.size()))];
                 inFamily = true;
             }
@@ -93,14 +98,18 @@ std::vector<MissingLinks> missingGedcomLinks(const std::filesystem::path& file) 
         if (!line.starts_with("1 ") || line.size() < 7) return;
         const std::string_view tag = line.substr(2, 4), value = line.substr(7);
         static constexpr std::pair<std::string_view, LinkKind> kTags[] = {
-            {"FAMS", LinkKind::SpouseIn}, {"FAMC", LinkKind::ChildIn}, {"HUSB", LinkKind::Husband},
-            {"WIFE", LinkKind::Wife},     {"CHIL", LinkKind::Child}};
+            {"FAMS", LinkKind::SpouseIn},
+            {"FAMC", LinkKind::ChildIn},
+            {"HUSB", LinkKind::Husband},
+            {"WIFE", LinkKind::Wife},
+            {"CHIL", LinkKind::Child}};
         if (!inFamily && tag == "SEX ") current->sex = std::string(line.substr(6, 1));
         for (const auto& [name, kind] : kTags) {
             if (tag != name) continue;
             const bool toFamily = kind == LinkKind::SpouseIn || kind == LinkKind::ChildIn;
             if (toFamily == inFamily) return;  // a person's tag in a family, or the other way
-            if (const long long number = pointerNumber(value, toFamily ? 'F' : 'I')) current->links.push_back({kind, number});
+            if (const long long number = pointerNumber(value, toFamily ? 'F' : 'I'))
+                current->links.push_back({kind, number});
         }
     };
 
@@ -137,15 +146,18 @@ std::vector<MissingLinks> missingGedcomLinks(const std::filesystem::path& file) 
             }
             const Link husband{LinkKind::Husband, number}, wife{LinkKind::Wife, number};
             if (has(family->second, husband) || has(family->second, wife)) continue;
-            const bool husbandTaken = std::ranges::any_of(family->second.links, [](const Link& l) { return l.kind == LinkKind::Husband; });
-            need(family->second, person.sex == "F" || (person.sex != "M" && husbandTaken) ? wife : husband);
+            const bool husbandTaken = std::ranges::any_of(
+                family->second.links, [](const Link& l) { return l.kind == LinkKind::Husband; });
+            need(family->second,
+                 person.sex == "F" || (person.sex != "M" && husbandTaken) ? wife : husband);
         }
     }
     for (auto& [number, family] : families) {
         for (const Link& link : family.links) {
             const auto person = persons.find(link.number);
             if (person == persons.end()) continue;
-            need(person->second, {link.kind == LinkKind::Child ? LinkKind::ChildIn : LinkKind::SpouseIn, number});
+            need(person->second,
+                 {link.kind == LinkKind::Child ? LinkKind::ChildIn : LinkKind::SpouseIn, number});
         }
     }
     std::vector<MissingLinks> out;

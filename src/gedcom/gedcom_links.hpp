@@ -16,7 +16,8 @@ namespace gleaner {
 // Rebuilds the file with the links at the ends of their records (`recordEnd` offsets in the
 // file as it is, in increasing order), ending with the trailer (added when the file lacks it).
 // Returns the new file, open and locked. Throws FileError; the file is then as it was.
-UniqueFd insertGedcomLinks(const std::filesystem::path& file, const std::vector<MissingLinks>& missing);
+UniqueFd insertGedcomLinks(const std::filesystem::path& file,
+                           const std::vector<MissingLinks>& missing);
 // The links the file's records lack: for each FAMS or FAMC of a person the family's HUSB or
 // WIFE (by the person's sex) or CHIL, and for each member of a family the person's FAMS or
 // FAMC; only between records the file holds. The file's lines must end in CR LF.

@@ -30,7 +30,8 @@ struct LoadedText {
     }
     // The line of the text file, counted from 1, that a record of the text shows part of.
     std::int64_t lineOf(std::int64_t record) const {
-        const auto continued = std::upper_bound(continuing.begin(), continuing.end(), record) - continuing.begin();
+        const auto continued =
+            std::upper_bound(continuing.begin(), continuing.end(), record) - continuing.begin();
         return record - 1 - continued;
     }
 };

@@ -10,7 +10,7 @@ namespace gleaner {
 struct MarkedFrom {
     std::int64_t firstLine = 0;  // 0: the value was not marked (typed, or empty)
     std::int64_t lastLine = 0;
-    std::string words;           // the block as marked, before any rewriting
+    std::string words;  // the block as marked, before any rewriting
 
     bool marked() const { return firstLine > 0; }
     // Takes in the lines of another block stored into the same place (a note line).

@@ -11,7 +11,7 @@ namespace gleaner {
 inline constexpr int kMarriagePlaceParts = 4;
 
 struct Marriage {
-    std::string date;                                   // as the date normaliser wrote it
+    std::string date;  // as the date normaliser wrote it
     DateParts dateParts;
     std::array<std::string, kMarriagePlaceParts> place{};  // the four parts, the state third
     MarkedFrom dateFrom;

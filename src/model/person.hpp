@@ -11,9 +11,29 @@ namespace gleaner {
 
 // Field numbers: the field's identity for navigation, storing and dates.
 enum Field : int {
-    SurName = 1, Giv1, Giv2, Giv3, Title, SEX, DOB, POB1, POB2, POB3, POB4,
-    DCHR, DOD, POD1, POD2, POD3, POD4, DBUR,
-    NoteLine1, NoteLine2, NoteLine3, NoteLine4, NoteLine5,
+    SurName = 1,
+    Giv1,
+    Giv2,
+    Giv3,
+    Title,
+    SEX,
+    DOB,
+    POB1,
+    POB2,
+    POB3,
+    POB4,
+    DCHR,
+    DOD,
+    POD1,
+    POD2,
+    POD3,
+    POD4,
+    DBUR,
+    NoteLine1,
+    NoteLine2,
+    NoteLine3,
+    NoteLine4,
+    NoteLine5,
 };
 
 inline constexpr int kLabelledFields = 18;
@@ -52,18 +72,22 @@ struct Person {
 
     // Value of a labelled field (1-18).
     std::string& value(Field field) { return values.at(static_cast<std::size_t>(field - 1)); }
-    const std::string& value(Field field) const { return values.at(static_cast<std::size_t>(field - 1)); }
+    const std::string& value(Field field) const {
+        return values.at(static_cast<std::size_t>(field - 1));
+    }
     // Note line k (1-5).
     NoteLine& note(int k) { return notes.at(static_cast<std::size_t>(k - 1)); }
     const NoteLine& note(int k) const { return notes.at(static_cast<std::size_t>(k - 1)); }
     MarkedFrom& from(Field field) { return markedFrom.at(static_cast<std::size_t>(field - 1)); }
-    const MarkedFrom& from(Field field) const { return markedFrom.at(static_cast<std::size_t>(field - 1)); }
+    const MarkedFrom& from(Field field) const {
+        return markedFrom.at(static_cast<std::size_t>(field - 1));
+    }
     // The numeric date parts kept for a date field; nullptr for any other field.
     DateParts* datePartsFor(Field field);
     const DateParts* datePartsFor(Field field) const;
 
-    // Empties field values, note lines and where they were marked. The date parts stay: they are read only while
-    // their date field holds a value.
+    // Empties field values, note lines and where they were marked. The date parts stay: they are
+    // read only while their date field holds a value.
     void clear();
     // Some value was marked in the text (and so cites it).
     bool anyMarked() const;

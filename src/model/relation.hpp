@@ -24,9 +24,9 @@ enum class RelationKind {
 
 struct Relation {
     RelationKind kind = RelationKind::None;
-    int person = 0;  // the run's person it is declared to, counted from 1
-    int family = 0;  // for a child: the run's family picked on the list, from 1; 0 for none
-    Marriage marriage;  // for a spouse: the new family's marriage
+    int person = 0;      // the run's person it is declared to, counted from 1
+    int family = 0;      // for a child: the run's family picked on the list, from 1; 0 for none
+    Marriage marriage;   // for a spouse: the new family's marriage
     std::string toWhom;  // whom it names, as row 12 shows it: "#3 Josiah HARLAN"
 
     bool declared() const { return kind != RelationKind::None; }

@@ -36,7 +36,8 @@ bool seat(RunFamily& family, int person, Slot slot) {
 PlannedFiling RunFamilies::planFiling(const Relation& relation, const std::string& sex,
                                       long long nextFamilyNumber) const {
     if (!relation.declared()) return {};
-    if (relation.person < 1 || relation.person >= nextIndex()) return {{}, "  The relation names nobody filed in this run"};
+    if (relation.person < 1 || relation.person >= nextIndex())
+        return {{}, "  The relation names nobody filed in this run"};
     const RunPerson& other = person(relation.person);
     const int self = nextIndex();
     FamilyPlan plan;
@@ -55,19 +56,22 @@ PlannedFiling RunFamilies::planFiling(const Relation& relation, const std::strin
     case RelationKind::None: return {};
     case RelationKind::Spouse:
         makeNew();
-        seat(plan.family, relation.person, slotOf(other.sex) == Slot::Either && slotOf(sex) == Slot::Husband
-                                               ? Slot::Wife
-                                               : slotOf(other.sex));
+        seat(plan.family, relation.person,
+             slotOf(other.sex) == Slot::Either && slotOf(sex) == Slot::Husband ? Slot::Wife
+                                                                               : slotOf(other.sex));
         seat(plan.family, self, slotOf(sex));
         plan.family.marriage = relation.marriage;
         break;
     case RelationKind::Child: {
         int index = relation.family;
         if (index == 0 && other.spouseIn.size() > 1)
-            return {{}, "  " + other.name + " has more than one spouse: pick the couple on the list (L)"};
+            return {
+                {},
+                "  " + other.name + " has more than one spouse: pick the couple on the list (L)"};
         if (index == 0 && !other.spouseIn.empty()) index = other.spouseIn.front();
         if (index != 0) {
-            if (index > static_cast<int>(families_.size())) return {{}, "  The relation names no family of this run"};
+            if (index > static_cast<int>(families_.size()))
+                return {{}, "  The relation names no family of this run"};
             join(index);
         } else {
             makeNew();
@@ -91,8 +95,8 @@ PlannedFiling RunFamilies::planFiling(const Relation& relation, const std::strin
     return {plan, {}};
 }
 
-void RunFamilies::addFiled(RunPerson filed, const std::optional<FamilyPlan>& plan, std::int64_t recordEnd,
-                           std::int64_t familyEnd) {
+void RunFamilies::addFiled(RunPerson filed, const std::optional<FamilyPlan>& plan,
+                           std::int64_t recordEnd, std::int64_t familyEnd) {
     const int self = nextIndex();
     filed.recordEnd = recordEnd;
     if (plan) {
@@ -142,13 +146,16 @@ std::vector<MissingLinks> RunFamilies::missing() const {
         MissingLinks links{p.recordEnd, {}};
         for (std::size_t i = p.spouseInFiled; i < p.spouseIn.size(); ++i)
             links.links.push_back({LinkKind::SpouseIn, family(p.spouseIn[i]).number});
-        if (p.childIn != 0 && !p.childInFiled) links.links.push_back({LinkKind::ChildIn, family(p.childIn).number});
+        if (p.childIn != 0 && !p.childInFiled)
+            links.links.push_back({LinkKind::ChildIn, family(p.childIn).number});
         if (!links.links.empty()) out.push_back(std::move(links));
     }
     for (const RunFamily& f : families_) {
         MissingLinks links{f.recordEnd, {}};
-        if (f.husband != 0 && !f.husbandFiled) links.links.push_back({LinkKind::Husband, person(f.husband).number});
-        if (f.wife != 0 && !f.wifeFiled) links.links.push_back({LinkKind::Wife, person(f.wife).number});
+        if (f.husband != 0 && !f.husbandFiled)
+            links.links.push_back({LinkKind::Husband, person(f.husband).number});
+        if (f.wife != 0 && !f.wifeFiled)
+            links.links.push_back({LinkKind::Wife, person(f.wife).number});
         for (std::size_t i = f.childrenFiled; i < f.children.size(); ++i)
             links.links.push_back({LinkKind::Child, person(f.children[i]).number});
         if (!links.links.empty()) out.push_back(std::move(links));

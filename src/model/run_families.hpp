@@ -22,10 +22,10 @@
 namespace gleaner {
 
 struct RunPerson {
-    long long number = 0;  // the number the output filed it under
-    std::string name;      // given names and surname, as the list shows them
-    std::string sex;       // "M", "F" or empty
-    std::string born, died;  // years, when the dates give them
+    long long number = 0;       // the number the output filed it under
+    std::string name;           // given names and surname, as the list shows them
+    std::string sex;            // "M", "F" or empty
+    std::string born, died;     // years, when the dates give them
     std::vector<int> spouseIn;  // families in which it is one of the couple, in order made
     int childIn = 0;            // the family in which it is a child; 0 for none
 
@@ -38,8 +38,8 @@ struct RunPerson {
 
 struct RunFamily {
     long long number = 0;
-    int husband = 0, wife = 0;   // run persons; 0 for none
-    std::vector<int> children;   // in order of filing
+    int husband = 0, wife = 0;  // run persons; 0 for none
+    std::vector<int> children;  // in order of filing
     Marriage marriage;
 
     // What its record holds: husband and wife when marked filed, the first `childrenFiled`.
@@ -79,14 +79,19 @@ class RunFamilies {
 public:
     const std::vector<RunPerson>& persons() const { return persons_; }
     const std::vector<RunFamily>& families() const { return families_; }
-    const RunPerson& person(int index) const { return persons_.at(static_cast<std::size_t>(index - 1)); }
-    const RunFamily& family(int index) const { return families_.at(static_cast<std::size_t>(index - 1)); }
+    const RunPerson& person(int index) const {
+        return persons_.at(static_cast<std::size_t>(index - 1));
+    }
+    const RunFamily& family(int index) const {
+        return families_.at(static_cast<std::size_t>(index - 1));
+    }
     // The person's place in the run next filed, from 1.
     int nextIndex() const { return static_cast<int>(persons_.size()) + 1; }
 
     // The family the relation makes or joins for a person of that sex, numbered
     // `nextFamilyNumber` when new; no family for no relation.
-    PlannedFiling planFiling(const Relation& relation, const std::string& sex, long long nextFamilyNumber) const;
+    PlannedFiling planFiling(const Relation& relation, const std::string& sex,
+                             long long nextFamilyNumber) const;
     // Adds the filed person, whose record ends at `recordEnd` and holds its links to the
     // planned family; the family's record, when written with it, ends at `familyEnd`.
     void addFiled(RunPerson person, const std::optional<FamilyPlan>& plan, std::int64_t recordEnd,

@@ -24,7 +24,8 @@ inline constexpr std::array<std::string_view, 12> kHelpLines = {
 };
 
 // Row 25 of every page but the last, and the further pages: the keys added to the ones above.
-inline constexpr std::string_view kHelpMoreLine = "<Page Down> more keys, <Page Up> the page before";
+inline constexpr std::string_view kHelpMoreLine =
+    "<Page Down> more keys, <Page Up> the page before";
 
 inline constexpr std::array<std::string_view, 12> kHelpMoreLines = {
     "Ctrl \x1a or Ctrl \x1b moves to the next or previous word in lower window.",
@@ -80,8 +81,8 @@ constexpr bool fitsTheRow(const std::array<std::string_view, 12>& lines) {
         if (line.size() > 79) return false;
     return true;
 }
-static_assert(fitsTheRow(kHelpLines) && fitsTheRow(kHelpMoreLines) && fitsTheRow(kHelpFamilyLines) &&
-              fitsTheRow(kHelpMarkLines) &&
+static_assert(fitsTheRow(kHelpLines) && fitsTheRow(kHelpMoreLines) &&
+              fitsTheRow(kHelpFamilyLines) && fitsTheRow(kHelpMarkLines) &&
               kHelpMoreLine.size() <= 79);
 
 }  // namespace gleaner

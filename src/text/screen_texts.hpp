@@ -25,7 +25,8 @@ inline constexpr std::string_view kNotePromptLine =
 // the spouse, a child or a parent of another; the drop key takes the relation back.
 inline constexpr char kSpouseKey = '=', kChildKey = '+', kParentKey = '^', kDropRelationKey = '-';
 inline bool isRelationKey(Key key) {
-    return key.is(kSpouseKey) || key.is(kChildKey) || key.is(kParentKey) || key.is(kDropRelationKey);
+    return key.is(kSpouseKey) || key.is(kChildKey) || key.is(kParentKey) ||
+           key.is(kDropRelationKey);
 }
 
 // Esc in the text window while the person on the form is not filed.

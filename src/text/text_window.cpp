@@ -39,7 +39,8 @@ void TextWindow::drawPage() {
     if (state.nextRecord < 1) state.nextRecord = 1;
     state.topRecord = state.nextRecord;
     // The page stops before the last record.
-    const int drawn = static_cast<int>(std::clamp<std::int64_t>(records(work) - state.nextRecord, 0, kPageLength));
+    const int drawn = static_cast<int>(
+        std::clamp<std::int64_t>(records(work) - state.nextRecord, 0, kPageLength));
     printPage(s, work, state.nextRecord, static_cast<std::size_t>(drawn));
     state.nextRecord += drawn;
     // Rows without a record are blanked, whatever an earlier page left on them.
@@ -254,10 +255,12 @@ Step TextWindow::searchAgain() {
     std::optional<TextPlace> place;
     bool wrapped = false;
     atPlace(ErrorPlace::ReadWorkFile, [&] {
-        if (from.record < endMarker) place = findInWorkFile(work, state.loaded, text, from, endMarker);
+        if (from.record < endMarker)
+            place = findInWorkFile(work, state.loaded, text, from, endMarker);
         if (!place) {
             wrapped = true;
-            place = findInWorkFile(work, state.loaded, text, TextPlace{2, 1}, std::min(from.record + 1, endMarker));
+            place = findInWorkFile(work, state.loaded, text, TextPlace{2, 1},
+                                   std::min(from.record + 1, endMarker));
         }
     });
     if (!place) {
@@ -330,7 +333,8 @@ void TextWindow::showHelp() {
             s.clearWindow();
             for (std::string_view line : *kHelpPages.at(page)) s.printText(line, true);
             // The last page's last row says which settings are in use.
-            s.printText(page + 1 < kHelpPages.size() ? kHelpMoreLine : std::string_view(state.helpSettings));
+            s.printText(page + 1 < kHelpPages.size() ? kHelpMoreLine
+                                                     : std::string_view(state.helpSettings));
             shown = page;
         }
         const Key key = console.waitKey();

@@ -17,16 +17,17 @@ namespace gleaner {
 
 
 struct TextWindowState {
-    int row = kTextFirstRow;       // the text cursor
+    int row = kTextFirstRow;  // the text cursor
     int column = 1;
-    std::int64_t nextRecord = 2;   // the record after the last one drawn
-    std::int64_t topRecord = 2;    // the record drawn on row 13
-    bool keepPlace = false;        // the next drawing of the form shows the same page
-    bool keyLineMessage = false;   // row 12 shows a message until the next key
-    Marking mark;                  // the block being marked and the capture buffer
-    std::string searchText;        // the text the last search looked for
-    LoadedText loaded;             // what loading found out about the text shown
-    std::string helpSettings;      // the help's second page says on its last row which settings are in use
+    std::int64_t nextRecord = 2;  // the record after the last one drawn
+    std::int64_t topRecord = 2;   // the record drawn on row 13
+    bool keepPlace = false;       // the next drawing of the form shows the same page
+    bool keyLineMessage = false;  // row 12 shows a message until the next key
+    Marking mark;                 // the block being marked and the capture buffer
+    std::string searchText;       // the text the last search looked for
+    LoadedText loaded;            // what loading found out about the text shown
+    std::string
+        helpSettings;  // the help's second page says on its last row which settings are in use
     // What row 12 shows while the text window has the keyboard: the key line, or the relation
     // declared for the person on the form.
     std::string keyLine{kTextKeyLine};

@@ -14,7 +14,8 @@ using testing::ProgramRun;
 using testing::trimmed;
 
 // Files a person typed in with that surname and sex, after the keys given (a relation key).
-void file(ProgramRun& run, std::string_view surname, char sex, std::initializer_list<Key> before = {}) {
+void file(ProgramRun& run, std::string_view surname, char sex,
+          std::initializer_list<Key> before = {}) {
     run.console.press(before);
     run.typeInto(SurName, surname);
     run.console.press({charKey('F'), charKey(sex)});
@@ -22,11 +23,11 @@ void file(ProgramRun& run, std::string_view surname, char sex, std::initializer_
 
 TEST(FamilyFiling, ACoupleTheirChildrenAndAParent) {
     FilingRun run;
-    file(run, "Harlan", 'M');                          // I1
-    file(run, "Moore", 'F', {charKey('=')});           // I2, F1 = I1 & I2
-    file(run, "Ann", 'F', {charKey('+')});             // I3, child of I2 and her husband
+    file(run, "Harlan", 'M');                 // I1
+    file(run, "Moore", 'F', {charKey('=')});  // I2, F1 = I1 & I2
+    file(run, "Ann", 'F', {charKey('+')});    // I3, child of I2 and her husband
     // The list picks the husband for the next child: his row is the first.
-    file(run, "Ben", 'M', {charKey('L'), kUp, kUp, charKey('+')});  // I4, joins F1
+    file(run, "Ben", 'M', {charKey('L'), kUp, kUp, charKey('+')});          // I4, joins F1
     file(run, "Thomas", 'M', {charKey('L'), kUp, kUp, kUp, charKey('^')});  // I5, F2: father of I1
     run.console.press(kEsc);
     run.run();
@@ -35,14 +36,14 @@ TEST(FamilyFiling, ACoupleTheirChildrenAndAParent) {
     // and FAMC, F1's later children.
     EXPECT_EQ(run.dir.read("OUT.GED"),
               kHeader +
-              "0 @I1@ INDI\r\n1 NAME   /HARLAN/\r\n1 SEX M\r\n1 FAMS @F1@\r\n1 FAMC @F2@\r\n"
-              "0 @I2@ INDI\r\n1 NAME   /MOORE/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
-              "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n1 CHIL @I4@\r\n"
-              "0 @I3@ INDI\r\n1 NAME   /ANN/\r\n1 SEX F\r\n1 FAMC @F1@\r\n"
-              "0 @I4@ INDI\r\n1 NAME   /BEN/\r\n1 SEX M\r\n1 FAMC @F1@\r\n"
-              "0 @I5@ INDI\r\n1 NAME   /THOMAS/\r\n1 SEX M\r\n1 FAMS @F2@\r\n"
-              "0 @F2@ FAM\r\n1 HUSB @I5@\r\n1 CHIL @I1@\r\n"
-              "0 TRLR\r\n");
+                  "0 @I1@ INDI\r\n1 NAME   /HARLAN/\r\n1 SEX M\r\n1 FAMS @F1@\r\n1 FAMC @F2@\r\n"
+                  "0 @I2@ INDI\r\n1 NAME   /MOORE/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
+                  "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n1 CHIL @I4@\r\n"
+                  "0 @I3@ INDI\r\n1 NAME   /ANN/\r\n1 SEX F\r\n1 FAMC @F1@\r\n"
+                  "0 @I4@ INDI\r\n1 NAME   /BEN/\r\n1 SEX M\r\n1 FAMC @F1@\r\n"
+                  "0 @I5@ INDI\r\n1 NAME   /THOMAS/\r\n1 SEX M\r\n1 FAMS @F2@\r\n"
+                  "0 @F2@ FAM\r\n1 HUSB @I5@\r\n1 CHIL @I1@\r\n"
+                  "0 TRLR\r\n");
 }
 
 TEST(FamilyFiling, TheFileBeforeTheExitHoldsEveryFamilyWithItsMembers) {
@@ -54,10 +55,10 @@ TEST(FamilyFiling, TheFileBeforeTheExitHoldsEveryFamilyWithItsMembers) {
     ASSERT_FALSE(run.ended);
     EXPECT_EQ(run.dir.read("OUT.GED"),
               kHeader +
-              "0 @I1@ INDI\r\n1 NAME   /HARLAN/\r\n1 SEX M\r\n"
-              "0 @I2@ INDI\r\n1 NAME   /MOORE/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
-              "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n"
-              "0 @I3@ INDI\r\n1 NAME   /ANN/\r\n1 SEX F\r\n1 FAMC @F1@\r\n0 TRLR\r\n");
+                  "0 @I1@ INDI\r\n1 NAME   /HARLAN/\r\n1 SEX M\r\n"
+                  "0 @I2@ INDI\r\n1 NAME   /MOORE/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
+                  "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n"
+                  "0 @I3@ INDI\r\n1 NAME   /ANN/\r\n1 SEX F\r\n1 FAMC @F1@\r\n0 TRLR\r\n");
 }
 
 TEST(FamilyFiling, TheRelationShowsOnRow12UntilDropped) {

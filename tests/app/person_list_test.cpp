@@ -77,7 +77,8 @@ TEST(PersonList, APickedRowTakesTheRelation) {
 
 TEST(PersonList, RowsShowPersonsThenCouplesWithTheirChildren) {
     RunFamilies run;
-    auto person = [](long long number, std::string name, std::string sex, std::string born, std::string died) {
+    auto person = [](long long number, std::string name, std::string sex, std::string born,
+                     std::string died) {
         RunPerson p;
         p.number = number;
         p.name = std::move(name);
@@ -90,7 +91,8 @@ TEST(PersonList, RowsShowPersonsThenCouplesWithTheirChildren) {
     Relation spouse;
     spouse.kind = RelationKind::Spouse;
     spouse.person = 1;
-    run.addFiled(person(2, "Abigail CRANE", "F", "", ""), run.planFiling(spouse, "F", 1).family, 20, 30);
+    run.addFiled(person(2, "Abigail CRANE", "F", "", ""), run.planFiling(spouse, "F", 1).family, 20,
+                 30);
     const std::vector<PersonListRow> rows = personListRows(run);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].text.substr(0, 15), " #1 Thomas HARL");

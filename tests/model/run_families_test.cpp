@@ -16,7 +16,8 @@ struct Filings {
     std::string refused;
 
     // Files the person with the relation (to the run's person `to`, or the family `family`).
-    void file(const std::string& sex, RelationKind kind = RelationKind::None, int to = 0, int family = 0) {
+    void file(const std::string& sex, RelationKind kind = RelationKind::None, int to = 0,
+              int family = 0) {
         Relation relation;
         relation.kind = kind;
         relation.person = to;
@@ -61,8 +62,8 @@ TEST(RunFamilies, EachRelationMakesOrJoinsItsFamily) {
 
 TEST(RunFamilies, OneParentASecondSpouseAndACoupleOfOneSex) {
     Filings r;
-    r.file("F");                           // 1
-    r.file("F", RelationKind::Child, 1);   // 2: F1 with 1 alone as its mother
+    r.file("F");                          // 1
+    r.file("F", RelationKind::Child, 1);  // 2: F1 with 1 alone as its mother
     EXPECT_EQ(r.family(1).wife, 1);
     EXPECT_EQ(r.family(1).husband, 0);
     EXPECT_EQ(r.family(1).children, (std::vector<int>{2}));
@@ -94,7 +95,8 @@ TEST(RunFamilies, MissingLinksAreTheOnesWrittenBeforeTheFamily) {
     const std::vector<MissingLinks> missing = r.run.missing();
     ASSERT_EQ(missing.size(), 2u);
     EXPECT_EQ(missing[0].recordEnd, 100);
-    EXPECT_EQ(missing[0].links, (std::vector<Link>{{LinkKind::SpouseIn, 1}, {LinkKind::ChildIn, 2}}));
+    EXPECT_EQ(missing[0].links,
+              (std::vector<Link>{{LinkKind::SpouseIn, 1}, {LinkKind::ChildIn, 2}}));
     EXPECT_EQ(missing[1].recordEnd, 300);
     EXPECT_EQ(missing[1].links, (std::vector<Link>{{LinkKind::Child, 3}}));
     r.run.markComplete();
