@@ -10,12 +10,12 @@
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "gedcom/gedcom_append.hpp"
+#include "gedcom/gedcom_append_setup.hpp"
 #include "app/relations.hpp"
 #include "gedcom/gedcom_citation.hpp"
 #include "gedcom/gedcom_family.hpp"
 #include "gedcom/gedcom_file.hpp"
 #include "gedcom/gedcom_individual.hpp"
-#include "gedcom/gedcom_links.hpp"
 
 namespace gleaner {
 
@@ -159,21 +159,15 @@ void completeGedcomSetUp(App& app) {
         return;
     case GedcomOutput::Pending::Append:
         atPlace(ErrorPlace::GedcomSetUp, [&] {
-            UniqueFd replaced;
-            AppendFindings found;
-            found.sourceNote =
-                encodeGedcomText(gedcomSourceNoteLine(app.inputName), app.gedcom.charset);
-            app.gedcom.lastIndividualNumber = prepareGedcomAppend(
-                file, kAppendBlockSize,
-                app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{}, &replaced, &found);
-            if (replaced.isOpen()) app.gedcomLock = std::move(replaced);
-            // A run stopped before its exit may have left records without their links.
-            if (found.linksIncomplete)
-                app.gedcomLock = insertGedcomLinks(file, missingGedcomLinks(file));
+            ReadyAppend ready = readyGedcomAppend(
+                file, app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{},
+                encodeGedcomText(gedcomSourceNoteLine(app.inputName), app.gedcom.charset));
+            if (ready.newFile.isOpen()) app.gedcomLock = std::move(ready.newFile);
+            const AppendFindings& found = ready.findings;
+            app.gedcom.lastIndividualNumber = ready.highestIndividual;
             app.gedcom.lastFamilyNumber = found.highestFamily;
             app.gedcom.sourceInFile = found.sourceOfText != 0;
-            app.gedcom.sourceNumber =
-                app.gedcom.sourceInFile ? found.sourceOfText : found.highestSource + 1;
+            app.gedcom.sourceNumber = app.gedcom.sourceInFile ? found.sourceOfText : found.highestSource + 1;
         });
         app.gedcom.nextIndividualNumber = app.gedcom.lastIndividualNumber + 1;
         app.gedcom.nextFamilyNumber = app.gedcom.lastFamilyNumber + 1;
