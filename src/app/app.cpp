@@ -8,6 +8,7 @@
 #include "app/person_list.hpp"
 #include "app/relations.hpp"
 #include "app/startup_screens.hpp"
+#include "app/take_back.hpp"
 #include "files/dos_name.hpp"
 #include "form/capture_form.hpp"
 
@@ -50,6 +51,8 @@ Step runStep(App& app, Step step) {
     case StepId::EditForm: return form.editForm();
     case StepId::FileIndividual: return fileIndividual(app);
     case StepId::FilingFailed: return filingFailed(app);
+    case StepId::TakeBack: return takeBack(app);
+    case StepId::TakeBackFailed: return takeBackFailed(app);
     case StepId::Relate: return relate(app, step.key);
     case StepId::ListPersons: return listPersons(app);
     case StepId::LeaveProgram: return leaveProgram(app);

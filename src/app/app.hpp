@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/filed_person.hpp"
 #include "text/step.hpp"
 #include "console/console.hpp"
 #include "files/file_error.hpp"
@@ -68,6 +69,8 @@ struct App {
     bool textLoaded = false;
     TextWindowState window;
     FormState form;
+    FormState formAtFiling;           // the form as it was when F was pressed
+    std::vector<FiledPerson> filed;   // the persons filed in this run that can be taken back
     RunFamilies run;  // the persons filed in this run and their families
 
     UniqueFd pafLock;     // INDIV2.DAT of the set, locked from set-up to exit

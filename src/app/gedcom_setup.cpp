@@ -185,6 +185,8 @@ void abandonGedcomSetUp(App& app) {
     std::filesystem::remove(app.host(app.gedcom.path), ignored);
 }
 
+NamedPath gedcomFile(const App& app) { return NamedPath(app.host(app.gedcom.path), app.gedcom.path); }
+
 Step fileGedcomPerson(App& app) {
     GedcomOutput& g = app.gedcom;
     const Person& person = app.form.person;
@@ -217,12 +219,14 @@ Step fileGedcomPerson(App& app) {
         records.push_back(
             buildGedcomFamily(after, after.family(planned.family->index), g.sourceNumber));
     }
-    const std::vector<std::int64_t> ends = atPlace(ErrorPlace::GedcomWrite, [&] {
+    GedcomRecordsWritten written = atPlace(ErrorPlace::GedcomWrite, [&] {
         // Named as the user typed it, so the message on row 12 fits and says which file.
-        return appendGedcomRecords(NamedPath(app.host(g.path), g.path), records, g.charset);
+        return appendGedcomRecords(gedcomFile(app), records, g.charset);
     });
+    app.filed.push_back(FiledPerson{app.formAtFiling, std::move(written.undo), g.nextIndividualNumber,
+                                    app.run, g.nextFamilyNumber, g.sourceInFile});
     app.run.addFiled(runPersonOf(person, g.nextIndividualNumber), planned.family,
-                     ends[withSource ? 1 : 0], ends.back());
+                     written.ends[withSource ? 1 : 0], written.ends.back());
     g.sourceInFile = g.sourceInFile || withSource;
     ++g.nextIndividualNumber;
     if (planned.family && planned.family->made) ++g.nextFamilyNumber;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/prompt_text.hpp"
+#include "app/relations.hpp"
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "paf/filing_journal.hpp"
@@ -16,8 +17,6 @@
 #include "paf/paf_set.hpp"
 
 namespace gleaner {
-
-namespace {
 
 PafFiles filesOf(const App& app) { return pafFilesIn(app.paf.path, app.startDirectory); }
 
@@ -35,15 +34,17 @@ bool folderToMake(const std::filesystem::path& folder) {
            std::filesystem::is_directory(folder.parent_path(), failed);
 }
 
-// What row 12 says of a journal found in the set.
 void noticePlayBack(App& app, const PlayBack& playBack) {
     switch (playBack.outcome) {
     case PlayBack::Outcome::Undone: app.notices.emplace_back(kUndoneNotice); return;
+    case PlayBack::Outcome::TakeBackUndone: app.notices.emplace_back(kTakeBackUndoneNotice); return;
     case PlayBack::Outcome::PutAside: app.notices.push_back(std::string(kPutAsideNotice) + playBack.keptAs); return;
     case PlayBack::Outcome::NoJournal:
     case PlayBack::Outcome::Completed: return;
     }
 }
+
+namespace {
 
 // Takes the set for this run: locks INDIV2.DAT, removes temporary files of earlier runs and
 // puts back what a filing cut short left. False, with the reason for the prompt, when
@@ -141,9 +142,11 @@ Step filePafPerson(App& app) {
     const PafFiles files = atPlace(ErrorPlace::PafFiling, [&] { return filesOf(app); });
     try {
         // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
-        const FilingResult filed =
+        FilingResult filed =
             atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, app.form.person, app.paf.names); });
         noticePlayBack(app, filed.playBack);
+        app.filed.push_back(FiledPerson{app.formAtFiling, std::move(filed.undo), 0, app.run});
+        app.run.addFiled(runPersonOf(app.form.person, filed.individual), std::nullopt, 0, 0);
     } catch (const FiledWithError& filed) {
         app.filingError = filed.error;
         app.filedAnyway = true;

@@ -22,10 +22,13 @@ struct CaptureForm {
     FormState& form;
     const std::filesystem::path& workPath;
 
-    // Draws the empty form and the text key line, then hands over to the text window.
+    // Draws the form with the person it holds and the text key line, then hands over to the
+    // text window.
     Step drawForm();
     // Empties the person and draws the form again over the same text page.
     Step clearForm();
+    // Draws the form again with the person it holds, over the same text page.
+    Step showForm();
     // The marking loop, entered with the last key pressed.
     Step markBlock(Key lastKey);
     // The form's key loop, entered with E from the text window.
@@ -65,6 +68,8 @@ private:
     // it. Nothing when Esc goes back to the form.
     std::optional<Step> editMarriage();
     void showNoteLine(int k);
+    // Shows a labelled field's value in its value area.
+    void showValue(Field field);
     // Adds a piece as a new note after the notes stored so far, in the first note line from
     // there on that holds it whole; false when none does.
     bool addNote(std::string_view piece);

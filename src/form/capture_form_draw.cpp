@@ -1,5 +1,6 @@
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
+#include "form/relation_line.hpp"
 #include "text/screen_texts.hpp"
 #include "text/window_rows.hpp"
 
@@ -19,6 +20,16 @@ Step CaptureForm::drawForm() {
         form.entryOf(field) = ScreenPosition{s.cursorRow(), s.cursorColumn()};
     }
     for (int k = 1; k <= kNoteLines; ++k) form.entryOf(noteLineField(k)) = ScreenPosition{6 + k, 1};
+    // The person it holds: empty after a clearing, a person taken back onto the form.
+    for (int n = SurName; n <= DBUR; ++n) {
+        if (!form.person.value(static_cast<Field>(n)).empty()) showValue(static_cast<Field>(n));
+    }
+    for (int k = 1; k <= kNoteLines; ++k) {
+        if (!form.person.note(k).display.empty()) showNoteLine(k);
+    }
+    s.setColours(kNormal);
+    // Row 12 shows the relation declared for the person, or the key line.
+    window.keyLine = relationKeyLine(form.relation, form.person.value(SEX));
     printKeyLine(s, window.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     if (window.keepPlace) {
@@ -33,12 +44,15 @@ Step CaptureForm::drawForm() {
 }
 
 Step CaptureForm::clearForm() {
+    form.person.clear();
+    form.relation = Relation{};
+    return showForm();
+}
+
+Step CaptureForm::showForm() {
     Screen& s = console.screen();
     s.setScrollWindow(kFormFirstRow, kFormLastRow);
     s.clearWindow();
-    form.person.clear();
-    form.relation = Relation{};
-    window.keyLine = kTextKeyLine;
     window.mark.clear();
     window.keepPlace = true;
     return drawForm();

@@ -151,6 +151,11 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
         if (isStateField(field) && !buffer.empty()) buffer = abbreviateState(buffer);
         value = buffer;
     }
+    showValue(field);
+    return wordingKept;
+}
+
+void CaptureForm::showValue(Field field) {
     Screen& s = screen();
     const ScreenPosition at = form.entryOf(field);
     s.moveCursor(at.row, at.column);
@@ -162,10 +167,9 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     s.moveCursor(at.row, at.column);
     s.setColours(kBright);
     // A date longer than its value area is shown cut at the area's end; the field keeps it all.
-    const std::string_view shown =
-        std::string_view(buffer).substr(0, isDateField(field) ? kDateValueWidth : kValueWidth);
+    const std::string& value = form.person.value(field);
+    const std::string_view shown = std::string_view(value).substr(0, isDateField(field) ? kDateValueWidth : kValueWidth);
     s.printText(field == SurName ? pcUpperCase(shown) : std::string(shown));
-    return wordingKept;
 }
 
 MarkedFrom CaptureForm::markedBlock() const {

@@ -31,8 +31,8 @@ bool endsWithTrailer(int fd, std::int64_t size, const NamedPath& file) {
 // Writes the records in place of the trailer that ends the file, and the trailer after them,
 // in one write, and syncs them (invariant 2). A file that does not end with the trailer gets
 // both at its end. A failed write or sync puts the old length and trailer back, so no part of
-// the records is left behind. Returns where the records begin.
-std::int64_t writeBeforeTrailer(const NamedPath& file, std::string_view records) {
+// the records is left behind. Returns what undoes the write.
+GedcomFilingUndo writeBeforeTrailer(const NamedPath& file, std::string_view records) {
     const UniqueFd fd = hostfd::openFile(file, O_RDWR);
     const std::int64_t size = hostfd::sizeOf(fd.get(), file);
     const bool trailed = endsWithTrailer(fd.get(), size, file);
@@ -50,7 +50,8 @@ std::int64_t writeBeforeTrailer(const NamedPath& file, std::string_view records)
         throw;
     }
     // The records are on the disk: a failing close cannot take them back.
-    return at;
+    return GedcomFilingUndo{at, std::string(records) + std::string(gedcom::kTrailer),
+                            trailed ? std::string(gedcom::kTrailer) : std::string()};
 }
 
 }  // namespace
@@ -65,23 +66,38 @@ UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader
     return replacement.commit(target, existed ? &old : nullptr);
 }
 
-void writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
-                           GedcomCharset charset) {
-    writeBeforeTrailer(file, encodeGedcomText(buildGedcomIndividual(person, number), charset));
+GedcomFilingUndo writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
+                                       GedcomCharset charset) {
+    return appendGedcomRecords(file, {buildGedcomIndividual(person, number)}, charset).undo;
 }
 
-std::vector<std::int64_t> appendGedcomRecords(const NamedPath& file,
-                                              const std::vector<std::string>& records,
-                                              GedcomCharset charset) {
+bool takeBackGedcomFiling(const NamedPath& file, const GedcomFilingUndo& undo) {
+    const UniqueFd fd = hostfd::openFile(file, O_RDWR);
+    const auto appended = static_cast<std::int64_t>(undo.appended.size());
+    if (hostfd::sizeOf(fd.get(), file) != undo.lengthBefore + appended) return false;
+    std::string tail(undo.appended.size(), '\0');
+    tail.resize(hostfd::readAt(fd.get(), tail.data(), tail.size(), undo.lengthBefore, file));
+    if (tail != undo.appended) return false;
+    // Cut back to what stood before the trailer, then the trailer again (invariant 2). A kill
+    // between the two leaves the content before the filing without its trailer, which the
+    // next append gives it.
+    hostfd::truncateTo(fd.get(), undo.lengthBefore, file);
+    if (!undo.replaced.empty()) hostfd::writeAll(fd.get(), undo.replaced, undo.lengthBefore, file);
+    hostfd::syncFile(fd.get(), file);
+    return true;
+}
+
+GedcomRecordsWritten appendGedcomRecords(const NamedPath& file, const std::vector<std::string>& records,
+                                         GedcomCharset charset) {
     std::string bytes;
-    std::vector<std::int64_t> ends;
+    GedcomRecordsWritten written;
     for (const std::string& record : records) {
         bytes += encodeGedcomText(record, charset);
-        ends.push_back(static_cast<std::int64_t>(bytes.size()));
+        written.ends.push_back(static_cast<std::int64_t>(bytes.size()));
     }
-    const std::int64_t before = writeBeforeTrailer(file, bytes);
-    for (std::int64_t& end : ends) end += before;
-    return ends;
+    written.undo = writeBeforeTrailer(file, bytes);
+    for (std::int64_t& end : written.ends) end += written.undo.lengthBefore;
+    return written;
 }
 
 void writeGedcomTrailer(const std::filesystem::path& file,

@@ -17,6 +17,7 @@
 //      old one (gedcom_links.hpp): at the exit, or at the set-up of the next append.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,21 +34,37 @@ namespace gleaner {
 // built in a temporary file beside it and renamed over it, so the old content stays whole
 // until the new one is on the disk. Returns the new file, open and locked.
 UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader& header);
+// What taking back a filing needs: where its records begin (the file's length before them,
+// less the trailer that stood there) and the bytes it wrote there.
+struct GedcomFilingUndo {
+    std::int64_t lengthBefore = 0;
+    std::string appended;
+    std::string replaced;  // what stood there before: the trailer, or nothing
+};
+
+// What a filing wrote: where each record ends in the file, and what undoes it.
+struct GedcomRecordsWritten {
+    std::vector<std::int64_t> ends;
+    GedcomFilingUndo undo;
+};
+
 // Writes the person's INDI record under that number, in the file's character set, before the
-// trailer (invariant 2). The file must exist. When the record cannot be written whole, the
-// file is put back as it was.
-void writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
-                           GedcomCharset charset = GedcomCharset::Utf8);
-// Writes whole records (PC text) in the file's character set before the trailer, as one write
-// put on the disk before it returns; returns where each of them ends in the file. When they
+// trailer (invariant 2), and returns what undoes it. The file must exist. When the record
 // cannot be written whole, the file is put back as it was.
-std::vector<std::int64_t> appendGedcomRecords(const NamedPath& file,
-                                              const std::vector<std::string>& records,
-                                              GedcomCharset charset);
+GedcomFilingUndo writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
+                                       GedcomCharset charset = GedcomCharset::Utf8);
+// Writes whole records (PC text) in the file's character set before the trailer, as one write
+// put on the disk before it returns. When they cannot be written whole, the file is put back
+// as it was.
+GedcomRecordsWritten appendGedcomRecords(const NamedPath& file, const std::vector<std::string>& records,
+                                         GedcomCharset charset);
+// Takes back the filing: when the file still ends with what the filing wrote (its length and
+// bytes), it is cut back to where the records began and the trailer written there again, then
+// synced. False, with nothing written, when the file changed.
+bool takeBackGedcomFiling(const NamedPath& file, const GedcomFilingUndo& undo);
 // At the exit: when records of the run lack links, the file is rebuilt with them at the end of
 // each such record, in a temporary file renamed over it (invariant 4); a file that does not
 // end with the trailer gets it. The file must exist.
 void writeGedcomTrailer(const std::filesystem::path& file,
                         const std::vector<MissingLinks>& missing = {});
-
 }  // namespace gleaner

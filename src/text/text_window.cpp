@@ -71,6 +71,7 @@ Step TextWindow::textKeyLoop() {
     }
     if (key == kDel) return Step{StepId::ClearForm};
     if (key.isLetter('F')) return Step{StepId::FileIndividual};
+    if (key.isLetter('T')) return Step{StepId::TakeBack};
     if (key == kEsc) return Step{StepId::LeaveProgram};
     if (key.isLetter('W')) return markWord();
     if (isRelationKey(key)) return Step{StepId::Relate, key};

@@ -106,3 +106,31 @@ TEST(FamilyFiling, ARelationWithNobodyFiledOrInAPafRunIsRefused) {
 
 }  // namespace
 }  // namespace gleaner
+
+namespace gleaner {
+namespace {
+
+TEST(FamilyFiling, ATakeBackTakesTheFamilyBackWithThePerson) {
+    testing::FilingRun run;
+    file(run, "Harlan", 'M');
+    run.run();
+    const std::string before = run.dir.read("OUT.GED");
+    file(run, "Moore", 'F', {charKey('=')});
+    run.console.press({charKey('T'), charKey('T')});
+    run.resume(Step{StepId::TextKeyLoop});
+    EXPECT_EQ(run.dir.read("OUT.GED"), before);
+    EXPECT_EQ(run.app.run.persons().size(), 1u);
+    EXPECT_TRUE(run.app.run.families().empty());
+    // The relation is on the form again with the person, and filing makes the family anew.
+    EXPECT_EQ(run.app.form.relation.kind, RelationKind::Spouse);
+    EXPECT_TRUE(run.app.window.keyLine.starts_with(" Spouse of #1 HARLAN")) << run.app.window.keyLine;
+    run.console.press({kRight, charKey('F'), charKey('F'), kEsc});  // the sex is asked again
+    run.resume(Step{StepId::TextKeyLoop});
+    ASSERT_TRUE(run.ended);
+    const std::string file = run.dir.read("OUT.GED");
+    EXPECT_NE(file.find("0 @I2@ INDI\r\n1 NAME   /MOORE/\r\n1 SEX F\r\n1 FAMS @F1@\r\n0 @F1@ FAM\r\n"), std::string::npos)
+        << file;
+}
+
+}  // namespace
+}  // namespace gleaner

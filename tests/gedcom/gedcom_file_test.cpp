@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +60,42 @@ TEST(GedcomFile, RecordsAndTrailerAreAppended) {
     writeGedcomTrailer(dir / "OUT.GED");
     EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n" + buildGedcomIndividual(doe(), 1) +
                                        buildGedcomIndividual(doe(), 2) + "0 TRLR\r\n");
+}
+
+TEST(GedcomFile, ATakeBackCutsTheFileBackToItsBytesBeforeTheFiling) {
+    for (int filed = 1; filed <= 3; ++filed) {
+        TempDir dir;
+        dir.write("OUT.GED", "0 HEAD\r\n");
+        std::vector<std::string> before;
+        std::vector<GedcomFilingUndo> undos;
+        for (int k = 1; k <= filed; ++k) {
+            before.push_back(dir.read("OUT.GED"));
+            Person person = doe();
+            person.note(1).content = std::string(" note ") + std::string(static_cast<std::size_t>(k), 'x') + '\0';
+            undos.push_back(writeGedcomIndividual(dir / "OUT.GED", person, k));
+        }
+        for (int k = filed; k-- > 0;) {
+            EXPECT_TRUE(takeBackGedcomFiling(dir / "OUT.GED", undos[static_cast<std::size_t>(k)])) << filed << " filed";
+            EXPECT_EQ(dir.read("OUT.GED"), before[static_cast<std::size_t>(k)]) << filed << " filed, taking back " << k + 1;
+        }
+    }
+}
+
+TEST(GedcomFile, ATakeBackOfAFilingTheFileNoLongerEndsWithWritesNothing) {
+    TempDir dir;
+    dir.write("OUT.GED", "0 HEAD\r\n");
+    const GedcomFilingUndo first = writeGedcomIndividual(dir / "OUT.GED", doe(), 1);
+    const GedcomFilingUndo second = writeGedcomIndividual(dir / "OUT.GED", doe(), 2);
+    const std::string filed = dir.read("OUT.GED");
+    EXPECT_FALSE(takeBackGedcomFiling(dir / "OUT.GED", first)) << "another filing came after it";
+    std::string changed = filed;
+    changed[changed.size() - 3] = 'X';  // the same length, other bytes
+    dir.write("OUT.GED", changed);
+    EXPECT_FALSE(takeBackGedcomFiling(dir / "OUT.GED", second));
+    EXPECT_EQ(dir.read("OUT.GED"), changed);
+    dir.write("OUT.GED", filed + "0 TRLR\r\n");
+    EXPECT_FALSE(takeBackGedcomFiling(dir / "OUT.GED", second));
+    EXPECT_EQ(dir.read("OUT.GED"), filed + "0 TRLR\r\n");
 }
 
 TEST(GedcomFile, AMissingFileIsNotMadeAfresh) {
