@@ -56,6 +56,15 @@ private:
     MarkedFrom markedBlock() const;
     // False when a date became See Notes and its wording found no room in the notes.
     bool storeIntoField(Field field, StoreKind kind);
+    // Whether a store into the field takes the marked name or place apart into the fields it
+    // is made of, and that store; it returns the first value cut to the field's length, if any.
+    bool storesApart(Field field) const;
+    std::string storeApart(Field field);
+    // The marks at the cursor (K a word, D a date, M a name, P a place), highlighted; false
+    // (and row 12 says why) when there is none there.
+    bool startMark(Key key);
+    // A field key while a block is marked: the block is stored there, as E and Enter would.
+    Step storeMarkedBlock(Field field);
     // Keeps the wording of a date that became See Notes as a note led by the field's label.
     bool keepDateWording(Field field, std::string_view wording);
     // Removes the note that keeps a date field's wording, when there is one.

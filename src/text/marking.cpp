@@ -64,11 +64,13 @@ void Marking::dropBeyondTextTail() {
 void Marking::repaintBlock(Screen& screen) {
     for (const BlockCell& cell : cells_) paint(screen, cell, kNormal);
     cells_.clear();
+    kind = BlockKind::Plain;
 }
 
 void Marking::clear() {
     capture.clear();
     cells_.clear();
+    kind = BlockKind::Plain;
 }
 
 }  // namespace gleaner

@@ -78,7 +78,9 @@ Step TextWindow::textKeyLoop() {
     if (key.isLetter('L')) return Step{StepId::ListPersons};
     if (key.is('/')) return askForSearch();
     if (key.isLetter('N')) return searchAgain();
-    if (key.isLetter('K')) return Step{StepId::MarkBlock, key};
+    // The marks: a word, a date, a name, a place; the block stays marked.
+    if (key.isLetter('K') || key.isLetter('D') || key.isLetter('M') || key.isLetter('P'))
+        return Step{StepId::MarkBlock, key};
     if (key.isLetter('B')) {
         state.mark.active = true;
         console.screen().setColours(kReverse);

@@ -10,6 +10,7 @@
 #include "text/screen_texts.hpp"
 #include "text/step.hpp"
 #include "text/text_search.hpp"
+#include "text/word_characters.hpp"
 #include "text/window_rows.hpp"
 #include "load/work_file.hpp"
 
@@ -129,6 +130,8 @@ private:
     void markThrough(TextPlace last);
     // Takes back the punctuation that ends the block's last word.
     void takeBackWordPunctuation();
+    // The index in the stretch of the last character of the word a word key marks to.
+    std::size_t blockEndIn(const Stretch& stretch, const TextWord& word) const;
     // The cursor onto the block's first or last cell, bringing the lines back if it scrolled
     // above the window.
     void moveToCell(bool firstCell);

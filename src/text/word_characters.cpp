@@ -15,21 +15,135 @@ namespace {
 // names, place words, months and date words, and the old written forms of the US states.
 constexpr std::string_view kAbbreviations[] = {
     // titles and the like
-    "MR", "MRS", "MS", "MESSRS", "DR", "REV", "REVD", "CAPT", "COL", "GEN", "LT", "MAJ", "SGT",
-    "CPL", "PVT", "HON", "ESQ", "JR", "SR", "JUN", "SEN", "PROF", "DEA", "ELD",
+    "MR",
+    "MRS",
+    "MS",
+    "MESSRS",
+    "DR",
+    "REV",
+    "REVD",
+    "CAPT",
+    "COL",
+    "GEN",
+    "LT",
+    "MAJ",
+    "SGT",
+    "CPL",
+    "PVT",
+    "HON",
+    "ESQ",
+    "JR",
+    "SR",
+    "JUN",
+    "SEN",
+    "PROF",
+    "DEA",
+    "ELD",
     // given names
-    "WM", "JAS", "JNO", "CHAS", "THOS", "GEO", "BENJ", "SAML", "JOS", "ALEXR", "ANDW", "DANL",
-    "EDWD", "ELIZ", "FREDK", "HY", "JONA", "NATHL", "RICHD", "ROBT", "MARGT", "CATH",
+    "WM",
+    "JAS",
+    "JNO",
+    "CHAS",
+    "THOS",
+    "GEO",
+    "BENJ",
+    "SAML",
+    "JOS",
+    "ALEXR",
+    "ANDW",
+    "DANL",
+    "EDWD",
+    "ELIZ",
+    "FREDK",
+    "HY",
+    "JONA",
+    "NATHL",
+    "RICHD",
+    "ROBT",
+    "MARGT",
+    "CATH",
     // place words
-    "CO", "TWP", "TP", "PAR", "CEM", "ST", "MT", "FT", "PT", "BRO", "BROS", "DIST", "PROV", "ENG",
+    "CO",
+    "TWP",
+    "TP",
+    "PAR",
+    "CEM",
+    "ST",
+    "MT",
+    "FT",
+    "PT",
+    "BRO",
+    "BROS",
+    "DIST",
+    "PROV",
+    "ENG",
     // months and date words
-    "JAN", "JANY", "FEB", "FEBY", "MAR", "APR", "AUG", "SEP", "SEPT", "OCT", "NOV", "DEC",
-    "ABT", "BEF", "AFT", "EST", "CA", "CIR", "BAPT", "BUR", "CHR", "DAU", "DEC'D", "DECD",
+    "JAN",
+    "JANY",
+    "FEB",
+    "FEBY",
+    "MAR",
+    "APR",
+    "AUG",
+    "SEP",
+    "SEPT",
+    "OCT",
+    "NOV",
+    "DEC",
+    "ABT",
+    "BEF",
+    "AFT",
+    "EST",
+    "CA",
+    "CIR",
+    "BAPT",
+    "BUR",
+    "CHR",
+    "DAU",
+    "DEC'D",
+    "DECD",
     // states as they were written
-    "ALA", "ARIZ", "ARK", "CAL", "CALIF", "COLO", "CONN", "DEL", "FLA", "GA", "ILL", "IND",
-    "KAN", "KANS", "KY", "LA", "MD", "MASS", "MICH", "MINN", "MISS", "MO", "MONT", "NEB",
-    "NEBR", "NEV", "OKLA", "ORE", "OREG", "PA", "PENN", "PENNA", "TENN", "TEX", "VT", "VA",
-    "WASH", "WIS", "WISC", "WYO", "DAK",
+    "ALA",
+    "ARIZ",
+    "ARK",
+    "CAL",
+    "CALIF",
+    "COLO",
+    "CONN",
+    "DEL",
+    "FLA",
+    "GA",
+    "ILL",
+    "IND",
+    "KAN",
+    "KANS",
+    "KY",
+    "LA",
+    "MD",
+    "MASS",
+    "MICH",
+    "MINN",
+    "MISS",
+    "MO",
+    "MONT",
+    "NEB",
+    "NEBR",
+    "NEV",
+    "OKLA",
+    "ORE",
+    "OREG",
+    "PA",
+    "PENN",
+    "PENNA",
+    "TENN",
+    "TEX",
+    "VT",
+    "VA",
+    "WASH",
+    "WIS",
+    "WISC",
+    "WYO",
+    "DAK",
 };
 
 }  // namespace
@@ -38,7 +152,7 @@ char32_t textCharacter(char pcByte) { return cp437ToUnicode(static_cast<std::uin
 
 bool isSmallLetter(char32_t c) {
     if (c >= 'a' && c <= 'z') return true;
-    if (c >= 0xDF && c <= 0xFF) return c != 0xF7;     // Latin-1 small letters, less the sign
+    if (c >= 0xDF && c <= 0xFF) return c != 0xF7;       // Latin-1 small letters, less the sign
     if (c >= 0x100 && c <= 0x17F) return (c & 1) == 1;  // Latin Extended-A, mostly odd
     return c >= 0x3B1 && c <= 0x3C9;                    // Greek
 }
@@ -50,9 +164,13 @@ bool isCapitalLetter(char32_t c) {
     return c >= 0x391 && c <= 0x3A9;
 }
 
+bool isClosingPunctuation(char32_t c) {
+    return c == ')' || c == ']' || c == '}' || c == '"' || c == '\'' || c == 0x2019 ||
+           c == 0x201D || c == 0xBB;
+}
+
 bool isTrailingPunctuation(char32_t c) {
-    return c == ',' || c == ';' || c == ':' || c == ')' || c == ']' || c == '}' || c == '"' ||
-           c == '\'' || c == 0x2019 || c == 0x201D || c == 0xBB;
+    return c == ',' || c == ';' || c == ':' || isClosingPunctuation(c);
 }
 
 bool isOpeningPunctuation(char32_t c) {
@@ -69,22 +187,48 @@ bool keepsItsFullStop(std::string_view word) {
     return std::ranges::find(kAbbreviations, upper) != std::end(kAbbreviations);
 }
 
-MarkedPart markedPartOf(std::string_view word) {
-    std::size_t first = 0, end = word.size();
-    while (first < end && isOpeningPunctuation(textCharacter(word[first]))) ++first;
+namespace {
+
+// The end of a word without its trailing punctuation; closing brackets and quotes stay when
+// `keepClosing`.
+std::size_t endWithout(std::string_view word, std::size_t first, bool keepClosing) {
+    std::size_t end = word.size();
     for (bool dropped = true; dropped && end > first;) {
         const char32_t last = textCharacter(word[end - 1]);
-        dropped = isTrailingPunctuation(last) ||
+        dropped = (isTrailingPunctuation(last) && !(keepClosing && isClosingPunctuation(last))) ||
                   (isFullStop(last) && !keepsItsFullStop(word.substr(first, end - 1 - first)));
         if (dropped) --end;
     }
-    if (end == first) return {0, word.size()};
-    return {first, end - first};
+    return end;
+}
+
+}  // namespace
+
+MarkedPart markedPartOf(std::string_view word) {
+    std::size_t first = 0;
+    while (first < word.size() && isOpeningPunctuation(textCharacter(word[first]))) ++first;
+    const std::size_t end = endWithout(word, first, false);
+    const std::size_t closed = std::max(endWithout(word, first, true), end);
+    if (end == first) return {0, word.size(), word.size()};
+    return {first, end - first, closed};
+}
+
+std::vector<TextWord> wordsOf(std::string_view text) {
+    std::vector<TextWord> words;
+    for (std::size_t start = text.find_first_not_of(' '); start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const MarkedPart part = markedPartOf(text.substr(start, end - start));
+        words.push_back({start, end, start + part.offset, start + part.offset + part.length,
+                         start + part.closedLength});
+        start = text.find_first_not_of(' ', end);
+    }
+    return words;
 }
 
 LineJoin lineJoin(char32_t beforeLast, char32_t last, char32_t nextFirst) {
     if (!isHyphen(last)) return LineJoin::Blank;
-    return isLetter(beforeLast) && isSmallLetter(nextFirst) ? LineJoin::DropHyphen : LineJoin::Nothing;
+    return isLetter(beforeLast) && isSmallLetter(nextFirst) ? LineJoin::DropHyphen
+                                                            : LineJoin::Nothing;
 }
 
 }  // namespace gleaner

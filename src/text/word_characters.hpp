@@ -5,6 +5,7 @@
 // held.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace gleaner {
 
@@ -22,6 +23,8 @@ inline bool isBlank(char32_t c) { return c == ' ' || c == 0; }
 // Punctuation a word is marked without when it follows the word: a comma, semicolon or colon,
 // a closing bracket or quote.
 bool isTrailingPunctuation(char32_t c);
+// Closing brackets and quotes.
+bool isClosingPunctuation(char32_t c);
 // Opening brackets and quotes, left out when they lead a word.
 bool isOpeningPunctuation(char32_t c);
 
@@ -36,8 +39,20 @@ bool keepsItsFullStop(std::string_view word);
 struct MarkedPart {
     std::size_t offset = 0;
     std::size_t length = 0;
+    // The length from the word's start of the word with its opening punctuation and the
+    // closing brackets and quotes: what a block that holds the opening one takes.
+    std::size_t closedLength = 0;
 };
 MarkedPart markedPartOf(std::string_view word);
+
+// The words of a text (runs of characters between blanks): where each starts and ends (one
+// past its last character), and the part a word mark takes of it.
+struct TextWord {
+    std::size_t start = 0, end = 0;
+    std::size_t keptStart = 0, keptEnd = 0;
+    std::size_t closedEnd = 0;  // the end with the closing brackets and quotes
+};
+std::vector<TextWord> wordsOf(std::string_view text);
 
 // How the last character of a line (and the one before it) joins the next line's first one
 // in a block: with one blank; or, after a hyphen, with nothing, and the hyphen left out too
