@@ -191,6 +191,8 @@ void TextWindow::markFromTo(TextPlace first, TextPlace last) {
 bool TextWindow::markWordHere() {
     if (blankCell(state.row, state.column)) return false;
     const Stretch stretch = stretchFrom(wordStartOf({recordOnRow(state.row), state.column}), 2);
+    // The markers and the rows past the end hold no text to mark.
+    if (stretch.text.empty()) return false;
     const std::string_view text = stretch.text;
     const MarkedPart part = markedPartOf(text.substr(0, text.find(' ')));
     markFromTo(stretch.places[part.offset], stretch.places[part.offset + part.length - 1]);
@@ -227,6 +229,7 @@ void TextWindow::takeBackWordPunctuation() {
     if (blankShown(lastCell)) return;
     const TextPlace at = placeOf(lastCell);
     const Stretch stretch = stretchFrom(wordStartOf(at), 1);
+    if (stretch.text.empty()) return;  // a marker: no word
     const TextPlace wordEnd = stretch.places[blockEndIn(stretch, wordsOf(stretch.text).front())];
     while (mark.cells().size() > 1 && before(wordEnd, placeOf(mark.cells().back())))
         mark.takeBackCell(console.screen());
