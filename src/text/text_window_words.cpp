@@ -102,16 +102,31 @@ TextWindow::Stretch TextWindow::stretchFrom(TextPlace from, int lines) const {
 
 TextPlace TextWindow::wordStartOf(TextPlace at) const {
     for (;;) {
-        if (at.column > 1) {
-            if (blankInText(at.record, at.column - 1)) return at;
+        if (at.column > 1 && !blankInText(at.record, at.column - 1)) {
             --at.column;
-        } else if (state.loaded.continues(at.record) &&
+        } else if (at.column == 1 && state.loaded.continues(at.record) &&
                    !blankInText(at.record - 1, static_cast<int>(kWorkRecordLength))) {
             at = {at.record - 1, static_cast<int>(kWorkRecordLength)};
+        } else if (const std::optional<TextPlace> before = hyphenBefore(at)) {
+            at = *before;
         } else {
             return at;
         }
     }
+}
+
+std::optional<TextPlace> TextWindow::hyphenBefore(TextPlace at) const {
+    // The first word of a line goes on from a line that ends in a hyphen joined to it.
+    if (state.loaded.continues(at.record)) return std::nullopt;
+    const std::string line = textRecord(at.record);
+    if (line.empty() || line.find_first_not_of(' ') != static_cast<std::size_t>(at.column - 1))
+        return std::nullopt;
+    const std::string above = textRecord(at.record - 1);
+    const int last = lastNonBlank(above);
+    if (last == 0 || joinAfter(std::string_view(above).substr(0, static_cast<std::size_t>(last)),
+                               line[static_cast<std::size_t>(at.column - 1)]) == LineJoin::Blank)
+        return std::nullopt;
+    return TextPlace{at.record - 1, last};
 }
 
 bool TextWindow::startsWordAt(int row, int column) const {

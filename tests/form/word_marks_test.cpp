@@ -404,6 +404,10 @@ TEST(LineJoins, ADividedWordJoinsWholeAndAHyphenatedNameKeepsItsHyphen) {
     EXPECT_TRUE(divided.allColoured(15, 1, 6, kReverse));
     Marked word(14, 9, {w, kEnter}, kPunctuated);
     EXPECT_EQ(word.person().value(SurName), "Jonsdottir");
+    // From the half on the next line too.
+    Marked second(15, 3, {w, kEnter}, kPunctuated);
+    EXPECT_EQ(second.person().value(SurName), "Jonsdottir");
+    EXPECT_TRUE(second.allColoured(14, 1, 80, kNormal));
     // Taken back over the line end: the hyphen is in the block again.
     Marked left(14, 8, {b, kCtrlRight, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft}, kPunctuated);
     EXPECT_EQ(left.capture(), "Jons-");
