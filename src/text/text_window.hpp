@@ -75,7 +75,7 @@ struct TextWindow {
     // record and column of each character, record 0 for a blank that joins two lines. It ends
     // at an empty line, at the end of the text, or after `lines` lines.
     struct Stretch {
-        std::string text;
+        std::u32string text;  // cells
         std::vector<TextPlace> places;
     };
     Stretch stretchFrom(TextPlace from, int lines) const;
@@ -125,7 +125,7 @@ private:
     bool blankInText(std::int64_t record, int column) const;
     // A record of the text, read from the file; empty for a record that is not text (the
     // markers, and past the end).
-    std::string textRecord(std::int64_t record) const;
+    std::u32string textRecord(std::int64_t record) const;
     // Marks on cell by cell until the block's last cell is at `last` or the text ends.
     void markThrough(TextPlace last);
     // Takes back the punctuation that ends the block's last word.

@@ -32,11 +32,12 @@ TEST(GedcomFile, HeaderRecord) {
     EXPECT_EQ(dir.read("OUT.GED"),
               "0 HEAD\r\n1 SOUR Parish   register\r\n1 DEST PAF\r\n1 FILE OUT.GED\r\n1 DATE 03-07-1993\r\n"
               "1 CHAR UTF-8\r\n");
-    // Typed PC letters are written in UTF-8.
-    writeGedcomHeader(dir / "NEW.GED", {"Qu\x82" "bec", "", "NEW.GED", "12-31-2024"});
+    // Every typed character is kept.
+    writeGedcomHeader(dir / "NEW.GED", {"\u00DEj\u00F3\u00F0r\u00E6knisf\u00E9lags \u00CDslendinga", "\u0141\u00F3d\u017A",
+                                        "NEW.GED", "12-31-2024"});
     EXPECT_EQ(dir.read("NEW.GED"),
-              "0 HEAD\r\n1 SOUR Qu\xC3\xA9" "bec\r\n1 DEST \r\n1 FILE NEW.GED\r\n1 DATE 12-31-2024\r\n"
-              "1 CHAR UTF-8\r\n");
+              "0 HEAD\r\n1 SOUR \u00DEj\u00F3\u00F0r\u00E6knisf\u00E9lags \u00CDslendinga\r\n1 DEST \u0141\u00F3d\u017A\r\n"
+              "1 FILE NEW.GED\r\n1 DATE 12-31-2024\r\n1 CHAR UTF-8\r\n");
 }
 
 TEST(GedcomFile, DateIsMonthDayYear) {
