@@ -2,6 +2,7 @@
 // The text window, rows 13-24 of the screen: twelve records of the work file at a time, a
 // cursor moved over them, paging, line scrolling and the help screen.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,11 @@ struct TextWindow {
     };
     Stretch stretchFrom(TextPlace from, int lines) const;
     // The place of the first character of the word at `at`, on the record before when the
-    // loading cut the word there.
+    // loading cut the word there, on the line before when a hyphen there joins it.
     TextPlace wordStartOf(TextPlace at) const;
+    // The hyphen that ends the line before, when `at` is its line's first word and the block
+    // joins the two without a blank.
+    std::optional<TextPlace> hyphenBefore(TextPlace at) const;
     TextPlace placeOf(const BlockCell& cell) const { return {recordOnRow(cell.row), cell.column}; }
 
     // Starts a block at `first` (brought onto the window if it is above it) and marks on to
