@@ -5,7 +5,7 @@
 #include "app/filing.hpp"
 #include "app/gedcom_setup.hpp"
 #include "app/paf_setup.hpp"
-#include "charset/letter_case.hpp"
+#include "charset/unicode_text.hpp"
 #include "form/capture_form.hpp"
 #include "paf/paf_take_back.hpp"
 #include "text/screen_texts.hpp"
@@ -48,7 +48,7 @@ std::string personName(const Person& person) {
     for (const Field given : {Giv1, Giv2, Giv3}) {
         if (!person.value(given).empty()) name += person.value(given) + " ";
     }
-    return name + pcUpperCase(person.value(SurName));
+    return name + upperCaseOf(person.value(SurName));
 }
 
 Step takeBack(App& app) {

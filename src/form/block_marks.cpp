@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "charset/letter_case.hpp"
+#include "charset/utf8.hpp"
 #include "model/date_parts.hpp"
 #include "normalise/date_normaliser.hpp"
 #include "text/word_characters.hpp"
@@ -16,8 +17,8 @@ namespace {
 // Words looked at past the start: more than any date, name or place takes.
 constexpr std::size_t kWordsLookedAt = 12;
 
-std::string keptUpper(std::string_view text, const TextWord& word, bool withoutStop = true) {
-    std::string kept(text.substr(word.keptStart, word.keptEnd - word.keptStart));
+std::string keptUpper(std::u32string_view text, const TextWord& word, bool withoutStop = true) {
+    std::string kept = utf8Of(text.substr(word.keptStart, word.keptEnd - word.keptStart));
     if (withoutStop && !kept.empty() && kept.back() == '.') kept.pop_back();
     return asciiUpperCase(kept);
 }
@@ -28,28 +29,28 @@ bool isOneOf(const std::string& upper, std::initializer_list<std::string_view> w
 
 // What the words of a stretch are, for the name and place marks.
 struct Words {
-    std::string_view text;
+    std::u32string_view text;
     std::vector<TextWord> list;
 
-    explicit Words(std::string_view t) : text(t), list(wordsOf(t)) {
+    explicit Words(std::u32string_view t) : text(t), list(wordsOf(t)) {
         if (list.size() > kWordsLookedAt) list.resize(kWordsLookedAt);
     }
     std::size_t size() const { return list.size(); }
     // What follows the word's kept part in the word itself: its punctuation.
-    std::string_view after(std::size_t i) const {
+    std::u32string_view after(std::size_t i) const {
         return text.substr(list[i].keptEnd, list[i].end - list[i].keptEnd);
     }
     bool capitalised(std::size_t i) const {
         return list[i].keptEnd > list[i].keptStart &&
-               isCapitalLetter(textCharacter(text[list[i].keptStart]));
+               isCapitalLetter(text[list[i].keptStart]);
     }
     bool bracketed(std::size_t i) const {
         return list[i].keptStart > list[i].start && text[list[i].start] == '(';
     }
-    bool commaAfter(std::size_t i) const { return after(i).find(',') != std::string_view::npos; }
+    bool commaAfter(std::size_t i) const { return after(i).find(U',') != std::u32string_view::npos; }
     // A full stop left out (the word ends a sentence), a semicolon or a colon.
     bool endsSentence(std::size_t i) const {
-        return after(i).find_first_of(".;:") != std::string_view::npos;
+        return after(i).find_first_of(U".;:") != std::u32string_view::npos;
     }
     bool keptStop(std::size_t i) const { return text[list[i].keptEnd - 1] == '.'; }
     bool month(std::size_t i) const {
@@ -83,20 +84,20 @@ struct Words {
 
 }  // namespace
 
-std::optional<MarkReach> dateMarkReach(std::string_view text) {
+std::optional<MarkReach> dateMarkReach(std::u32string_view text) {
     const Words words(text);
     std::optional<MarkReach> longest;
     for (std::size_t last = 0; last < words.size(); ++last) {
         const MarkReach reach = words.reach(0, last);
         // A date ends with a number (its year or day), not with a word the reader passes over.
-        const std::string_view candidate = text.substr(reach.first, reach.last + 1 - reach.first);
-        if (!isDigit(textCharacter(candidate.back()))) continue;
-        if (normaliseDate(candidate).parts.month != kSeeNotesMonth) longest = reach;
+        const std::u32string_view candidate = text.substr(reach.first, reach.last + 1 - reach.first);
+        if (!isDigit(candidate.back())) continue;
+        if (normaliseDate(utf8Of(candidate)).parts.month != kSeeNotesMonth) longest = reach;
     }
     return longest;
 }
 
-std::optional<MarkReach> nameMarkReach(std::string_view text) {
+std::optional<MarkReach> nameMarkReach(std::u32string_view text) {
     const Words words(text);
     std::size_t i = 0;
     while (i < words.size() && words.title(i) && !words.endsSentence(i)) ++i;
@@ -120,7 +121,7 @@ std::optional<MarkReach> nameMarkReach(std::string_view text) {
     return words.reach(0, last);
 }
 
-std::optional<MarkReach> placeMarkReach(std::string_view text) {
+std::optional<MarkReach> placeMarkReach(std::u32string_view text) {
     const Words words(text);
     if (words.size() == 0 || !words.nameWord(0)) return std::nullopt;
     std::size_t last = 0;

@@ -16,12 +16,12 @@ struct MarkReach {
 
 // The longest text that the date reader reads as one date (`March 12, 1831`, `the 15th of
 // March 1755`).
-std::optional<MarkReach> dateMarkReach(std::string_view text);
+std::optional<MarkReach> dateMarkReach(std::u32string_view text);
 // A personal name: titles, given names and initials, a surname, a maiden name in brackets;
 // the surname first when a comma follows it (`HARLAN, JOSIAH`).
-std::optional<MarkReach> nameMarkReach(std::string_view text);
+std::optional<MarkReach> nameMarkReach(std::u32string_view text);
 // A place phrase of capitalised words in parts between commas (`Boston, Suffolk Co., Mass.,
 // U.S.A.`).
-std::optional<MarkReach> placeMarkReach(std::string_view text);
+std::optional<MarkReach> placeMarkReach(std::u32string_view text);
 
 }  // namespace gleaner

@@ -11,7 +11,7 @@ Step CaptureForm::drawForm() {
     // Labels are drawn in normal colours, whatever the screen before left set.
     s.setColours(kNormal);
     s.clearWindow();
-    work.openWorkFile(workPath);
+    work.openWorkFile(workPath, window.loaded.layout);
     for (int n = SurName; n <= DBUR; ++n) {
         const auto field = static_cast<Field>(n);
         const FieldLabel& label = kFieldLabels[static_cast<std::size_t>(field - 1)];

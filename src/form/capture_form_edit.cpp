@@ -4,7 +4,7 @@
 #include "form/field_set.hpp"
 #include "form/marked_names.hpp"
 #include "normalise/date_normaliser.hpp"
-#include "charset/letter_case.hpp"
+#include "charset/unicode_text.hpp"
 #include "normalise/state_names.hpp"
 #include "text/screen_texts.hpp"
 #include "text/window_rows.hpp"
@@ -72,7 +72,7 @@ Step CaptureForm::editForm() {
             } else if (key == kUp) {
                 field = fieldAbove(field);
             } else if (key.isLetter('N')) {
-                field = nextNoteLine(form.person, window.mark.capture.size());
+                field = nextNoteLine(form.person, cellsOf(window.mark.capture));
             } else if (key.isLetter('S')) {
                 field = SurName;
             } else if (key.isLetter('H')) {
@@ -144,8 +144,8 @@ std::string CaptureForm::storeApart(Field field) {
         MarkedFrom& from = form.person.from(into);
         from = value.empty() ? MarkedFrom{} : block;
         from.words = value;
-        if (value.size() > kFieldCapacity) {
-            value.resize(kFieldCapacity);
+        if (cellsOf(value) > kFieldCapacity) {
+            value.resize(bytesFitting(value, kFieldCapacity));
             if (cutTo.empty()) cutTo = value;
         }
         form.person.value(into) = std::move(value);
@@ -179,9 +179,9 @@ void CaptureForm::showValue(Field field) {
     s.moveCursor(at.row, at.column);
     s.setColours(kBright);
     // A date longer than its value area is shown cut at the area's end; the field keeps it all.
-    const std::string_view shown =
-        std::string_view(value).substr(0, isDateField(field) ? kDateValueWidth : kValueWidth);
-    s.printText(field == SurName ? pcUpperCase(shown) : std::string(shown));
+    const std::string shown = field == SurName ? upperCaseOf(value) : value;
+    const std::size_t area = isDateField(field) ? kDateValueWidth : kValueWidth;
+    s.printText(std::string_view(shown).substr(0, bytesFitting(shown, area)));
 }
 
 bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
@@ -240,8 +240,8 @@ Step CaptureForm::storeCapture(StoreKind kind) {
             form.person.from(field) = marked;
         std::string& buffer = window.mark.capture;
         // A note piece of any length goes on into the next note lines.
-        if (!isDateField(field) && !isNoteField(field) && buffer.size() > kFieldCapacity) {
-            buffer.resize(kFieldCapacity);
+        if (!isDateField(field) && !isNoteField(field) && cellsOf(buffer) > kFieldCapacity) {
+            buffer.resize(bytesFitting(buffer, kFieldCapacity));
             cutTo = buffer;
         }
         if (isNoteField(field))

@@ -5,6 +5,8 @@
 #include "form/form_navigation.hpp"
 #include "text/screen_texts.hpp"
 
+#include "charset/utf8.hpp"
+
 namespace gleaner {
 
 namespace {
@@ -88,7 +90,7 @@ Step CaptureForm::markBlock(Key lastKey) {
                 text.moveToBlockEnd();
                 continue;
             }
-            if (!mark.takeBackCell(s) && !mark.capture.empty()) mark.capture.pop_back();
+            if (!mark.takeBackCell(s) && !mark.capture.empty()) mark.capture.resize(lastCharacterStart(mark.capture));
             if (mark.capture.empty()) {
                 mark.active = false;  // the block is cancelled
                 s.setColours(kNormal);

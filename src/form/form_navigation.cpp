@@ -5,6 +5,7 @@
 
 #include "form/form_navigation.hpp"
 #include "form/field_set.hpp"
+#include "charset/unicode_text.hpp"
 
 namespace gleaner {
 
@@ -41,13 +42,13 @@ Field nextNoteLine(const Person& person, std::size_t pieceLength) {
     // join it; else the first empty line.
     int from = 1;
     for (int k = 1; k <= kNoteLines; ++k) {
-        const std::size_t used = person.note(k).content.size();
+        const std::size_t used = cellsOf(person.note(k).content);
         if (used > 0) from = k;
         if (used > kFullNoteLine && k < kNoteLines) from = k + 1;
     }
     const std::size_t piece = std::min(pieceLength, kNoteLineCapacity);
     for (int k = from; k <= kNoteLines; ++k)
-        if (person.note(k).content.size() + piece + 2 <= kNoteLineCapacity) return noteLineField(k);
+        if (cellsOf(person.note(k).content) + piece + 2 <= kNoteLineCapacity) return noteLineField(k);
     for (int k = 1; k <= kNoteLines; ++k)
         if (person.note(k).content.empty()) return noteLineField(k);
     return noteLineField(from);

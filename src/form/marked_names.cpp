@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "charset/letter_case.hpp"
+#include "charset/utf8.hpp"
 #include "normalise/state_names.hpp"
 #include "text/word_characters.hpp"
 
@@ -91,7 +92,7 @@ NameParts splitName(std::string_view text, bool aloneIsSurname) {
         std::size_t surnameAt = surnameFirst ? 0 : names.size() - 1;
         // Small words before a last surname belong to it.
         while (!surnameFirst && surnameAt > 1 &&
-               !isCapitalLetter(textCharacter(names[surnameAt - 1][0])))
+               !isCapitalLetter(decodeUtf8At(names[surnameAt - 1], 0).codePoint))
             --surnameAt;
         const std::size_t surnameEnd = surnameFirst ? 1 : names.size();
         for (std::size_t i = surnameAt; i < surnameEnd; ++i) append(parts.surname, names[i]);

@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "charset/pc_characters.hpp"
 #include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_format.hpp"
 #include "gedcom/gedcom_line.hpp"
@@ -29,7 +28,7 @@ std::string buildGedcomHeader(const GedcomHeader& header) {
     appendGedcomLine(out, "0 @U1@ SUBM");
     appendGedcomLine(out, "1 NAME ",
                      header.submitter.empty() ? std::string_view("Unknown") : header.submitter);
-    return utf8OfPc(out);
+    return out;
 }
 
 std::string systemUserName() {
@@ -42,11 +41,7 @@ std::string systemUserName() {
     // The full name when the database gives one, else the login name.
     std::string_view full = found->pw_gecos != nullptr ? found->pw_gecos : "";
     full = full.substr(0, full.find(','));
-    std::string name(full.empty() ? std::string_view(found->pw_name) : full);
-    // The header is built from PC text: a byte of another set would be read as a PC letter.
-    for (char& c : name)
-        if (static_cast<unsigned char>(c) > 127) c = '?';
-    return name;
+    return std::string(full.empty() ? std::string_view(found->pw_name) : full);
 }
 
 std::string gedcomDate(int year, int month, int day) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "charset/pc_characters.hpp"
+#include "charset/utf8.hpp"
 #include "files/file_error.hpp"
 #include "text/help_screen.hpp"
 #include "text/screen_texts.hpp"
@@ -14,15 +16,17 @@ namespace gleaner {
 namespace {
 
 // Reads of the work file, placed so that a failure names the work file as its place.
-std::string fetch(WorkFile& work, std::int64_t first, std::size_t count = 1) {
+std::vector<std::string> fetch(WorkFile& work, std::int64_t first, std::size_t count = 1) {
     return atPlace(ErrorPlace::ReadWorkFile, [&] { return work.fetchRecords(first, count); });
 }
 
+// Shows a record on the cursor's row and moves to the next row (a wide character in the
+// record's last cell reaches into column 79).
+void printRecord(Screen& s, std::string_view record) { s.printText(record, true); }
+
 // The records of a page, fetched in one read, one to a row.
 void printPage(Screen& s, WorkFile& work, std::int64_t first, std::size_t count) {
-    const std::string page = fetch(work, first, count);
-    for (std::size_t i = 0; i < count; ++i)
-        s.printText(std::string_view(page).substr(i * kWorkRecordLength, kWorkRecordLength), true);
+    for (const std::string& record : fetch(work, first, count)) printRecord(s, record);
 }
 
 std::int64_t records(const WorkFile& work) {
@@ -105,7 +109,8 @@ Step TextWindow::handleCursorKey(Key key) {
         s.setColours(kNormal);
         state.column = 1;
         s.moveCursor(state.row, 1);
-        s.printText(state.mark.capture.substr(0, 1), true);
+        const std::string& capture = state.mark.capture;
+        s.printText(capture.substr(0, capture.empty() ? 0 : decodeUtf8At(capture, 0).length), true);
         state.mark.active = false;
     }
     if (!state.mark.active) {
@@ -161,13 +166,13 @@ Step TextWindow::handleCursorKey(Key key) {
 
 void TextWindow::scrollLineIn() {
     Screen& s = console.screen();
-    const std::string record = fetch(work, state.nextRecord);
+    const std::string record = fetch(work, state.nextRecord).front();
     ++state.nextRecord;
     ++state.topRecord;
     const Colours colours = s.colours();
     s.setColours(kNormal);
     s.moveCursor(kTextLastRow + 1, 1);
-    s.printText(record, true);
+    printRecord(s, record);
     s.setColours(colours);
     state.mark.shiftRows(-1);
 }
@@ -198,7 +203,7 @@ bool TextWindow::lineUp() {
 }
 
 bool TextWindow::blankCell(int row, int column) const {
-    const std::uint8_t ch = console.screen().readCell(row, column);
+    const char32_t ch = console.screen().readCell(row, column);
     return ch == ' ' || ch == 0;
 }
 

@@ -2,6 +2,7 @@
 // The text window, rows 13-24 of the screen: twelve records of the work file at a time, a
 // cursor moved over them, paging, line scrolling and the help screen.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,13 +79,16 @@ struct TextWindow {
     // record and column of each character, record 0 for a blank that joins two lines. It ends
     // at an empty line, at the end of the text, or after `lines` lines.
     struct Stretch {
-        std::string text;
+        std::u32string text;  // cells
         std::vector<TextPlace> places;
     };
     Stretch stretchFrom(TextPlace from, int lines) const;
     // The place of the first character of the word at `at`, on the record before when the
-    // loading cut the word there.
+    // loading cut the word there, on the line before when a hyphen there joins it.
     TextPlace wordStartOf(TextPlace at) const;
+    // The hyphen that ends the line before, when `at` is its line's first word and the block
+    // joins the two without a blank.
+    std::optional<TextPlace> hyphenBefore(TextPlace at) const;
     TextPlace placeOf(const BlockCell& cell) const { return {recordOnRow(cell.row), cell.column}; }
 
     // Starts a block at `first` (brought onto the window if it is above it) and marks on to
@@ -125,7 +129,7 @@ private:
     bool blankInText(std::int64_t record, int column) const;
     // A record of the text, read from the file; empty for a record that is not text (the
     // markers, and past the end).
-    std::string textRecord(std::int64_t record) const;
+    std::u32string textRecord(std::int64_t record) const;
     // Marks on cell by cell until the block's last cell is at `last` or the text ends.
     void markThrough(TextPlace last);
     // Takes back the punctuation that ends the block's last word.

@@ -2,6 +2,8 @@
 // apart, and storing a marked block with one field key.
 #include "form/block_marks.hpp"
 
+#include "charset/utf8.hpp"
+
 #include <gtest/gtest.h>
 
 #include "form/form_navigation.hpp"
@@ -19,15 +21,17 @@ struct ReachCase {
     const char* marked;  // nullptr: no mark
 };
 
-std::optional<std::string> marked(std::optional<MarkReach> reach, std::string_view text) {
+// The reach is counted in cells of the text, as the text window's stretch holds them.
+std::optional<std::string> marked(std::optional<MarkReach> reach, std::u32string_view text) {
     if (!reach) return std::nullopt;
-    return std::string(text.substr(reach->first, reach->last + 1 - reach->first));
+    return utf8Of(text.substr(reach->first, reach->last + 1 - reach->first));
 }
 
-void expectReaches(std::optional<MarkReach> (*reach)(std::string_view),
+void expectReaches(std::optional<MarkReach> (*reach)(std::u32string_view),
                    std::initializer_list<ReachCase> cases) {
     for (const ReachCase& c : cases) {
-        const std::optional<std::string> got = marked(reach(c.text), c.text);
+        const std::u32string text = utf32Of(c.text);
+        const std::optional<std::string> got = marked(reach(text), text);
         if (c.marked == nullptr)
             EXPECT_FALSE(got) << c.text << ": " << got.value_or("");
         else
@@ -54,7 +58,9 @@ TEST(BlockMarks, ANameMarkTakesThePersonalNameInEitherOrder) {
     expectReaches(nameMarkReach,
                   {
                       {"HARLAN, JOSIAH, farmer, section 12", "HARLAN, JOSIAH"},
-                      {"MART\xa1NEZ, JOS\x90 ANTONIO, merchant", "MART\xa1NEZ, JOS\x90 ANTONIO"},
+                      {"MART\u00CDNEZ, JOS\u00C9 ANTONIO, merchant", "MART\u00CDNEZ, JOS\u00C9 ANTONIO"},
+                      {"\u00DE\u00F3roddsd\u00F3ttir Gu\u00F0r\u00FAn, of Reykjav\u00EDk", "\u00DE\u00F3roddsd\u00F3ttir Gu\u00F0r\u00FAn"},
+                      {"\u0416\u0443\u043A\u043E\u0432 \u0413\u0435\u043E\u0440\u0433\u0438\u0439, \u043A\u0440\u0435\u0441\u0442\u044C\u044F\u043D\u0438\u043D", "\u0416\u0443\u043A\u043E\u0432 \u0413\u0435\u043E\u0440\u0433\u0438\u0439"},
                       {"Josiah Harlan of this township", "Josiah Harlan"},
                       {"J. W. Harlan. The son", "J. W. Harlan"},
                       {"Abigail (Crane) Harlan. His father", "Abigail (Crane) Harlan"},
@@ -92,7 +98,7 @@ TEST(MarkedNames, ANameIsTakenApartIntoTheNameFields) {
     } cases[] = {
         {"Josiah Harlan", true, {"Harlan", {"Josiah", "", ""}, "", ""}},
         {"HARLAN, JOSIAH", true, {"HARLAN", {"JOSIAH", "", ""}, "", ""}},
-        {"MART\xa1NEZ, JOS\x90 ANTONIO", true, {"MART\xa1NEZ", {"JOS\x90", "ANTONIO", ""}, "", ""}},
+        {"MART\u00CDNEZ, JOS\u00C9 ANTONIO", true, {"MART\u00CDNEZ", {"JOS\u00C9", "ANTONIO", ""}, "", ""}},
         {"J. W. Harlan", true, {"Harlan", {"J.", "W.", ""}, "", ""}},
         {"Abigail (Crane) Harlan", true, {"Crane", {"Abigail", "", ""}, "", "Harlan"}},
         {"Mr. Peter LINDQVIST", true, {"LINDQVIST", {"Peter", "", ""}, "Mr.", ""}},
