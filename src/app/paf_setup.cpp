@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include "app/prompt_text.hpp"
+#include "app/relations.hpp"
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "paf/filing_journal.hpp"
 #include "files/file_error.hpp"
 #include "paf/paf_filing.hpp"
+#include "paf/pc_person.hpp"
 #include "paf/paf_path.hpp"
 #include "paf/paf_set.hpp"
 
@@ -137,14 +139,23 @@ void abandonPafSetUp(App& app) {
     app.paf.folderMadeThisRun = false;
 }
 
+std::string otherFormsNotice(std::size_t count) {
+    // A person holds fewer than a thousand characters: the line fits on row 12.
+    return count == 1 ? std::string("  In the PAF files 1 character of this person has another form (a near letter)")
+                      : "  In the PAF files " + std::to_string(count) + " characters of this person have another form";
+}
+
 Step filePafPerson(App& app) {
     const PafFiles files = atPlace(ErrorPlace::PafFiling, [&] { return filesOf(app); });
+    const PcPerson pc = pcPersonOf(app.form.person);
     try {
         // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
         FilingResult filed =
-            atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, app.form.person, app.paf.names); });
+            atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, pc.person, app.paf.names); });
         noticePlayBack(app, filed.playBack);
-        app.filed.push_back(FiledPerson{app.formAtFiling, std::move(filed.undo)});
+        app.filed.push_back(FiledPerson{app.formAtFiling, std::move(filed.undo), 0, app.run});
+        app.run.addFiled(runPersonOf(app.form.person, filed.individual), std::nullopt, 0, 0);
+        if (pc.replaced > 0) app.notices.push_back(otherFormsNotice(pc.replaced));
     } catch (const FiledWithError& filed) {
         app.filingError = filed.error;
         app.filedAnyway = true;

@@ -52,14 +52,30 @@ private:
     // nothing new after a note line was deleted (only the final steps run).
     enum class StoreKind { Marked, Typed, SeeNotesKey, AfterNoteDelete };
     Step storeCapture(StoreKind kind = StoreKind::Marked);
+    // The text lines and words of the block marked now; nothing when none is.
+    MarkedFrom markedBlock() const;
     // False when a date became See Notes and its wording found no room in the notes.
     bool storeIntoField(Field field, StoreKind kind);
+    // Whether a store into the field takes the marked name or place apart into the fields it
+    // is made of, and that store; it returns the first value cut to the field's length, if any.
+    bool storesApart(Field field) const;
+    std::string storeApart(Field field);
+    // The marks at the cursor (K a word, D a date, M a name, P a place), highlighted; false
+    // (and row 12 says why) when there is none there.
+    bool startMark(Key key);
+    // A field key while a block is marked: the block is stored there, as E and Enter would.
+    Step storeMarkedBlock(Field field);
     // Keeps the wording of a date that became See Notes as a note led by the field's label.
     bool keepDateWording(Field field, std::string_view wording);
     // Removes the note that keeps a date field's wording, when there is one.
     void dropDateWording(Field field);
     // Removes the first note that begins with `start`.
     void removeNoteStartingWith(std::string_view start);
+    bool keepDateWording(std::string_view label, std::string_view wording);
+    // M in the form while a spouse is declared: a digit picks the marriage date (1) or a part
+    // of its place (2-5), then Enter stores the marked block there, Ins types it, Del empties
+    // it. Nothing when Esc goes back to the form.
+    std::optional<Step> editMarriage();
     void showNoteLine(int k);
     // Shows a labelled field's value in its value area.
     void showValue(Field field);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "charset/pc_characters.hpp"
+#include "charset/utf8.hpp"
 #include "files/file_error.hpp"
 #include "text/help_screen.hpp"
 #include "text/screen_texts.hpp"
@@ -14,15 +16,17 @@ namespace gleaner {
 namespace {
 
 // Reads of the work file, placed so that a failure names the work file as its place.
-std::string fetch(WorkFile& work, std::int64_t first, std::size_t count = 1) {
+std::vector<std::string> fetch(WorkFile& work, std::int64_t first, std::size_t count = 1) {
     return atPlace(ErrorPlace::ReadWorkFile, [&] { return work.fetchRecords(first, count); });
 }
 
+// Shows a record on the cursor's row and moves to the next row (a wide character in the
+// record's last cell reaches into column 79).
+void printRecord(Screen& s, std::string_view record) { s.printText(record, true); }
+
 // The records of a page, fetched in one read, one to a row.
 void printPage(Screen& s, WorkFile& work, std::int64_t first, std::size_t count) {
-    const std::string page = fetch(work, first, count);
-    for (std::size_t i = 0; i < count; ++i)
-        s.printText(std::string_view(page).substr(i * kWorkRecordLength, kWorkRecordLength), true);
+    for (const std::string& record : fetch(work, first, count)) printRecord(s, record);
 }
 
 std::int64_t records(const WorkFile& work) {
@@ -39,7 +43,8 @@ void TextWindow::drawPage() {
     if (state.nextRecord < 1) state.nextRecord = 1;
     state.topRecord = state.nextRecord;
     // The page stops before the last record.
-    const int drawn = static_cast<int>(std::clamp<std::int64_t>(records(work) - state.nextRecord, 0, kPageLength));
+    const int drawn = static_cast<int>(
+        std::clamp<std::int64_t>(records(work) - state.nextRecord, 0, kPageLength));
     printPage(s, work, state.nextRecord, static_cast<std::size_t>(drawn));
     state.nextRecord += drawn;
     // Rows without a record are blanked, whatever an earlier page left on them.
@@ -65,7 +70,7 @@ Step TextWindow::textKeyLoop() {
     const Key key = console.waitKey();
     if (state.keyLineMessage) {
         state.keyLineMessage = false;
-        printKeyLine(console.screen(), kTextKeyLine);
+        printKeyLine(console.screen(), state.keyLine);
         console.screen().moveCursor(state.row, state.column, true);
     }
     if (key == kDel) return Step{StepId::ClearForm};
@@ -73,9 +78,13 @@ Step TextWindow::textKeyLoop() {
     if (key.isLetter('T')) return Step{StepId::TakeBack};
     if (key == kEsc) return Step{StepId::LeaveProgram};
     if (key.isLetter('W')) return markWord();
+    if (isRelationKey(key)) return Step{StepId::Relate, key};
+    if (key.isLetter('L')) return Step{StepId::ListPersons};
     if (key.is('/')) return askForSearch();
     if (key.isLetter('N')) return searchAgain();
-    if (key.isLetter('K')) return Step{StepId::MarkBlock, key};
+    // The marks: a word, a date, a name, a place; the block stays marked.
+    if (key.isLetter('K') || key.isLetter('D') || key.isLetter('M') || key.isLetter('P'))
+        return Step{StepId::MarkBlock, key};
     if (key.isLetter('B')) {
         state.mark.active = true;
         console.screen().setColours(kReverse);
@@ -100,7 +109,8 @@ Step TextWindow::handleCursorKey(Key key) {
         s.setColours(kNormal);
         state.column = 1;
         s.moveCursor(state.row, 1);
-        s.printText(state.mark.capture.substr(0, 1), true);
+        const std::string& capture = state.mark.capture;
+        s.printText(capture.substr(0, capture.empty() ? 0 : decodeUtf8At(capture, 0).length), true);
         state.mark.active = false;
     }
     if (!state.mark.active) {
@@ -156,13 +166,13 @@ Step TextWindow::handleCursorKey(Key key) {
 
 void TextWindow::scrollLineIn() {
     Screen& s = console.screen();
-    const std::string record = fetch(work, state.nextRecord);
+    const std::string record = fetch(work, state.nextRecord).front();
     ++state.nextRecord;
     ++state.topRecord;
     const Colours colours = s.colours();
     s.setColours(kNormal);
     s.moveCursor(kTextLastRow + 1, 1);
-    s.printText(record, true);
+    printRecord(s, record);
     s.setColours(colours);
     state.mark.shiftRows(-1);
 }
@@ -193,7 +203,7 @@ bool TextWindow::lineUp() {
 }
 
 bool TextWindow::blankCell(int row, int column) const {
-    const std::uint8_t ch = console.screen().readCell(row, column);
+    const char32_t ch = console.screen().readCell(row, column);
     return ch == ' ' || ch == 0;
 }
 
@@ -237,7 +247,7 @@ Step TextWindow::askForSearch() {
     s.setColours(kReverse);
     s.moveCursor(kKeyLineRow, static_cast<int>(kPrompt.size()) + 1, true);
     const std::optional<std::string> text = console.readLineOrEscape(kWorkRecordLength);
-    printKeyLine(s, kTextKeyLine);
+    printKeyLine(s, state.keyLine);
     s.moveCursor(state.row, state.column, true);
     if (!text || text->empty()) return Step{StepId::TextKeyLoop};
     state.searchText = *text;
@@ -253,10 +263,12 @@ Step TextWindow::searchAgain() {
     std::optional<TextPlace> place;
     bool wrapped = false;
     atPlace(ErrorPlace::ReadWorkFile, [&] {
-        if (from.record < endMarker) place = findInWorkFile(work, state.loaded, text, from, endMarker);
+        if (from.record < endMarker)
+            place = findInWorkFile(work, state.loaded, text, from, endMarker);
         if (!place) {
             wrapped = true;
-            place = findInWorkFile(work, state.loaded, text, TextPlace{2, 1}, std::min(from.record + 1, endMarker));
+            place = findInWorkFile(work, state.loaded, text, TextPlace{2, 1},
+                                   std::min(from.record + 1, endMarker));
         }
     });
     if (!place) {
@@ -310,7 +322,7 @@ void TextWindow::endScan() {
 Step TextWindow::resumeTextKeys() {
     Screen& s = console.screen();
     state.keyLineMessage = false;
-    printKeyLine(s, kTextKeyLine);
+    printKeyLine(s, state.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     s.moveCursor(state.row, state.column, true);
     return Step{StepId::TextKeyLoop};
@@ -329,7 +341,8 @@ void TextWindow::showHelp() {
             s.clearWindow();
             for (std::string_view line : *kHelpPages.at(page)) s.printText(line, true);
             // The last page's last row says which settings are in use.
-            s.printText(page + 1 < kHelpPages.size() ? kHelpMoreLine : std::string_view(state.helpSettings));
+            s.printText(page + 1 < kHelpPages.size() ? kHelpMoreLine
+                                                     : std::string_view(state.helpSettings));
             shown = page;
         }
         const Key key = console.waitKey();
@@ -337,7 +350,7 @@ void TextWindow::showHelp() {
         if (key == kPgDn && page + 1 < kHelpPages.size()) ++page;
         if (key == kPgUp && page > 0) --page;
     }
-    printKeyLine(s, kTextKeyLine);
+    printKeyLine(s, state.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     s.clearWindow();
     state.nextRecord -= kPageLength;

@@ -2,13 +2,16 @@
 // The text window, rows 13-24 of the screen: twelve records of the work file at a time, a
 // cursor moved over them, paging, line scrolling and the help screen.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/console.hpp"
 #include "text/marking.hpp"
+#include "text/screen_texts.hpp"
 #include "text/step.hpp"
 #include "text/text_search.hpp"
+#include "text/word_characters.hpp"
 #include "text/window_rows.hpp"
 #include "load/work_file.hpp"
 
@@ -16,16 +19,20 @@ namespace gleaner {
 
 
 struct TextWindowState {
-    int row = kTextFirstRow;       // the text cursor
+    int row = kTextFirstRow;  // the text cursor
     int column = 1;
-    std::int64_t nextRecord = 2;   // the record after the last one drawn
-    std::int64_t topRecord = 2;    // the record drawn on row 13
-    bool keepPlace = false;        // the next drawing of the form shows the same page
-    bool keyLineMessage = false;   // row 12 shows a message until the next key
-    Marking mark;                  // the block being marked and the capture buffer
-    std::string searchText;        // the text the last search looked for
-    LoadedText loaded;             // what loading found out about the text shown
-    std::string helpSettings;      // the help's second page says on its last row which settings are in use
+    std::int64_t nextRecord = 2;  // the record after the last one drawn
+    std::int64_t topRecord = 2;   // the record drawn on row 13
+    bool keepPlace = false;       // the next drawing of the form shows the same page
+    bool keyLineMessage = false;  // row 12 shows a message until the next key
+    Marking mark;                 // the block being marked and the capture buffer
+    std::string searchText;       // the text the last search looked for
+    LoadedText loaded;            // what loading found out about the text shown
+    std::string
+        helpSettings;  // the help's second page says on its last row which settings are in use
+    // What row 12 shows while the text window has the keyboard: the key line, or the relation
+    // declared for the person on the form.
+    std::string keyLine{kTextKeyLine};
 };
 
 struct TextWindow {
@@ -72,13 +79,16 @@ struct TextWindow {
     // record and column of each character, record 0 for a blank that joins two lines. It ends
     // at an empty line, at the end of the text, or after `lines` lines.
     struct Stretch {
-        std::string text;
+        std::u32string text;  // cells
         std::vector<TextPlace> places;
     };
     Stretch stretchFrom(TextPlace from, int lines) const;
     // The place of the first character of the word at `at`, on the record before when the
-    // loading cut the word there.
+    // loading cut the word there, on the line before when a hyphen there joins it.
     TextPlace wordStartOf(TextPlace at) const;
+    // The hyphen that ends the line before, when `at` is its line's first word and the block
+    // joins the two without a blank.
+    std::optional<TextPlace> hyphenBefore(TextPlace at) const;
     TextPlace placeOf(const BlockCell& cell) const { return {recordOnRow(cell.row), cell.column}; }
 
     // Starts a block at `first` (brought onto the window if it is above it) and marks on to
@@ -119,11 +129,13 @@ private:
     bool blankInText(std::int64_t record, int column) const;
     // A record of the text, read from the file; empty for a record that is not text (the
     // markers, and past the end).
-    std::string textRecord(std::int64_t record) const;
+    std::u32string textRecord(std::int64_t record) const;
     // Marks on cell by cell until the block's last cell is at `last` or the text ends.
     void markThrough(TextPlace last);
     // Takes back the punctuation that ends the block's last word.
     void takeBackWordPunctuation();
+    // The index in the stretch of the last character of the word a word key marks to.
+    std::size_t blockEndIn(const Stretch& stretch, const TextWord& word) const;
     // The cursor onto the block's first or last cell, bringing the lines back if it scrolled
     // above the window.
     void moveToCell(bool firstCell);
