@@ -34,6 +34,8 @@ std::optional<std::string> putOutputBack(App& app, const FiledPerson& filed) {
     if (const auto* gedcom = std::get_if<GedcomFilingUndo>(&filed.undo)) {
         if (!takeBackGedcomFiling(gedcomFile(app), *gedcom)) return app.gedcom.path;
         app.gedcom.nextIndividualNumber = filed.gedcomNumber;
+        app.gedcom.nextFamilyNumber = filed.gedcomFamilyNumber;
+        app.gedcom.sourceInFile = filed.sourceInFile;
         return std::nullopt;
     }
     const TakeBackResult result =
@@ -79,6 +81,7 @@ Step takeBack(App& app) {
                                ": " + done.error.hostText());
     }
     app.form = app.filed.back().form;
+    app.run = app.filed.back().run;
     app.filed.pop_back();
     app.notices.insert(app.notices.begin(), taken.substr(0, bytesFitting(taken, kMessageWidth)));
     CaptureForm form{app.console, app.work, app.window, app.form, app.workPath};
