@@ -32,7 +32,7 @@ std::string question(const std::string& name, bool dropsForm) {
 // when that is refused.
 std::optional<std::string> putOutputBack(App& app, const FiledPerson& filed) {
     if (const auto* gedcom = std::get_if<GedcomFilingUndo>(&filed.undo)) {
-        if (!takeBackGedcomFiling(gedcomFile(app), *gedcom)) return app.gedcom.path;
+        if (!takeBackGedcomFiling(gedcomFile(app), *gedcom, app.gedcomLock)) return app.gedcom.path;
         app.gedcom.nextIndividualNumber = filed.gedcomNumber;
         app.gedcom.nextFamilyNumber = filed.gedcomFamilyNumber;
         app.gedcom.sourceInFile = filed.sourceInFile;
