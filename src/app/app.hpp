@@ -59,7 +59,7 @@ struct App {
     TextWindowState window;
     FormState form;
 
-    UniqueFd pafLock;     // INDIV2.DAT of the set, locked from set-up to exit
+    UniqueFd pafLock;     // INDIV2.DAT of the set, locked from set-up to exit; before, its directory
     UniqueFd gedcomLock;  // the GEDCOM file, locked from set-up to exit
 
     std::string promptMessage;        // why the name given at a set-up prompt cannot be used

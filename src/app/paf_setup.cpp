@@ -52,6 +52,13 @@ bool takeSet(App& app, UniqueFd individuals) {
     return true;
 }
 
+// Opens INDIV2.DAT of the set found there and takes it; errors at `place`.
+Step takeExistingSet(App& app, const std::filesystem::path& individuals, ErrorPlace place) {
+    UniqueFd opened = atPlace(place, [&] { return hostfd::openFile(individuals, O_RDWR); });
+    const bool taken = atPlace(place, [&] { return takeSet(app, std::move(opened)); });
+    return Step{taken ? StepId::LoadAndShow : StepId::PafSetUp};
+}
+
 }  // namespace
 
 Step pafSetUp(App& app) {
@@ -77,10 +84,17 @@ Step pafSetUp(App& app) {
 
     const std::filesystem::path individuals =
         atPlace(ErrorPlace::PafProbe, [&] { return app.host(app.paf.indivName); });
+    // One copy at a time looks for a set in the directory and may create one; it holds the
+    // directory until the set is taken or given up.
+    std::optional<UniqueFd> directory =
+        atPlace(ErrorPlace::PafProbe, [&] { return lockSetDirectory(individuals.parent_path()); });
+    if (!directory) {
+        app.promptMessage = app.paf.indivName + std::string(kInUseByAnotherCopy);
+        return Step{StepId::PafSetUp};
+    }
+    app.pafLock = std::move(*directory);
     if (!pafSetPresent(individuals)) return Step{StepId::PafNotFound};
-    UniqueFd opened = atPlace(ErrorPlace::PafProbe, [&] { return hostfd::openFile(individuals, O_RDWR); });
-    const bool taken = atPlace(ErrorPlace::PafProbe, [&] { return takeSet(app, std::move(opened)); });
-    return Step{taken ? StepId::LoadAndShow : StepId::PafSetUp};
+    return takeExistingSet(app, individuals, ErrorPlace::PafProbe);
 }
 
 Step pafNotFound(App& app) {
@@ -96,7 +110,10 @@ Step pafNotFound(App& app) {
     const Key key = waitForOneOf(app.console, "CRQ");
     if (key.isLetter('R')) return Step{StepId::PafSetUp};
     if (key.isLetter('Q')) return Step{StepId::NormalExit};
-    UniqueFd individuals = createPafSet(atPlace(ErrorPlace::PafSetUp, [&] { return filesOf(app); }));
+    const PafFiles files = atPlace(ErrorPlace::PafSetUp, [&] { return filesOf(app); });
+    UniqueFd individuals = createPafSet(files);
+    // A set that appeared meanwhile (another program made it) is taken as it is.
+    if (!individuals.isOpen()) return takeExistingSet(app, files.individuals.host, ErrorPlace::PafSetUp);
     app.paf.madeThisRun = true;
     const bool taken = atPlace(ErrorPlace::PafSetUp, [&] { return takeSet(app, std::move(individuals)); });
     return Step{taken ? StepId::LoadAndShow : StepId::PafSetUp};

@@ -42,9 +42,15 @@ public:
     // locked. Throws FileError; the target is then unchanged.
     UniqueFd commit(const NamedPath& target, const struct stat* old = nullptr,
                     Durability durability = Durability::Synced);
+    // As commit for a new file, but never over a file of that name: the file is linked to
+    // `target` and its temporary name removed. Nothing (not open) when `target` exists; the
+    // temporary file then stays uncommitted. Throws FileError.
+    UniqueFd commitNew(const NamedPath& target, Durability durability = Durability::Synced);
 
 private:
     void flush();
+    // Writes what is buffered, gives the file its mode and puts it on the disk.
+    void prepareCommit(const struct stat* old, Durability durability);
     void put(std::string_view bytes);
 
     std::filesystem::path path_;
