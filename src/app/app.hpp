@@ -13,6 +13,7 @@
 #include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_header.hpp"
 #include "paf/name_tree_cache.hpp"
+#include "paf/set_links.hpp"
 #include "text/text_window.hpp"
 #include "load/work_file.hpp"
 
@@ -23,6 +24,7 @@ struct PafOutput {
     std::string indivName;   // path + INDIV2.DAT, leading blanks removed
     bool madeThisRun = false;  // the set was created at the not-found dialogue of this run
     NameTreeCache names;     // NAME2.DAT as the last filing left it
+    CheckedLinks links;      // the set's links, as found sound at set-up or by the last filing
 };
 
 struct GedcomOutput {

@@ -42,12 +42,17 @@ bool takeSet(App& app, UniqueFd individuals) {
     app.pafLock = std::move(individuals);
     removeStaleTemporaries(files.individuals.host.parent_path(), kPafTemporaryPrefix);
     try {
-        atPlace(ErrorPlace::PafProbe, [&] {
-            noticePlayBack(app, playBackJournal(files));
-        });
+        atPlace(ErrorPlace::PafProbe, [&] { noticePlayBack(app, playBackJournal(files)); });
     } catch (const FileError& error) {
         // A damaged journal changes nothing; filing names it.
         if (!isSetKind(error.kind())) throw;
+    }
+    // The links are checked once here and kept sound by the run's filings; a set found
+    // damaged, or a file that cannot be read, is named by the filing.
+    app.paf.links.forget();
+    try {
+        app.paf.links.check(files);
+    } catch (const FileError&) {
     }
     return true;
 }
@@ -133,7 +138,7 @@ Step filePafPerson(App& app) {
     try {
         // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
         const FilingResult filed =
-            atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, app.form.person, app.paf.names); });
+            atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, app.form.person, app.paf.names, app.paf.links); });
         noticePlayBack(app, filed.playBack);
     } catch (const FiledWithError& filed) {
         app.filingMessage = filed.error.file() + ": " + filed.error.hostText();
