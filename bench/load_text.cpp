@@ -34,10 +34,12 @@
 #include "app/app.hpp"
 #include "ratio_reporter.hpp"
 #include "support/temp_dir.hpp"
-#include "console/scripted_console.hpp"
+#include "support/scripted_console.hpp"
 #include "load/decoding_reader.hpp"
 #include "load/text_decoding.hpp"
+#include "load/utf8_decoder.hpp"
 #include "load/work_file.hpp"
+#include "support/screen_text.hpp"
 
 namespace fs = std::filesystem;
 
@@ -213,7 +215,7 @@ void loadAndBrowse(benchmark::State& state, const Setup& setup) {
                 step = gleaner::runStep(app, step);
             } while (step.id != gleaner::StepId::TextKeyLoop);
         }
-        benchmark::DoNotOptimize(console.screen().rowText(13));
+        benchmark::DoNotOptimize(gleaner::rowText(console.screen(), 13));
         app.work.close();
     }
     state.counters["pages"] = benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kAvgIterations);

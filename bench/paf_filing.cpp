@@ -28,6 +28,7 @@
 #include "paf/paf_header.hpp"
 #include "paf/paf_set.hpp"
 #include "ratio_reporter.hpp"
+#include "support/paf_filing_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace gleaner {

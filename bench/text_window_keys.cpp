@@ -19,7 +19,7 @@
 
 #include "app/app.hpp"
 #include "support/temp_dir.hpp"
-#include "console/scripted_console.hpp"
+#include "support/scripted_console.hpp"
 #include "text/text_window.hpp"
 
 namespace fs = std::filesystem;

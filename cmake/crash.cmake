@@ -1,7 +1,7 @@
 # The crash run: the real program killed before each write-like call of a filing and of set
 # creation, through a preloaded library, and driven on a pseudo-terminal. A preloaded library
 # cannot sit under the sanitizers' runtime, so the sanitizer build leaves it out.
-if(NOT GLEANER_SANITIZE)
+if(GLEANER_WITH_TESTS AND NOT GLEANER_SANITIZE)
   add_library(gleaner_kill_shim MODULE ${CMAKE_SOURCE_DIR}/tests/crash/kill_shim.cpp)
   target_link_libraries(gleaner_kill_shim PRIVATE ${CMAKE_DL_LIBS})
   add_executable(gleaner_pty_run ${CMAKE_SOURCE_DIR}/tests/crash/pty_run.cpp)

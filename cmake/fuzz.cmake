@@ -1,7 +1,7 @@
 # libFuzzer target for the date normaliser, the state abbreviator and the date packing.
 # Built with the tests, and only with clang (libFuzzer is part of clang's runtime). The
 # normaliser's sources are compiled into the target itself so that libFuzzer sees their coverage.
-if(GLEANER_TESTS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+if(GLEANER_WITH_TESTS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   include(CheckCXXSourceCompiles)
   set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer,address,undefined")
   set(CMAKE_REQUIRED_LINK_OPTIONS "-fsanitize=fuzzer,address,undefined")

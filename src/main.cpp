@@ -10,6 +10,8 @@
 
 #include "app/app.hpp"
 #include "app/command_line.hpp"
+#include "app/exits.hpp"
+#include "app/version.hpp"
 #include "app/work_lock.hpp"
 #include "console/terminal_console.hpp"
 #include "paf/set_check.hpp"
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
         std::fputs(gleaner::helpText().c_str(), stdout);
         return 0;
     case gleaner::CommandLine::Action::Version:
-        std::puts("gleaner 1.3");
+        std::printf("gleaner %s\n", std::string(gleaner::programVersion()).c_str());
         return 0;
     case gleaner::CommandLine::Action::Usage:
         std::fprintf(stderr, "gleaner: %s\n%sTry 'gleaner --help' for more information.\n",

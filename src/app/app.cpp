@@ -1,4 +1,5 @@
 #include "app/app.hpp"
+#include "app/error_trap.hpp"
 
 #include "app/exits.hpp"
 #include "app/filing.hpp"
@@ -31,20 +32,20 @@ Step runStep(App& app, Step step) {
     case StepId::GedcomSetUp: return gedcomSetUp(app);
     case StepId::LoadAndShow: return loadAndShow(app);
     case StepId::DrawForm:
-        return toStep(atPlace(ErrorPlace::ReadWorkFile, [&] { return form.drawForm(); }));
+        return atPlace(ErrorPlace::ReadWorkFile, [&] { return form.drawForm(); });
     case StepId::ClearForm:
-        return toStep(atPlace(ErrorPlace::ReadWorkFile, [&] { return form.clearForm(); }));
-    case StepId::FillTextWindow: return toStep(text.fillTextWindow());
+        return atPlace(ErrorPlace::ReadWorkFile, [&] { return form.clearForm(); });
+    case StepId::FillTextWindow: return text.fillTextWindow();
     case StepId::TextKeyLoop:
         // What the start has to say, one notice a key, each until the next key.
         if (!app.notices.empty() && !app.window.keyLineMessage) {
             text.showMessage(app.notices.front());
             app.notices.erase(app.notices.begin());
         }
-        return toStep(text.textKeyLoop());
-    case StepId::CursorKey: return toStep(text.handleCursorKey(step.key));
-    case StepId::MarkBlock: return toStep(form.markBlock(step.key));
-    case StepId::EditForm: return toStep(form.editForm());
+        return text.textKeyLoop();
+    case StepId::CursorKey: return text.handleCursorKey(step.key);
+    case StepId::MarkBlock: return form.markBlock(step.key);
+    case StepId::EditForm: return form.editForm();
     case StepId::FileIndividual: return fileIndividual(app);
     case StepId::FilingFailed: return filingFailed(app);
     case StepId::LeaveProgram: return leaveProgram(app);

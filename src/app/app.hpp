@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/step.hpp"
+#include "text/step.hpp"
 #include "console/console.hpp"
 #include "files/file_error.hpp"
 #include "files/unique_fd.hpp"
@@ -80,9 +80,5 @@ struct App {
 int runProgram(App& app, Step start = Step{StepId::TitleScreen});
 // Runs one step and returns the next (exposed for tests that start mid-way).
 Step runStep(App& app, Step step);
-// What the program says on standard error about the error that ended it.
-std::string fatalReport(const FileError& error);
-// The error trap: where the program goes on after a file error.
-Step routeError(App& app, const FileError& error);
 
 }  // namespace gleaner

@@ -1,4 +1,4 @@
-#include "app/app.hpp"
+#include "app/error_trap.hpp"
 #include "app/gedcom_setup.hpp"
 
 namespace gleaner {

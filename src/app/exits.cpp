@@ -77,7 +77,7 @@ Step leaveProgram(App& app) {
     }
     // Esc leaves from the screen an Esc in the text window leaves from; any other key goes
     // back to it.
-    const Step back = toStep(app.textWindow().resumeTextKeys());
+    const Step back = app.textWindow().resumeTextKeys();
     return key == kEsc ? Step{StepId::TextWindowExit} : back;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Every way the program ends.
+#include <string>
+
 #include "app/app.hpp"
 
 namespace gleaner {
@@ -16,5 +18,7 @@ Step normalExit(App& app);
 Step textWindowExit(App& app);
 // The last resort: the error is shown, the work file stays.
 Step errorExit(App& app);
+// What the program says on standard error about the error that ended it.
+std::string fatalReport(const FileError& error);
 
 }  // namespace gleaner

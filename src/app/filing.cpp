@@ -61,7 +61,7 @@ Step filingFailed(App& app) {
         s.moveCursor(at.row, at.column);
         s.printText(sex);
     }
-    return toStep(app.textWindow().resumeTextKeys());
+    return app.textWindow().resumeTextKeys();
 }
 
 }  // namespace gleaner

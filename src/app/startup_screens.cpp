@@ -7,6 +7,7 @@
 #include "app/load_progress.hpp"
 #include "app/paf_setup.hpp"
 #include "app/prompt_text.hpp"
+#include "app/version.hpp"
 #include "files/record_file.hpp"
 #include "text/screen_texts.hpp"
 
@@ -19,7 +20,6 @@ Step titleScreen(App& app) {
     struct Line { int row, column; std::string_view text; };
     static constexpr Line kLines[] = {
         {1, 34, "GLEANER.EXE"},
-        {2, 28, "Version 1.3, 10 Mar 1993"},
         {6, 5, "This program copies data from any ASCII text file and imports them"},
         {7, 5, "into a PAF database, GEDCOM  2.1/2.2, or into an Address File."},
         {9, 5, "The source file should contain only printable ASCII characters."},
@@ -29,6 +29,8 @@ Step titleScreen(App& app) {
         s.moveCursor(line.row, line.column);
         s.printText(line.text);
     }
+    s.moveCursor(2, 28);
+    s.printText("Version " + std::string(programVersion()) + ", 10 Mar 1993");
     app.console.waitKey();
     s.setScrollWindow(1, kScreenRows);
     s.setColours(kNormal);
@@ -64,13 +66,35 @@ Step inputFilePrompt(App& app) {
     return Step{found ? StepId::OutputMenu : StepId::TextNotFound};
 }
 
+namespace {
+
+// True when the name typed is a folder of this machine, not a text in it.
+bool namesFolder(const App& app) {
+    if (app.inputName.empty()) return false;
+    try {
+        std::error_code ignored;
+        return std::filesystem::is_directory(app.host(app.inputName), ignored);
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 Step textNotFoundPrompt(App& app) {
     Screen& s = app.console.screen();
     s.printText("", true);
-    s.printText("Text not found in ");
-    s.setColours(kBright);
-    s.printText(app.inputName, true);
-    s.setColours(kNormal);
+    if (namesFolder(app)) {
+        s.setColours(kBright);
+        s.printText(app.inputName);
+        s.setColours(kNormal);
+        s.printText(" is a folder, not a text file", true);
+    } else {
+        s.printText("Text not found in ");
+        s.setColours(kBright);
+        s.printText(app.inputName, true);
+        s.setColours(kNormal);
+    }
     s.printText("", true);
     printAlternating(s, {"<", "R", ">e-enter or <", "Q", "uit :"});
     const Key key = waitForOneOf(app.console, "RQ");

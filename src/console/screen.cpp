@@ -77,11 +77,4 @@ const Cell& Screen::cell(int row, int column) const {
     return cells_[(clampRow(row) - 1) * kScreenColumns + (clampColumn(column) - 1)];
 }
 
-std::string Screen::rowText(int row) const {
-    std::string text;
-    text.reserve(kScreenColumns);
-    for (int c = 1; c <= kScreenColumns; ++c) text.push_back(static_cast<char>(readCell(row, c)));
-    return text;
-}
-
 }  // namespace gleaner

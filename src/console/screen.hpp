@@ -60,8 +60,6 @@ public:
     int windowFirst() const { return first_; }
     int windowLast() const { return last_; }
 
-    // The 80 characters of a row as one text (for tests and diagnostics).
-    std::string rowText(int row) const;
     // Counts every change, so a display can tell whether it must redraw.
     std::uint64_t version() const { return version_; }
 

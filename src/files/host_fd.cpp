@@ -46,8 +46,7 @@ UniqueFd openFile(const NamedPath& path, int flags) {
     return finishOpen(UniqueFd(fd), path);
 }
 
-UniqueFd openScratch(const std::filesystem::path& path, int accessMode, OldBytes old) {
-    accessMode |= old == OldBytes::Dropped ? O_TRUNC : 0;
+UniqueFd openScratch(const std::filesystem::path& path, int accessMode) {
     int fd = openRaw(path, accessMode | O_CREAT | O_NOFOLLOW);
     if (fd < 0 && errno == ELOOP && isSymlink(path)) {
         // Replace the link itself; O_EXCL makes sure no link put back meanwhile is followed.
@@ -142,17 +141,3 @@ void syncDirectory(const std::filesystem::path& directory) {
 }
 
 }  // namespace gleaner::hostfd
-
-namespace gleaner {
-
-void UniqueFd::close(const NamedPath& path) {
-    if (fd_ < 0) return;
-    // After EINTR the descriptor is already released on Linux, so it is not closed again.
-    if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) throwHostError(errno, path);
-}
-
-void UniqueFd::reset() noexcept {
-    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-}
-
-}  // namespace gleaner

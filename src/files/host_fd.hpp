@@ -14,12 +14,10 @@ namespace gleaner::hostfd {
 // Opens with the given access and creation flags (mode 0644 for new files). A directory is
 // refused as an access error, and a FIFO never blocks the open.
 UniqueFd openFile(const NamedPath& path, int flags);
-// What a scratch file that exists already keeps when it is opened: nothing, or its bytes until
-// they are written over.
-enum class OldBytes { Dropped, Kept };
-// Creates or opens a scratch file with the given access mode (O_RDWR or O_WRONLY). A symbolic
-// link of that name is removed and replaced, its target left untouched.
-UniqueFd openScratch(const std::filesystem::path& path, int accessMode, OldBytes old);
+// Creates or opens a scratch file with the given access mode (O_RDWR or O_WRONLY); a file that
+// exists already keeps its bytes until they are written over. A symbolic link of that name is
+// removed and replaced, its target left untouched.
+UniqueFd openScratch(const std::filesystem::path& path, int accessMode);
 
 // Reads up to `size` bytes at `offset`; fewer only at the end of the file.
 std::size_t readAt(int fd, char* data, std::size_t size, std::int64_t offset,

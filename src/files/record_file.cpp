@@ -19,10 +19,6 @@ UniqueFd openRecordFile(const NamedPath& path, RecordFile::Mode mode) {
     switch (mode) {
     case RecordFile::Mode::OpenOrCreate:
         return hostfd::openFile(path, O_RDWR | O_CREAT);
-    case RecordFile::Mode::Create:
-        return hostfd::openFile(path, O_RDWR | O_CREAT | O_TRUNC);
-    case RecordFile::Mode::CreateScratch:
-        return hostfd::openScratch(path.host, O_RDWR, hostfd::OldBytes::Dropped);
     case RecordFile::Mode::ReadOnly:
         return hostfd::openFile(path, O_RDONLY);
     }

@@ -15,8 +15,6 @@ class RecordFile {
 public:
     enum class Mode {
         OpenOrCreate,  // open; create an empty file when none exists
-        Create,        // create afresh, discarding an earlier file
-        CreateScratch, // as Create, but a symbolic link of that name is never followed
         ReadOnly,      // open an existing file for reading
     };
 

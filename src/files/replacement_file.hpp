@@ -12,13 +12,10 @@
 #include <string_view>
 #include <sys/stat.h>
 
+#include "files/sync_writes.hpp"
 #include "files/unique_fd.hpp"
 
 namespace gleaner {
-
-// Whether a step is put on the disk before it returns. Unsynced is for measuring the work
-// alone, never for the program's own files.
-enum class Durability { Synced, Unsynced };
 
 class ReplacementFile {
 public:
@@ -38,19 +35,18 @@ public:
 
     // Writes what is buffered, gives the file the mode and owner of `old` when given (else
     // the usual mode of a new file), puts it on the disk, renames it to `target` and syncs
-    // the directory (the two syncs left out when Unsynced). Returns the file, still open and
+    // the directory (the two syncs left out with SyncWrites::No). Returns the file, still open and
     // locked. Throws FileError; the target is then unchanged.
     UniqueFd commit(const NamedPath& target, const struct stat* old = nullptr,
-                    Durability durability = Durability::Synced);
-    // As commit for a new file, but never over a file of that name: the file is linked to
-    // `target` and its temporary name removed. Nothing (not open) when `target` exists; the
-    // temporary file then stays uncommitted. Throws FileError.
-    UniqueFd commitNew(const NamedPath& target, Durability durability = Durability::Synced);
+                    SyncWrites sync = SyncWrites::Yes);
+    // As commit for a new file, but never over a file of that name. Nothing (not open) when
+    // `target` exists; the temporary file then stays uncommitted. Throws FileError.
+    UniqueFd commitNew(const NamedPath& target, SyncWrites sync = SyncWrites::Yes);
 
 private:
     void flush();
     // Writes what is buffered, gives the file its mode and puts it on the disk.
-    void prepareCommit(const struct stat* old, Durability durability);
+    void prepareCommit(const struct stat* old, SyncWrites sync);
     void put(std::string_view bytes);
 
     std::filesystem::path path_;

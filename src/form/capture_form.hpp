@@ -9,7 +9,7 @@
 #include "console/console.hpp"
 #include "form/form_navigation.hpp"
 #include "form/form_state.hpp"
-#include "text/screen_step.hpp"
+#include "text/step.hpp"
 #include "text/text_window.hpp"
 #include "load/work_file.hpp"
 
@@ -23,19 +23,21 @@ struct CaptureForm {
     const std::filesystem::path& workPath;
 
     // Draws the empty form and the text key line, then hands over to the text window.
-    ScreenStep drawForm();
+    Step drawForm();
     // Empties the person and draws the form again over the same text page.
-    ScreenStep clearForm();
+    Step clearForm();
     // The marking loop, entered with the last key pressed.
-    ScreenStep markBlock(Key lastKey);
+    Step markBlock(Key lastKey);
     // The form's key loop, entered with E from the text window.
-    ScreenStep editForm();
+    Step editForm();
     // Asks for a missing sex before filing.
     void askSex();
 
     // Note lines, for note line k (1-5).
-    // Adds the capture buffer to the note line (or deletes the line, if the user says so).
-    void storeNoteLine(int k);
+    // Adds the capture buffer to the note line (or deletes the line, if the user says so). A
+    // piece that does not fit goes on into the next note lines, and the lines after them move
+    // down; false when the five lines cannot hold it: then nothing is stored.
+    bool storeNoteLine(int k);
     void deleteNoteLine(int k);
     void typeNoteText(int k);
 
@@ -46,7 +48,7 @@ private:
     // What a store takes: the marked block, a typed value, the See Notes key's date, or
     // nothing new after a note line was deleted (only the final steps run).
     enum class StoreKind { Marked, Typed, SeeNotesKey, AfterNoteDelete };
-    ScreenStep storeCapture(StoreKind kind = StoreKind::Marked);
+    Step storeCapture(StoreKind kind = StoreKind::Marked);
     // False when a date became See Notes and its wording found no room in the notes.
     bool storeIntoField(Field field, StoreKind kind);
     // Keeps the wording of a date that became See Notes as a note led by the field's label.
@@ -56,10 +58,10 @@ private:
     // there on that holds it whole; false when none does.
     bool addNote(std::string_view piece);
     // `cutTo`: the kept value when the stored one was cut, said on row 12.
-    ScreenStep returnToTextWindow(const std::string& cutTo);
+    Step returnToTextWindow(const std::string& cutTo);
     void typeField(Field field);
     // Esc in the form: back to the text window without storing.
-    ScreenStep leaveFormWithoutStoring();
+    Step leaveFormWithoutStoring();
     void showFormHelp();
 };
 

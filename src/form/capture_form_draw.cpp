@@ -5,7 +5,7 @@
 
 namespace gleaner {
 
-ScreenStep CaptureForm::drawForm() {
+Step CaptureForm::drawForm() {
     Screen& s = console.screen();
     // Labels are drawn in normal colours, whatever the screen before left set.
     s.setColours(kNormal);
@@ -29,10 +29,10 @@ ScreenStep CaptureForm::drawForm() {
     }
     // The fill starts at the top left of the text window.
     s.moveCursor(kTextFirstRow, 1);
-    return ScreenStep{ScreenStepId::FillTextWindow};
+    return Step{StepId::FillTextWindow};
 }
 
-ScreenStep CaptureForm::clearForm() {
+Step CaptureForm::clearForm() {
     Screen& s = console.screen();
     s.setScrollWindow(kFormFirstRow, kFormLastRow);
     s.clearWindow();

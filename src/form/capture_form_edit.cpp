@@ -15,10 +15,12 @@ namespace {
 constexpr std::string_view kNotesFullLine =
     "  ** No room in the notes: the wording of this date is not kept (See Notes) ** ";
 static_assert(kNotesFullLine.size() == 79);
+constexpr std::string_view kNoRoomForPieceLine = " ** No room in the notes: the five note lines cannot hold it, nothing stored **";
+static_assert(kNoRoomForPieceLine.size() <= 79);
 
 }  // namespace
 
-ScreenStep CaptureForm::editForm() {
+Step CaptureForm::editForm() {
     Screen& s = screen();
     s.setScrollWindow(kFormFirstRow, kFormLastRow);
     console.beep();
@@ -44,12 +46,12 @@ ScreenStep CaptureForm::editForm() {
                 return storeCapture();
             } else if (key == kIns) {
                 if (noteField)
-                    typeNoteText(field - NoteLine1 + 1);
+                    typeNoteText(noteLineOf(field));
                 else
                     typeField(field);
                 return storeCapture(StoreKind::Typed);
             } else if (key == kDel && noteField) {
-                deleteNoteLine(field - NoteLine1 + 1);
+                deleteNoteLine(noteLineOf(field));
                 return storeCapture(StoreKind::AfterNoteDelete);
             } else if (key == kEnter) {
                 return storeCapture();
@@ -64,7 +66,7 @@ ScreenStep CaptureForm::editForm() {
             } else if (key == kUp) {
                 field = fieldAbove(field);
             } else if (key.isLetter('N')) {
-                field = nextNoteLine(form.person);
+                field = nextNoteLine(form.person, window.mark.capture.size());
             } else if (key.isLetter('S')) {
                 field = SurName;
             } else if (key.isLetter('H')) {
@@ -81,14 +83,14 @@ ScreenStep CaptureForm::editForm() {
     }
 }
 
-ScreenStep CaptureForm::leaveFormWithoutStoring() {
+Step CaptureForm::leaveFormWithoutStoring() {
     Screen& s = screen();
     printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     window.mark.repaintBlock(s);
     window.mark.capture.clear();
     s.moveCursor(window.row, window.column, true);
-    return ScreenStep{ScreenStepId::TextKeyLoop};
+    return Step{StepId::TextKeyLoop};
 }
 
 void CaptureForm::showFormHelp() {
@@ -122,7 +124,7 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
             const bool mayBeCut = kind == StoreKind::Typed && buffer.size() >= kFieldCapacity;
             NormalisedDate date = normaliseDate(buffer, mayBeCut ? TextEnd::Cut : TextEnd::Whole);
             *form.person.datePartsFor(field) = date.parts;
-            if (date.parts.month == SeeNotesMonth && kind != StoreKind::SeeNotesKey) {
+            if (date.parts.month == kSeeNotesMonth && kind != StoreKind::SeeNotesKey) {
                 wordingKept = keepDateWording(field, buffer);
             }
             buffer = date.text;
@@ -148,10 +150,11 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     return wordingKept;
 }
 
-ScreenStep CaptureForm::storeCapture(StoreKind kind) {
+Step CaptureForm::storeCapture(StoreKind kind) {
     const Field field = form.currentField;
     std::string cutTo;  // the kept value, when a longer one was cut
     bool wordingKept = true;
+    bool stored = true;
     if (kind != StoreKind::AfterNoteDelete) {
         std::string& buffer = window.mark.capture;
         if (!isDateField(field)) {
@@ -162,22 +165,22 @@ ScreenStep CaptureForm::storeCapture(StoreKind kind) {
             }
         }
         if (isNoteField(field))
-            storeNoteLine(field - NoteLine1 + 1);
+            stored = storeNoteLine(noteLineOf(field));
         else
             wordingKept = storeIntoField(field, kind);
         window.mark.capture.clear();
     }
-    const ScreenStep next = returnToTextWindow(cutTo);
-    if (!wordingKept) {
-        // Row 12 tells why the wording is missing from the notes until the next key.
-        printMessageLine(screen(), kNotesFullLine);
-        window.keyLineMessage = true;
-        screen().moveCursor(window.row, window.column, true);
+    const Step next = returnToTextWindow(cutTo);
+    // Row 12 tells until the next key why something is missing from the notes.
+    if (!wordingKept) textWindow().showMessage(kNotesFullLine);
+    if (!stored) {
+        console.beep();
+        textWindow().showMessage(kNoRoomForPieceLine);
     }
     return next;
 }
 
-ScreenStep CaptureForm::returnToTextWindow(const std::string& cutTo) {
+Step CaptureForm::returnToTextWindow(const std::string& cutTo) {
     Screen& s = screen();
     console.beep();
     if (cutTo.empty()) {
@@ -193,7 +196,7 @@ ScreenStep CaptureForm::returnToTextWindow(const std::string& cutTo) {
     window.mark.repaintBlock(s);
     window.column = std::min(window.column + 1, kScreenColumns);
     s.moveCursor(window.row, window.column, true);
-    return ScreenStep{ScreenStepId::TextKeyLoop};
+    return Step{StepId::TextKeyLoop};
 }
 
 void CaptureForm::askSex() {

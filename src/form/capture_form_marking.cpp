@@ -2,16 +2,26 @@
 
 namespace gleaner {
 
-ScreenStep CaptureForm::markBlock(Key lastKey) {
+Step CaptureForm::markBlock(Key lastKey) {
     Screen& s = screen();
     Marking& mark = window.mark;
     TextWindow text = textWindow();
-    // Left has already taken its cell back; the cursor is on the block's new last cell.
-    if (lastKey != kLeft) mark.addCell(s, window.row, window.column);
+    if (lastKey.isLetter('K')) {
+        // The word mark: the word under the cursor, without its punctuation.
+        if (!text.markWordHere()) return Step{StepId::TextKeyLoop};
+    } else if (lastKey != kLeft) {
+        // Left has already taken its cell back; the cursor is on the block's new last cell.
+        mark.addCell(s, window.row, window.column);
+    }
 
     for (;;) {
         s.moveCursor(window.row, window.column, false);
         const Key key = console.waitKey();
+        if (key == kEsc) {
+            text.letBlockGo();
+            s.moveCursor(window.row, window.column, true);
+            return Step{StepId::TextKeyLoop};
+        }
         if (key == kLeft) {
             if (mark.cells().size() > 1) {
                 mark.takeBackCell(s);
@@ -35,6 +45,10 @@ ScreenStep CaptureForm::markBlock(Key lastKey) {
             text.markWordOn();
         } else if (key == kCtrlLeft) {
             text.markWordBack();
+        } else if (key == kEnd) {
+            text.markToRowEnd();
+        } else if (key == kHome) {
+            text.markBackToFirstCell();
         } else if (key == kRight && window.column >= text.lastTextColumn(window.row)) {
             text.markOnNextLine();
         } else if (key == kRight || key.isLetter('E')) {

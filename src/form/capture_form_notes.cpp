@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
@@ -64,25 +65,45 @@ std::string displayOf(std::string_view content, int k) {
     return display;
 }
 
+// Where a note content longer than a line is cut: after the last blank among its positions
+// 60 to 78, or after position 78 when there is none there.
+std::size_t cutPoint(std::string_view content) {
+    for (std::size_t i = kNoteWidth; i >= kWrapSearchStart; --i)
+        if (content[i - 1] == ' ') return i;
+    return kNoteWidth;
+}
+
 }  // namespace
 
 std::string wrapNoteLine(std::string text) {
     if (text.size() <= kNoteWidth) return text;
-    text.resize(kNoteWidth);
-    for (std::size_t i = kNoteWidth; i >= kWrapSearchStart; --i) {
-        if (text[i - 1] == ' ') {
-            text.resize(i);
-            text.push_back(' ');
-            break;
-        }
-    }
+    text.resize(cutPoint(text));
+    if (text.back() == ' ') text.push_back(' ');
     return text;
 }
 
-void CaptureForm::storeNoteLine(int k) {
+namespace {
+
+// A note content longer than a line, as the lines that hold it: each cut where cutPoint says,
+// so that the lines joined give the content again, as the writers join them.
+std::vector<std::string> cutIntoLines(std::string content) {
+    std::vector<std::string> lines;
+    while (content.size() > kNoteWidth) {
+        const std::size_t cut = cutPoint(content);
+        lines.push_back(content.substr(0, cut));
+        content.erase(0, cut);
+    }
+    lines.push_back(std::move(content));
+    return lines;
+}
+
+}  // namespace
+
+bool CaptureForm::storeNoteLine(int k) {
     NoteLine& line = form.person.note(k);
     std::string& buffer = window.mark.capture;
     Screen& s = screen();
+    const NoteLine before = line;
 
     if (k == 1 && line.content.empty()) {
         appendNewNote(line, k, buffer);
@@ -112,20 +133,47 @@ void CaptureForm::storeNoteLine(int k) {
                 appendNewNote(line, k, buffer);
             } else if (key == kDel) {
                 deleteNoteLine(k);
-                return;
+                return true;
             } else {
                 answered = false;
             }
         }
     }
-
+    buffer.clear();
     const std::size_t stored = line.content.size();
-    line.content = wrapNoteLine(std::move(line.content));
+
+    if (line.content.size() > kNoteWidth) {
+        // The blanks that end the piece go first; what is still too long for the line goes on
+        // into the next note lines, and the lines after them move down.
+        const std::size_t end = line.content.find_last_not_of(' ', line.content.size() - 2);
+        line.content.erase(end + 1, line.content.size() - 2 - end);
+    }
+    if (line.content.size() > kNoteWidth) {
+        std::vector<std::string> pieces = cutIntoLines(std::move(line.content));
+        std::vector<NoteLine> later;
+        for (int j = k + 1; j <= kNoteLines; ++j)
+            if (!form.person.note(j).content.empty()) later.push_back(form.person.note(j));
+        if (k - 1 + pieces.size() + later.size() > static_cast<std::size_t>(kNoteLines)) {
+            line = before;
+            return false;
+        }
+        int j = k;
+        for (std::string& piece : pieces) {
+            NoteLine& into = form.person.note(j);
+            into.display = displayOf(piece, j);
+            into.content = std::move(piece);
+            ++j;
+        }
+        for (NoteLine& moved : later) form.person.note(j++) = std::move(moved);
+        for (; j <= kNoteLines; ++j) form.person.note(j) = NoteLine{};
+        for (j = k; j <= kNoteLines; ++j) showNoteLine(j);
+        return true;
+    }
     line.display = line.content.size() < stored ? displayOf(line.content, k) : wrapNoteLine(std::move(line.display));
     showNoteLine(k);
-    buffer.clear();
     if (k <= 4 && line.content.size() > kFullNoteLine && line.content.back() == ' ')
         line.content.pop_back();
+    return true;
 }
 
 void CaptureForm::showNoteLine(int k) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -36,11 +37,22 @@ Field fieldLeft(Field field) {
     return field == SurName ? SurName : static_cast<Field>(field - 1);
 }
 
-Field nextNoteLine(const Person& person) {
-    Field line = NoteLine1;
-    for (int k = 1; k <= 4; ++k)
-        if (person.note(k).content.size() > kFullNoteLine) line = static_cast<Field>(NoteLine1 + k);
-    return line;
+Field nextNoteLine(const Person& person, std::size_t pieceLength) {
+    // From the last line in use (the one after it when it is full), so that the notes stay in
+    // the order stored: the first line that holds the whole piece with the two characters that
+    // join it; else the first empty line.
+    int from = 1;
+    for (int k = 1; k <= kNoteLines; ++k) {
+        const std::size_t used = person.note(k).content.size();
+        if (used > 0) from = k;
+        if (used > kFullNoteLine && k < kNoteLines) from = k + 1;
+    }
+    const std::size_t piece = std::min(pieceLength, kNotePieceCapacity);
+    for (int k = from; k <= kNoteLines; ++k)
+        if (person.note(k).content.size() + piece + 2 <= kNotePieceCapacity) return noteLineField(k);
+    for (int k = 1; k <= kNoteLines; ++k)
+        if (person.note(k).content.empty()) return noteLineField(k);
+    return noteLineField(from);
 }
 
 std::optional<Field> quickField(Field field, Key key) {

@@ -1,5 +1,6 @@
 #pragma once
 // Where the form cursor goes: the field each navigation key and quick key leads to.
+#include <cstddef>
 #include <optional>
 
 #include "console/keys.hpp"
@@ -7,13 +8,15 @@
 
 namespace gleaner {
 
-// The field the form cursor goes to for Down, Up and N from field `field`.
+// The field the form cursor goes to for Down and Up from field `field`.
 Field fieldBelow(Field field);
 Field fieldAbove(Field field);
 // The field Right and Left go to: the next or the previous one, and field 1 past either end.
 Field fieldRight(Field field);
 Field fieldLeft(Field field);
-Field nextNoteLine(const Person& person);
+// N: the note line after the full ones where a piece of that length fits whole, or else the
+// first empty one.
+Field nextNoteLine(const Person& person, std::size_t pieceLength);
 // The field a quick field key goes to from `field`; none when the key is none. A letter goes to
 // its field (G Giv1, I Title, X SEX, B DOB, C DCHR, D DOD, U DBUR); a digit k goes to part k
 // of the current field's group: the given names, the birth place, the death place, the notes.

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "files/text_file.hpp"
+#include "files/text_decoder.hpp"
 #include "load/record_scanner.hpp"
 #include "load/work_file_format.hpp"
 

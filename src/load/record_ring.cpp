@@ -1,6 +1,6 @@
 #include "load/record_ring.hpp"
 
-#include "files/text_file.hpp"
+#include "files/text_writer.hpp"
 
 namespace gleaner {
 

@@ -9,11 +9,12 @@
 
 #include "files/file_error.hpp"
 #include "files/host_fd.hpp"
-#include "files/text_file.hpp"
+#include "files/text_writer.hpp"
 #include "load/decoding_reader.hpp"
 #include "load/record_ring.hpp"
 #include "load/record_scanner.hpp"
 #include "load/text_decoding.hpp"
+#include "load/utf8_decoder.hpp"
 
 namespace gleaner {
 
@@ -26,7 +27,7 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
               CountingDecoder* decoder, LoadedText& loaded, const LoadProgressSink& progress) {
     UniqueFd in = hostfd::openFile(input, O_RDONLY);
     const auto total = static_cast<std::uint64_t>(hostfd::sizeOf(in.get(), input));
-    TextWriter out(workFile, TextWriter::Mode::CreateScratch);
+    TextWriter out(workFile);
     try {
         loaded.continuing.clear();
         {

@@ -44,8 +44,6 @@ public:
     void openWorkFile(const std::filesystem::path& workFile);
     // Number of records, measured when the file was opened: nothing writes it while it is open.
     std::int64_t workFileRecords() const { return records_; }
-    // Record r (r >= 1); past the last record 78 NUL bytes, and the end flag is set.
-    std::string fetchRecord(std::int64_t r) { return fetchRecords(r, 1); }
     // Records first to first + count - 1 (first >= 1), one after the other, in one read;
     // NUL bytes past the last record, and the end flag is set when the last is past it.
     std::string fetchRecords(std::int64_t first, std::size_t count);

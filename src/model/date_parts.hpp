@@ -5,7 +5,7 @@ namespace gleaner {
 
 enum class DateQualifier : int { Before = 0, About = 1, Plain = 2, After = 3 };
 
-inline constexpr int SeeNotesMonth = 13;
+inline constexpr int kSeeNotesMonth = 13;
 
 struct DateParts {
     int year = 0;

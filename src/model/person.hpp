@@ -33,6 +33,8 @@ struct NoteLine {
 constexpr Field fieldOffset(Field first, int n) { return static_cast<Field>(first + n); }
 // The field of note line k (1-5).
 constexpr Field noteLineField(int k) { return fieldOffset(NoteLine1, k - 1); }
+// The number (1-5) of a note line's field: the inverse of noteLineField.
+constexpr int noteLineOf(Field field) { return field - NoteLine1 + 1; }
 
 inline bool isDateField(Field field) {
     return field == DOB || field == DCHR || field == DOD || field == DBUR;

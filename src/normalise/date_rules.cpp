@@ -230,7 +230,7 @@ void numberNamedMonth(Working& w) {
 NormalisedDate seeNotesDate() {
     NormalisedDate result;
     result.text = std::string(kSeeNotesText);
-    result.parts.month = SeeNotesMonth;
+    result.parts.month = kSeeNotesMonth;
     return result;
 }
 

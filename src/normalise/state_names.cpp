@@ -31,6 +31,30 @@ constexpr std::array<StateRow, 54> kStates{{
     {"WV", "WEST VIRGINIA"}, {"WI", "WISCONSIN"}, {"WY", "WYOMING"},
 }};
 
+// The states as records wrote them short, with their full stops; compared in capitals, and
+// without a blank after a full stop (`N. Dak.` is `N.Dak.`).
+constexpr StateRow kOldForms[] = {
+    {"AL", "ALA."}, {"AZ", "ARIZ."}, {"AR", "ARK."}, {"CA", "CAL."}, {"CA", "CALIF."},
+    {"CO", "COLO."}, {"CT", "CONN."}, {"DE", "DEL."}, {"DC", "D.C."}, {"FL", "FLA."},
+    {"GA", "GA."}, {"ID", "IDA."}, {"IL", "ILL."}, {"IN", "IND."}, {"IA", "IA."},
+    {"KS", "KAN."}, {"KS", "KANS."}, {"KY", "KY."}, {"LA", "LA."}, {"ME", "ME."},
+    {"MD", "MD."}, {"MA", "MASS."}, {"MI", "MICH."}, {"MN", "MINN."}, {"MS", "MISS."},
+    {"MO", "MO."}, {"MT", "MONT."}, {"NE", "NEB."}, {"NE", "NEBR."}, {"NV", "NEV."},
+    {"NH", "N.H."}, {"NJ", "N.J."}, {"NM", "N.M."}, {"NM", "N.MEX."}, {"NY", "N.Y."},
+    {"NC", "N.C."}, {"ND", "N.D."}, {"ND", "N.DAK."}, {"ND", "N.-DAK."}, {"ND", "N.-DAKOTA"},
+    {"OK", "OKLA."}, {"OR", "ORE."}, {"OR", "OREG."}, {"PA", "PA."}, {"PA", "PENN."},
+    {"PA", "PENNA."}, {"PR", "P.R."}, {"RI", "R.I."}, {"SC", "S.C."}, {"SD", "S.D."},
+    {"SD", "S.DAK."}, {"SD", "S.-DAK."}, {"SD", "S.-DAKOTA"}, {"TN", "TENN."}, {"TX", "TEX."},
+    {"UT", "UT."}, {"VT", "VT."}, {"VA", "VA."}, {"WA", "WASH."}, {"WV", "W.VA."},
+    {"WI", "WIS."}, {"WI", "WISC."}, {"WY", "WYO."},
+};
+
+std::string withoutBlanksAfterStops(std::string text) {
+    for (std::size_t at = text.find(". "); at != std::string::npos; at = text.find(". ", at))
+        text.erase(at + 1, 1);
+    return text;
+}
+
 }  // namespace
 
 std::string abbreviateState(std::string_view text) {
@@ -42,6 +66,10 @@ std::string abbreviateState(std::string_view text) {
     }
     for (const StateRow& row : kStates) {
         if (upper == row.name) return std::string(row.abbreviation);
+    }
+    const std::string written = withoutBlanksAfterStops(upper);
+    for (const StateRow& row : kOldForms) {
+        if (written == row.name) return std::string(row.abbreviation);
     }
     // A piece is compared as typed: the names are in capitals, so "Penn" finds nothing.
     for (const StateRow& row : kStates) {

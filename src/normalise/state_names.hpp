@@ -1,5 +1,6 @@
 #pragma once
-// US state and territory names, or pieces of them, become postal abbreviations.
+// US state and territory names, their old written forms (`Penna.`, `N. Dak.`) and pieces of
+// their names become postal abbreviations.
 #include <string>
 #include <string_view>
 

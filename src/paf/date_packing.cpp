@@ -20,7 +20,7 @@ PackedDate packDate(DateParts parts) {
 
     // No year: no month, alternate year or qualifier. No month: no day. A See Notes month
     // keeps its parts as they are.
-    if (month != SeeNotesMonth) {
+    if (month != kSeeNotesMonth) {
         if (year == 0) {
             month = 0;
             offset = 0;

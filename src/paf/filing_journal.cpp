@@ -174,7 +174,7 @@ std::optional<Journal> parseJournal(std::string_view bytes) {
 void writeJournal(const PafFiles& files, const Journal& journal, SyncWrites sync) {
     ReplacementFile file(files.individuals.host.parent_path(), kPafTemporaryPrefix);
     file.write(journalBytes(journal));
-    file.commit(files.journal, nullptr, sync == SyncWrites::Yes ? Durability::Synced : Durability::Unsynced);
+    file.commit(files.journal, nullptr, sync);
 }
 
 void removeJournal(const PafFiles& files, SyncWrites sync) {

@@ -49,12 +49,10 @@
 #include <string_view>
 #include <vector>
 
+#include "files/sync_writes.hpp"
 #include "paf/paf_path.hpp"
 
 namespace gleaner {
-
-// Whether a filing puts each step on the disk before the next; No only for measuring the work.
-enum class SyncWrites { Yes, No };
 
 struct JournalRegion {
     std::int64_t offset = 0;

@@ -33,9 +33,8 @@ public:
     // 0..count; or when the links from the root reach a node twice (a loop).
     NameTree(std::string bytes, std::string fileName);
 
-    // Nodes in the tree, those added in memory included; and the count the file holds.
+    // Nodes in the tree, those added in memory included.
     int count() const { return count_; }
-    int storedCount() const { return storedCount_; }
     // Record 1 as the file holds it.
     std::string_view header() const { return std::string_view(records_).substr(0, kRecordLength); }
 

@@ -31,11 +31,6 @@ std::vector<PafWrite> FilingPlan::writes() const {
     return all;
 }
 
-FilingPlan planFiling(const PafFiles& files, const Person& person) {
-    NameTreeCache names;
-    return planFiling(files, person, names);
-}
-
 FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache& nameCache) {
     const CountedFile individuals =
         readCountedFile(files.individuals, kIndividualFile.recordLength, kIndividualCount);
@@ -178,12 +173,6 @@ void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync) {
         if (!failure) failure = error;
     }
     if (failure) throw FiledWithError{*failure};
-}
-
-FilingResult filePerson(const PafFiles& files, const Person& person) {
-    NameTreeCache names;
-    CheckedLinks links;
-    return filePerson(files, person, names, links);
 }
 
 FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names, CheckedLinks& links,

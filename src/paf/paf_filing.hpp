@@ -46,7 +46,6 @@ struct FilingPlan {
 // read, a damaged-set FileError when the set is damaged, a full-set FileError when it is full.
 // The name tree comes from the cache, which reads NAME2.DAT only when it changed since.
 FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache& names);
-FilingPlan planFiling(const PafFiles& files, const Person& person);
 
 // The journal that undoes the plan: the sizes of the files it writes and the bytes of every
 // record it overwrites, as they are on the disk. Throws FileError.
@@ -74,6 +73,5 @@ struct FilingResult {
 // person is not filed).
 FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names, CheckedLinks& links,
                         SyncWrites sync = SyncWrites::Yes);
-FilingResult filePerson(const PafFiles& files, const Person& person);
 
 }  // namespace gleaner

@@ -15,7 +15,7 @@ inline constexpr std::array<std::string_view, 12> kHelpLines = {
     "<Page Up> text up 12 lines in lower window, to field 1 in upper window",
     "<Page Down> text down 12 lines in lower window, to notes in upper window",
     "<Home> moves to beginning of line in lower window.",
-    "<End>  moves to end of line (column 80) in lower window.",
+    "<End>  moves to the last character of the line in lower window.",
     "<B> starts block, <E> ends block, <F> saves upper window data to file.",
     "<H> gets this help screen from lower window. ",
     "<DEL>ete deletes entry in upper window.  ",
@@ -23,8 +23,8 @@ inline constexpr std::array<std::string_view, 12> kHelpLines = {
     "<ENTER> stores data and returns to lower window, returns to window from HELP.",
 };
 
-// Row 25 of the first page, and the second page: the keys added to the ones above.
-inline constexpr std::string_view kHelpMoreLine = "<Page Down> more keys, <Page Up> back to the first page";
+// Row 25 of every page but the last, and the further pages: the keys added to the ones above.
+inline constexpr std::string_view kHelpMoreLine = "<Page Down> more keys, <Page Up> the page before";
 
 inline constexpr std::array<std::string_view, 12> kHelpMoreLines = {
     "Ctrl \x1a or Ctrl \x1b moves to the next or previous word in lower window.",
@@ -37,15 +37,34 @@ inline constexpr std::array<std::string_view, 12> kHelpMoreLines = {
     "  <N><4> note line 4.",
     "<ESC> in upper window returns to lower window without storing.",
     "<ESC> in lower window asks first while the person on the form is not filed.",
-    "",
+    "While marking: <End> marks to the line's last character, <Home> takes the block",
+    "  back to its first cell, <ESC> or \x1b past its first cell lets it go.",
+};
+
+inline constexpr std::array<std::string_view, 12> kHelpMarkLines = {
+    "<K> marks the word under the cursor, without its punctuation.",
+    "<D> marks the date at the cursor, <P> the place, <M> the name.",
+    "While a block is marked, a field key stores it there and returns to the text:",
+    "  <S>urName, <G>iv1, t<I>tle, se<X>, <B> DOB, <C> DCHR, <D> DOD, b<U>rial DBUR,",
+    "  <N> a note line where the whole piece fits (or the first empty one).",
+    "  A digit first picks the part: <2><G> Giv2, <3><B> POB3, <1><D> POD1, <4><N>.",
+    "A marked name stored with <S> or <G> fills SurName and Giv1 to Giv3 (a title",
+    "  goes to Title, a maiden name in brackets to SurName, the married name to",
+    "  the notes); a marked place with <B> or <D> fills the four parts of the birth",
+    "  or death place.",
+    "A note piece longer than its line goes on in the next note lines.",
     "",
 };
+
+inline constexpr std::array<const std::array<std::string_view, 12>*, 3> kHelpPages = {
+    &kHelpLines, &kHelpMoreLines, &kHelpMarkLines};
 
 constexpr bool fitsTheRow(const std::array<std::string_view, 12>& lines) {
     for (std::string_view line : lines)
         if (line.size() > 79) return false;
     return true;
 }
-static_assert(fitsTheRow(kHelpLines) && fitsTheRow(kHelpMoreLines) && kHelpMoreLine.size() <= 79);
+static_assert(fitsTheRow(kHelpLines) && fitsTheRow(kHelpMoreLines) && fitsTheRow(kHelpMarkLines) &&
+              kHelpMoreLine.size() <= 79);
 
 }  // namespace gleaner

@@ -19,9 +19,14 @@ void paint(Screen& screen, const BlockCell& cell, Colours colours) {
 
 }  // namespace
 
-void Marking::addCell(Screen& screen, int row, int column, std::string_view join) {
-    BlockCell cell{row, column, screen.readCell(row, column), join.size() + 1, false};
+void Marking::addCell(Screen& screen, int row, int column, std::string_view join, bool dropHyphen) {
+    BlockCell cell{row, column, screen.readCell(row, column), join.size() + 1, false, false};
     cell.beyondText = cell.shown == 0;
+    if (dropHyphen && !cells_.empty() && cells_.back().added > 0 && !capture.empty()) {
+        capture.pop_back();
+        --cells_.back().added;
+        cell.dropsHyphen = true;
+    }
     capture += join;
     capture.push_back(cell.beyondText ? ' ' : static_cast<char>(cell.shown));
     cells_.push_back(cell);
@@ -33,6 +38,10 @@ bool Marking::takeBackCell(Screen& screen) {
     const BlockCell cell = cells_.back();
     cells_.pop_back();
     capture.resize(capture.size() > cell.added ? capture.size() - cell.added : 0);
+    if (cell.dropsHyphen && !cells_.empty()) {
+        capture.push_back(static_cast<char>(cells_.back().shown));
+        ++cells_.back().added;
+    }
     paint(screen, cell, kNormal);
     return true;
 }

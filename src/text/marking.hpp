@@ -17,6 +17,7 @@ struct BlockCell {
     std::uint8_t shown = ' ';    // the character the cell shows
     std::size_t added = 1;       // characters this cell put into the capture buffer
     bool beyondText = false;     // a cell past the end of the text (shown as NUL)
+    bool dropsHyphen = false;    // the first cell of a line whose join left out the hyphen before it
 };
 
 class Marking {
@@ -25,8 +26,9 @@ public:
     std::string capture;  // the capture buffer
 
     // Adds the cell at (row, column) of the screen to the block: its character, after `join`,
-    // goes into the buffer (a NUL cell as a blank) and the cell is shown highlighted.
-    void addCell(Screen& screen, int row, int column, std::string_view join = {});
+    // goes into the buffer (a NUL cell as a blank) and the cell is shown highlighted. With
+    // `dropHyphen` the hyphen the block ends with leaves the buffer (it stays highlighted).
+    void addCell(Screen& screen, int row, int column, std::string_view join = {}, bool dropHyphen = false);
     // Takes the block's last cell back: its characters leave the buffer and it is shown in
     // normal colours again. False when the block has no cell.
     bool takeBackCell(Screen& screen);

@@ -50,17 +50,17 @@ void TextWindow::drawPage() {
     s.setColours(colours);
 }
 
-ScreenStep TextWindow::fillTextWindow() {
+Step TextWindow::fillTextWindow() {
     Screen& s = console.screen();
     drawPage();
     state.row = kTextFirstRow;
     state.column = 1;
     s.moveCursor(state.row, state.column, true);
     state.mark.clear();
-    return ScreenStep{ScreenStepId::TextKeyLoop};
+    return Step{StepId::TextKeyLoop};
 }
 
-ScreenStep TextWindow::textKeyLoop() {
+Step TextWindow::textKeyLoop() {
     state.mark.active = false;
     const Key key = console.waitKey();
     if (state.keyLineMessage) {
@@ -68,28 +68,29 @@ ScreenStep TextWindow::textKeyLoop() {
         printKeyLine(console.screen(), kTextKeyLine);
         console.screen().moveCursor(state.row, state.column, true);
     }
-    if (key == kDel) return ScreenStep{ScreenStepId::ClearForm};
-    if (key.isLetter('F')) return ScreenStep{ScreenStepId::FileIndividual};
-    if (key == kEsc) return ScreenStep{ScreenStepId::LeaveProgram};
+    if (key == kDel) return Step{StepId::ClearForm};
+    if (key.isLetter('F')) return Step{StepId::FileIndividual};
+    if (key == kEsc) return Step{StepId::LeaveProgram};
     if (key.isLetter('W')) return markWord();
     if (key.is('/')) return askForSearch();
     if (key.isLetter('N')) return searchAgain();
+    if (key.isLetter('K')) return Step{StepId::MarkBlock, key};
     if (key.isLetter('B')) {
         state.mark.active = true;
         console.screen().setColours(kReverse);
-        return ScreenStep{ScreenStepId::MarkBlock, key};
+        return Step{StepId::MarkBlock, key};
     }
     return handleCursorKey(key);
 }
 
-ScreenStep TextWindow::handleCursorKey(Key key) {
+Step TextWindow::handleCursorKey(Key key) {
     Screen& s = console.screen();
     if (key.isLetter('E')) {
         // Cells past the end of the text add no trailing blanks to what is stored.
         if (state.mark.active) state.mark.dropBeyondTextTail();
         state.mark.active = false;
         s.setColours(kBright);
-        return ScreenStep{ScreenStepId::EditForm};
+        return Step{StepId::EditForm};
     }
     if (key == kRight) ++state.column;
     if (key == kLeft) --state.column;
@@ -108,11 +109,11 @@ ScreenStep TextWindow::handleCursorKey(Key key) {
             state.nextRecord = state.topRecord - kPageLength;
             if (state.nextRecord < 1) state.nextRecord = 1;
             s.clearWindow();
-            return ScreenStep{ScreenStepId::FillTextWindow};
+            return Step{StepId::FillTextWindow};
         }
         if (key == kPgDn && state.nextRecord < records(work)) {
             s.clearWindow();
-            return ScreenStep{ScreenStepId::FillTextWindow};
+            return Step{StepId::FillTextWindow};
         }
         if (key == kCtrlRight) nextWordStart();
         if (key == kCtrlLeft) previousWordStart();
@@ -137,7 +138,7 @@ ScreenStep TextWindow::handleCursorKey(Key key) {
             state.column = 1;
             state.nextRecord = state.topRecord - 1;
             s.clearWindow();
-            return ScreenStep{ScreenStepId::FillTextWindow};
+            return Step{StepId::FillTextWindow};
         }
         if (state.row < kTextFirstRow) state.row = kTextFirstRow;
         if (state.column < 1) state.column = 1;
@@ -148,8 +149,8 @@ ScreenStep TextWindow::handleCursorKey(Key key) {
     }
     if (state.column > 80) state.column = 80;
     s.moveCursor(state.row, state.column, true);
-    if (state.mark.active) return ScreenStep{ScreenStepId::MarkBlock, key};
-    return ScreenStep{ScreenStepId::TextKeyLoop};
+    if (state.mark.active) return Step{StepId::MarkBlock, key};
+    return Step{StepId::TextKeyLoop};
 }
 
 void TextWindow::scrollLineIn() {
@@ -228,7 +229,7 @@ void TextWindow::previousWordStart() {
     }
 }
 
-ScreenStep TextWindow::askForSearch() {
+Step TextWindow::askForSearch() {
     Screen& s = console.screen();
     constexpr std::string_view kPrompt = "  Search for: ";
     printMessageLine(s, kPrompt);
@@ -237,13 +238,13 @@ ScreenStep TextWindow::askForSearch() {
     const std::optional<std::string> text = console.readLineOrEscape(kWorkRecordLength);
     printKeyLine(s, kTextKeyLine);
     s.moveCursor(state.row, state.column, true);
-    if (!text || text->empty()) return ScreenStep{ScreenStepId::TextKeyLoop};
+    if (!text || text->empty()) return Step{StepId::TextKeyLoop};
     state.searchText = *text;
     return searchAgain();
 }
 
-ScreenStep TextWindow::searchAgain() {
-    if (state.searchText.empty()) return ScreenStep{ScreenStepId::TextKeyLoop};
+Step TextWindow::searchAgain() {
+    if (state.searchText.empty()) return Step{StepId::TextKeyLoop};
     const std::int64_t endMarker = records(work);
     const std::string& text = state.searchText;
     // From the cell after the cursor to the last text line, then from the first text line on.
@@ -259,7 +260,7 @@ ScreenStep TextWindow::searchAgain() {
     });
     if (!place) {
         showMessage("  Not found: " + text);
-        return ScreenStep{ScreenStepId::TextKeyLoop};
+        return Step{StepId::TextKeyLoop};
     }
     Screen& s = console.screen();
     if (place->record < state.topRecord || place->record >= state.nextRecord ||
@@ -275,7 +276,7 @@ ScreenStep TextWindow::searchAgain() {
         showMessage("  Found after going on from the top: " + text);
     else
         s.moveCursor(state.row, state.column, true);
-    return ScreenStep{ScreenStepId::TextKeyLoop};
+    return Step{StepId::TextKeyLoop};
 }
 
 void TextWindow::showMessage(std::string_view text) {
@@ -305,13 +306,13 @@ void TextWindow::endScan() {
     }
 }
 
-ScreenStep TextWindow::resumeTextKeys() {
+Step TextWindow::resumeTextKeys() {
     Screen& s = console.screen();
     state.keyLineMessage = false;
     printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     s.moveCursor(state.row, state.column, true);
-    return ScreenStep{ScreenStepId::TextKeyLoop};
+    return Step{StepId::TextKeyLoop};
 }
 
 void TextWindow::showHelp() {
@@ -320,18 +321,19 @@ void TextWindow::showHelp() {
     s.clearWindow();
     console.beep();
     printKeyLine(s, kHelpHeading);
-    // The first page, or the second one with PgDn (PgUp goes back).
+    // The first page; PgDn shows the next one, PgUp the one before.
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
-    for (bool first = true, draw = true;;) {
-        if (draw) {
+    for (std::size_t page = 0, shown = kHelpPages.size(); true;) {
+        if (page != shown) {
             s.clearWindow();
-            for (std::string_view line : first ? kHelpLines : kHelpMoreLines) s.printText(line, true);
-            if (first) s.printText(kHelpMoreLine);
+            for (std::string_view line : *kHelpPages.at(page)) s.printText(line, true);
+            if (page + 1 < kHelpPages.size()) s.printText(kHelpMoreLine);
+            shown = page;
         }
         const Key key = console.waitKey();
         if (key == kEnter || key == kEsc) break;
-        draw = (key == kPgDn && first) || (key == kPgUp && !first);
-        if (draw) first = !first;
+        if (key == kPgDn && page + 1 < kHelpPages.size()) ++page;
+        if (key == kPgUp && page > 0) --page;
     }
     printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);

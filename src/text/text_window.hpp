@@ -3,10 +3,12 @@
 // cursor moved over them, paging, line scrolling and the help screen.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/console.hpp"
 #include "text/marking.hpp"
-#include "text/screen_step.hpp"
+#include "text/step.hpp"
+#include "text/text_search.hpp"
 #include "text/window_rows.hpp"
 #include "load/work_file.hpp"
 
@@ -31,11 +33,11 @@ struct TextWindow {
     TextWindowState& state;
 
     // Draws the page from next record on and starts browsing.
-    ScreenStep fillTextWindow();
+    Step fillTextWindow();
     // Waits for a key and dispatches it.
-    ScreenStep textKeyLoop();
+    Step textKeyLoop();
     // Cursor movement, paging, scrolling and help, for browsing and for marking.
-    ScreenStep handleCursorKey(Key key);
+    Step handleCursorKey(Key key);
     // The help screen over rows 12-25; the page is drawn again afterwards.
     void showHelp();
     // Shows a message on row 12 in place of the text key line until the next key; the cursor
@@ -64,17 +66,44 @@ struct TextWindow {
     bool lineDown();
     // One row up, drawing the window one record earlier on the first row; false at the top.
     bool lineUp();
+    // A stretch of the text from a place on, as a block marked along it captures it: the
+    // pieces of a cut line joined with nothing, lines as lineJoin says. `places` holds the
+    // record and column of each character, record 0 for a blank that joins two lines. It ends
+    // at an empty line, at the end of the text, or after `lines` lines.
+    struct Stretch {
+        std::string text;
+        std::vector<TextPlace> places;
+    };
+    Stretch stretchFrom(TextPlace from, int lines) const;
+    // The place of the first character of the word at `at`, on the record before when the
+    // loading cut the word there.
+    TextPlace wordStartOf(TextPlace at) const;
+    TextPlace placeOf(const BlockCell& cell) const { return {recordOnRow(cell.row), cell.column}; }
+
+    // Starts a block at `first` (brought onto the window if it is above it) and marks on to
+    // `last`; the cursor ends on the block's last cell.
+    void markFromTo(TextPlace first, TextPlace last);
+    // Marks the word under the cursor without its punctuation (W and the word mark); false on
+    // a blank.
+    bool markWordHere();
     // Marking (the block is state.mark, its last cell under the cursor). Ctrl-Right: to the
-    // end of the word the last cell is in, or of the next word when it ends one.
+    // end of the word the last cell is in, or of the next word when it ends one; a word's end
+    // leaves out its punctuation.
     void markWordOn();
     // Ctrl-Left: back to the end of the previous word, never below the block's first cell.
     void markWordBack();
+    // End: on to the last character of the cursor's row. Home: back to the block's first cell.
+    void markToRowEnd();
+    void markBackToFirstCell();
+    // Esc: the block is let go, its highlight repainted and the buffer emptied; the cursor
+    // goes back to where the block began.
+    void letBlockGo();
     // The block goes on on the next text line; false when there is none (or it is empty).
     bool markOnNextLine();
     // The cursor on the block's last cell, bringing earlier lines back if it scrolled above.
     void moveToBlockEnd();
     // After a message on row 12: the text key line again and the cursor back in the text.
-    ScreenStep resumeTextKeys();
+    Step resumeTextKeys();
 
 private:
     void homeScan();
@@ -87,13 +116,23 @@ private:
     void previousWordStart();
     // Whether a record's character is blank, read from the window or, off it, from the file.
     bool blankInText(std::int64_t record, int column) const;
+    // A record of the text, read from the file; empty for a record that is not text (the
+    // markers, and past the end).
+    std::string textRecord(std::int64_t record) const;
+    // Marks on cell by cell until the block's last cell is at `last` or the text ends.
+    void markThrough(TextPlace last);
+    // Takes back the punctuation that ends the block's last word.
+    void takeBackWordPunctuation();
+    // The cursor onto the block's first or last cell, bringing the lines back if it scrolled
+    // above the window.
+    void moveToCell(bool firstCell);
     // The block's next cell along the text, on the next line after the blanks that end a line.
     bool markNextCell();
     // W: marks the word under the cursor and goes to the form with it.
-    ScreenStep markWord();
+    Step markWord();
     // "/" and n: the search prompt, and the next place of the text searched for.
-    ScreenStep askForSearch();
-    ScreenStep searchAgain();
+    Step askForSearch();
+    Step searchAgain();
 };
 
 }  // namespace gleaner

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "paf/paf_filing.hpp"
+#include "support/paf_filing_run.hpp"
 #include "paf/paf_set.hpp"
 #include "paf/set_check.hpp"
 #include "support/program_run.hpp"

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/error_trap.hpp"
 #include "app/exits.hpp"
 #include "support/program_run.hpp"
 #include "text/screen_texts.hpp"
+#include "support/screen_text.hpp"
 
 namespace gleaner {
 namespace {
@@ -105,11 +107,11 @@ TEST(ErrorTrap, LastResortShowsThreeLinesInTheActiveWindow) {
                           ErrorPlace::PafFiling);
     EXPECT_EQ(errorExit(app).id, StepId::End);
     EXPECT_EQ(app.exitStatus, 1);
-    EXPECT_EQ(trimmed(s.rowText(1)), "form stays");
-    EXPECT_EQ(trimmed(s.rowText(13)), std::string(19, ' ') + "**  UNKNOWN ERROR ENCOUNTERED  ***");
+    EXPECT_EQ(trimmed(rowText(s, 1)), "form stays");
+    EXPECT_EQ(trimmed(rowText(s, 13)), std::string(19, ' ') + "**  UNKNOWN ERROR ENCOUNTERED  ***");
     EXPECT_EQ(s.cell(13, 20).colours, kBright);
-    EXPECT_EQ(trimmed(s.rowText(14)), "630");
-    EXPECT_EQ(trimmed(s.rowText(15)), std::string(24, ' ') + " *** RETURNING TO DOS ***");
+    EXPECT_EQ(trimmed(rowText(s, 14)), "630");
+    EXPECT_EQ(trimmed(rowText(s, 15)), std::string(24, ' ') + " *** RETURNING TO DOS ***");
     EXPECT_EQ(s.colours(), kNormal);
     const std::string report = fatalReport(*app.fatal);
     EXPECT_NE(report.find("630"), std::string::npos);

@@ -18,6 +18,7 @@
 #include "paf/filing_journal.hpp"
 #include "paf/paf_set.hpp"
 #include "text/screen_texts.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
@@ -214,7 +215,8 @@ bool holdsWithoutWriteAccess(const std::function<bool()>& check) {
 }
 
 TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
-    testing::TempDir dir;
+    // The ordinary user must reach the folder: a checkout inside a private folder would not do.
+    testing::TempDir dir(std::filesystem::temp_directory_path());
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     dir.write("a.txt", "x\r\n");
     for (const char* name : {"EMPTY", "SET", "GED"}) std::filesystem::create_directory(dir / name);
@@ -264,9 +266,9 @@ TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
             // The message, and below it the prompt waiting again.
             int message = 0;
             for (int r = 1; r <= 25; ++r) {
-                if (testing::trimmed(s.rowText(r)) == c.message) message = r;
+                if (testing::trimmed(rowText(s, r)) == c.message) message = r;
             }
-            const std::string prompt = testing::trimmed(s.rowText(s.cursorRow()));
+            const std::string prompt = testing::trimmed(rowText(s, s.cursorRow()));
             return message > 0 && message < s.cursorRow() && prompt.find(c.prompt) != std::string::npos;
         });
         EXPECT_TRUE(held);

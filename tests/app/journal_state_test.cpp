@@ -11,6 +11,7 @@
 #include "paf/paf_filing.hpp"
 #include "paf/paf_set.hpp"
 #include "paf/set_check.hpp"
+#include "support/paf_filing_run.hpp"
 #include "support/paf_reader.hpp"
 #include "support/program_run.hpp"
 

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/exits.hpp"
 #include "support/program_run.hpp"
 
 namespace gleaner {

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/scripted_console.hpp"
+#include "support/scripted_console.hpp"
+#include "support/screen_text.hpp"
 
 namespace gleaner {
 namespace {
@@ -17,7 +18,7 @@ struct ProgressRun {
     Clock::time_point now{};
     LoadProgress progress{console, [this] { return now; }};
 
-    std::string shown() const { return console.screen().rowText(7).substr(35, 5); }
+    std::string shown() const { return rowText(console.screen(), 7).substr(35, 5); }
     // The load has read `done` bytes when the clock has moved on by `later`.
     void readAfter(Clock::duration later, std::uint64_t done) {
         now += later;
@@ -30,7 +31,7 @@ TEST(LoadProgress, StaysQuietForHalfASecond) {
     run.readAfter(100ms, 200 * 1024);
     run.readAfter(399ms, 400 * 1024);
     EXPECT_EQ(run.console.shows(), 0);
-    EXPECT_EQ(run.console.screen().rowText(7), std::string(80, ' '));
+    EXPECT_EQ(rowText(run.console.screen(), 7), std::string(80, ' '));
 
     run.readAfter(1ms, 500 * 1024);
     EXPECT_EQ(run.console.shows(), 1);
@@ -56,9 +57,9 @@ TEST(LoadProgress, WaitingScreen) {
     ScriptedConsole console;
     Screen& screen = console.screen();
     drawWaitingScreen(screen);
-    EXPECT_EQ(screen.rowText(3).substr(22, 30), "*****  ONE MOMEMT PLEASE *****");
-    EXPECT_EQ(screen.rowText(5).substr(29, 18), "Loading Text File ");
-    EXPECT_EQ(screen.rowText(7), std::string(80, ' '));
+    EXPECT_EQ(rowText(screen, 3).substr(22, 30), "*****  ONE MOMEMT PLEASE *****");
+    EXPECT_EQ(rowText(screen, 5).substr(29, 18), "Loading Text File ");
+    EXPECT_EQ(rowText(screen, 7), std::string(80, ' '));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/error_trap.hpp"
 #include "support/paf_reader.hpp"
 #include "support/program_run.hpp"
 #include "text/screen_texts.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "paf/paf_filing.hpp"
+#include "support/paf_filing_run.hpp"
 #include "paf/paf_set.hpp"
 #include "paf/set_check.hpp"
 #include "support/paf_reader.hpp"
@@ -73,7 +73,7 @@ std::vector<std::string> surnamesIn(const std::filesystem::path& set) {
 // Whether a row of the copy's screen shows the text.
 bool shows(const Copy& copy, std::string_view text) {
     for (int r = 1; r <= 25; ++r) {
-        if (copy.console.screen().rowText(r).find(text) != std::string::npos) return true;
+        if (rowText(copy.console.screen(), r).find(text) != std::string::npos) return true;
     }
     return false;
 }

@@ -46,7 +46,6 @@ TEST(InputPrompt, NamesThatAreNotFound) {
     const Case cases[] = {
         {"missing file", "nothere.txt", "nothere.txt"},
         {"empty name", "", ""},
-        {"a directory", "sub", "sub"},
         {"missing directory", "nodir\\x.txt", "nodir\\x.txt"},
         {"empty file", "empty.txt", "empty.txt"},
         {"leading blanks go, trailing stay", "   nothere ", "nothere "},
@@ -106,6 +105,37 @@ TEST(InputPrompt, ANameFromTheCommandLineIsTakenAsIfTyped) {
     missing.run();  // after Re-enter the prompt waits for a typed name
     EXPECT_FALSE(missing.app.namedInput);
     EXPECT_EQ(trimmed(missing.row(3)), "Enter drive:\\path\\filename of input text file :");
+}
+
+// A folder, typed or named on the command line, is said to be one before the prompt asks again.
+TEST(InputPrompt, AFolderIsSaidToBeAFolder) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        bool commandLine;
+    };
+    const Case cases[] = {
+        {"typed", "sub", false},
+        {"typed with its drive and a backslash", "C:\\sub\\", false},
+        {"named on the command line", "sub", true},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run;
+        std::filesystem::create_directory(run.dir / "sub");
+        run.console.press(charKey(' '));
+        if (c.commandLine) {
+            run.app.namedInput = c.typed;
+        } else {
+            run.console.type(c.typed);
+            run.console.press(kEnter);
+        }
+        run.run();
+        EXPECT_EQ(trimmed(run.row(5)), c.typed + " is a folder, not a text file") << c.what;
+        EXPECT_EQ(run.screen().cell(5, 1).colours, kBright) << c.what;
+        EXPECT_EQ(run.screen().cell(5, static_cast<int>(c.typed.size()) + 2).colours, kNormal) << c.what;
+        EXPECT_EQ(trimmed(run.row(7)), "<R>e-enter or <Quit :") << c.what;
+        EXPECT_FALSE(run.dir.exists("TXTIN")) << c.what;
+    }
 }
 
 TEST(InputPrompt, ANameFromTheCommandLineIsShownAfterThePrompt) {

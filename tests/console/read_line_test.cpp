@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "console/scripted_console.hpp"
+#include "support/scripted_console.hpp"
+#include "support/screen_text.hpp"
 
 namespace gleaner {
 namespace {
@@ -20,7 +21,7 @@ TEST(ReadLine, EchoesInTheCurrentColoursAndEndsOnTheNextRow) {
     console.type(" a\\b ");
     console.press({kUp, kTab, kEsc, kEnter});  // extended and control keys are not taken
     EXPECT_EQ(console.readLine(), " a\\b ");
-    EXPECT_EQ(s.rowText(3).substr(9, 6), " a\\b  ");
+    EXPECT_EQ(rowText(s, 3).substr(9, 6), " a\\b  ");
     EXPECT_EQ(s.cell(3, 11).colours, kBright);
     EXPECT_EQ(s.cursorRow(), 4);
     EXPECT_EQ(s.cursorColumn(), 1);
@@ -54,8 +55,8 @@ TEST(ReadLine, BackspaceTakesBackTheLastCharacter) {
                                                                    typed.size(), c.backspaces));
         EXPECT_EQ(console.readLine(), kept + "Z") << c.what;
         // The screen shows exactly the line as returned, nothing left over.
-        std::string shown = s.rowText(5).substr(static_cast<std::size_t>(c.column - 1)) +
-                            s.rowText(6);
+        std::string shown = rowText(s, 5).substr(static_cast<std::size_t>(c.column - 1)) +
+                            rowText(s, 6);
         EXPECT_EQ(trimmed(shown), kept + "Z") << c.what;
     }
 }
@@ -65,7 +66,7 @@ TEST(ReadLine, TakesAtMostTheLongestLine) {
     console.type(std::string(10, 'x'));
     console.press(kEnter);
     EXPECT_EQ(console.readLine(4), "xxxx");
-    EXPECT_EQ(trimmed(console.screen().rowText(1)), "xxxx");
+    EXPECT_EQ(trimmed(rowText(console.screen(), 1)), "xxxx");
 }
 
 TEST(ReadLine, KeepsBytesOfTheUpperHalf) {

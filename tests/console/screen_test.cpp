@@ -1,4 +1,5 @@
 #include "console/screen.hpp"
+#include "support/screen_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,8 @@ TEST(ScreenPrint, WrapsPastColumn80) {
     Screen s;
     s.moveCursor(3, 75);
     s.printText("0123456789");
-    EXPECT_EQ(s.rowText(3).substr(74), "012345");
-    EXPECT_EQ(trimmed(s.rowText(4)), "6789");
+    EXPECT_EQ(rowText(s, 3).substr(74), "012345");
+    EXPECT_EQ(trimmed(rowText(s, 4)), "6789");
     EXPECT_EQ(s.cursorRow(), 4);
     EXPECT_EQ(s.cursorColumn(), 5);
 }
@@ -41,7 +42,7 @@ TEST(ScreenPrint, ExactlyEightyCharactersAndALineEndMoveOneRow) {
     s.printText("", true);
     EXPECT_EQ(s.cursorRow(), 4);
     EXPECT_EQ(s.cursorColumn(), 1);
-    EXPECT_EQ(trimmed(s.rowText(4)), "");
+    EXPECT_EQ(trimmed(rowText(s, 4)), "");
 }
 
 // A line end, or a wrap, on the last row of the active window scrolls that window only.
@@ -63,16 +64,16 @@ TEST(ScreenPrint, ScrollsOnlyTheActiveWindow) {
         s.moveCursor(25, 1);
         s.printText(c.text, c.lineEnd);
         for (int r = 1; r <= 12; ++r)
-            EXPECT_EQ(s.rowText(r), std::string(80, static_cast<char>('A' + r - 1))) << c.what;
-        EXPECT_EQ(s.rowText(13), std::string(80, 'N')) << c.what;  // row 14 moved up
+            EXPECT_EQ(rowText(s, r), std::string(80, static_cast<char>('A' + r - 1))) << c.what;
+        EXPECT_EQ(rowText(s, 13), std::string(80, 'N')) << c.what;  // row 14 moved up
         EXPECT_EQ(s.cursorRow(), 25) << c.what;
         if (c.lineEnd) {
-            EXPECT_EQ(s.rowText(24), "new" + std::string(77, 'Y')) << c.what;
-            EXPECT_EQ(trimmed(s.rowText(25)), "") << c.what;
+            EXPECT_EQ(rowText(s, 24), "new" + std::string(77, 'Y')) << c.what;
+            EXPECT_EQ(trimmed(rowText(s, 25)), "") << c.what;
             EXPECT_EQ(s.cursorColumn(), 1) << c.what;
         } else {
-            EXPECT_EQ(s.rowText(24), std::string(80, '-')) << c.what;
-            EXPECT_EQ(trimmed(s.rowText(25)), "new") << c.what;
+            EXPECT_EQ(rowText(s, 24), std::string(80, '-')) << c.what;
+            EXPECT_EQ(trimmed(rowText(s, 25)), "new") << c.what;
             EXPECT_EQ(s.cell(25, 1).colours, kReverse) << c.what;
             EXPECT_EQ(s.cell(25, 4).colours, kReverse) << c.what;  // the new row's blanks
         }
@@ -87,11 +88,11 @@ TEST(ScreenPrint, LineEndInsideTheWindowDoesNotScroll) {
     s.printText("", true);
     EXPECT_EQ(s.cursorRow(), 6);
     EXPECT_EQ(s.cursorColumn(), 1);
-    EXPECT_EQ(s.rowText(1), std::string(80, 'A'));
+    EXPECT_EQ(rowText(s, 1), std::string(80, 'A'));
     s.moveCursor(13, 1);
     s.printText("", true);
-    EXPECT_EQ(s.rowText(1), std::string(80, 'B'));
-    EXPECT_EQ(s.rowText(14), std::string(80, 'N'));  // below the window: untouched
+    EXPECT_EQ(rowText(s, 1), std::string(80, 'B'));
+    EXPECT_EQ(rowText(s, 14), std::string(80, 'N'));  // below the window: untouched
 }
 
 TEST(ScreenPrint, WritesInTheCurrentColours) {
@@ -113,8 +114,8 @@ TEST(ScreenClear, BlanksOnlyTheActiveWindowAndHomesTheCursor) {
     s.setColours(kNormal);
     s.moveCursor(20, 30);
     s.clearWindow();
-    EXPECT_EQ(s.rowText(11), std::string(80, 'K'));
-    for (int r = 12; r <= 25; ++r) EXPECT_EQ(trimmed(s.rowText(r)), "") << r;
+    EXPECT_EQ(rowText(s, 11), std::string(80, 'K'));
+    for (int r = 12; r <= 25; ++r) EXPECT_EQ(trimmed(rowText(s, r)), "") << r;
     EXPECT_EQ(s.cell(12, 1).colours, kNormal);
     EXPECT_EQ(s.cursorRow(), 12);
     EXPECT_EQ(s.cursorColumn(), 1);
@@ -128,7 +129,7 @@ TEST(ScreenTab, MovesWithinTheCurrentRow) {
     s.printText("x");
     s.tabTo(5);  // back to an earlier column of the same row
     s.printText("y");
-    EXPECT_EQ(trimmed(s.rowText(4)), "ab  y" + std::string(14, ' ') + "x");
+    EXPECT_EQ(trimmed(rowText(s, 4)), "ab  y" + std::string(14, ' ') + "x");
     EXPECT_EQ(s.cursorRow(), 4);
 }
 

@@ -43,14 +43,14 @@ wait_for "HISTORY OF MILLBROOK TOWNSHIP"
 # Person 1, HARLAN, JOSIAH: surname first in capitals, a birth date with the month's name,
 # the birth place in two parts and a note of his parents.
 press 2 Up Up Up Up Home                          # row 20, "HARLAN,"
-press B C-Right Left E Enter                      # SurName HARLAN
-press C-Right B C-Right Left E g Enter            # Giv1 JOSIAH
+press B C-Right E Enter                      # SurName HARLAN
+press C-Right B C-Right E g Enter            # Giv1 JOSIAH
 press Down Home                                   # "Greene", the next line
-press B C-Right C-Right Left E b 2 Enter          # POB2 Greene County
-press C-Right B C-Right Left E b 3 Enter          # POB3 Pennsylvania
-press C-Right B C-Right C-Right C-Right Left E b Enter    # DOB March 12, 1831
+press B C-Right C-Right E b 2 Enter          # POB2 Greene County
+press C-Right B C-Right E b 3 Enter          # POB3 Pennsylvania
+press C-Right B C-Right C-Right C-Right E b Enter    # DOB March 12, 1831
 press C-Right C-Right C-Right                     # "son"
-press B C-Right C-Right C-Right C-Right C-Right C-Right C-Right Left E n Enter
+press B C-Right C-Right C-Right C-Right C-Right C-Right C-Right E n Enter
 file_person M                                     # note: son of Thomas and Abigail (Crane) Harlan
 
 # Person 2, Eliza Jane MOORE, found with the search: two given names before a surname in
@@ -58,12 +58,12 @@ file_person M                                     # note: son of Thomas and Abig
 press / e l i Enter                               # "Eliza", on the first row
 wait_for "Eliza Jane MOORE"
 press B C-Right C-Right E g Enter                 # Giv1 Eliza Jane
-press C-Right B C-Right Left E Enter              # SurName MOORE
+press C-Right B C-Right E Enter              # SurName MOORE
 press Down End C-Left W b Enter                   # DOB 3/9/1836
 press C-Right C-Right C-Right C-Right C-Right C-Right    # over the line end to "17"
-press B C-Right C-Right C-Right Left E d Enter    # DOD 17 Feb 1899
+press B C-Right C-Right C-Right E d Enter    # DOD 17 Feb 1899
 press C-Right C-Right C-Right                     # "buried"
-press B C-Right C-Right C-Right C-Right E n Enter # note: buried in Ferncliff Cemetery.
+press B C-Right C-Right C-Right C-Right E n Enter # note: buried in Ferncliff Cemetery
 file_person F
 
 # Person 3, Margarethe (Koehler) Schuetz, in a line longer than a row: the loading cut it at
@@ -72,9 +72,9 @@ file_person F
 press / m a r g Enter                             # "Margarethe", on the first row
 wait_for "Margarethe"
 press W g Enter                                   # Giv1 Margarethe
-press C-Right C-Right B C-Right Left E Enter      # SurName Schuetz
+press C-Right C-Right B C-Right E Enter      # SurName Schuetz
 press C-Right C-Right B C-Right C-Right C-Right E b Enter   # DOB 22 June 1822
-press C-Right C-Right B C-Right Left E b 1 Enter  # POB1 Darmstadt
+press C-Right C-Right B C-Right E b 1 Enter  # POB1 Darmstadt
 press C-Right B C-Right C-Right C-Right C-Right C-Right C-Right C-Right C-Right
 press E n Enter                                   # note: survives him and lives with her son Karl
 file_person F
@@ -83,17 +83,17 @@ file_person F
 # two parts, a double year and a christening.
 press / o y l Enter                               # "OYLER, DANIEL", on the first row
 wait_for "OYLER, DANIEL"
-press B C-Right Left E Enter                      # SurName OYLER
-press C-Right B C-Right Left E g Enter            # Giv1 DANIEL
+press B C-Right E Enter                      # SurName OYLER
+press C-Right B C-Right E g Enter            # Giv1 DANIEL
 press C-Right C-Right C-Right                     # "one"
-press B C-Right C-Right C-Right C-Right C-Right C-Right C-Right C-Right Left
+press B C-Right C-Right C-Right C-Right C-Right C-Right C-Right C-Right
 press E n Enter                                   # note: one of the first settlers on Tenmile Creek
 press C-Right C-Right C-Right C-Right C-Right     # "Frederick"
-press B C-Right C-Right Left E b 2 Enter          # POB2 Frederick County
-press C-Right B C-Right Left E b 3 Enter          # POB3 Maryland
-press C-Right B C-Right C-Right C-Right Left E b Enter   # DOB Feb. 11, 1750/51
+press B C-Right C-Right E b 2 Enter          # POB2 Frederick County
+press C-Right B C-Right E b 3 Enter          # POB3 Maryland
+press C-Right B C-Right C-Right C-Right E b Enter   # DOB Feb. 11, 1750/51
 press Down End C-Left C-Left C-Left C-Left        # "Mar"
-press B C-Right C-Right C-Right Left E c Enter    # DCHR Mar 3, 1751
+press B C-Right C-Right C-Right E c Enter    # DCHR Mar 3, 1751
 file_person M
 
 keys Escape
@@ -125,7 +125,7 @@ done
 [ "$i" -eq 4 ] || fail "not four persons"
 cr=$(printf '\r')
 for line in "1 NAME JOSIAH  /HARLAN/" "1 NAME Eliza Jane  /MOORE/" "1 NAME Margarethe  /SCH\303\234TZ/" \
-    "1 NOTE son of Thomas and Abigail (Crane) Harlan" "1 NOTE buried in Ferncliff Cemetery." \
+    "1 NOTE son of Thomas and Abigail (Crane) Harlan" "1 NOTE buried in Ferncliff Cemetery" \
     "1 NOTE survives him and lives with her son Karl" "2 DATE  11 Feb 1750/1751"; do
     line=$(printf "$line")
     grep -qF "$line$cr" "$ged" || fail "not in the file: $line"

@@ -8,7 +8,7 @@
 #include "files/file_error.hpp"
 #include "files/host_fd.hpp"
 #include "support/temp_dir.hpp"
-#include "files/text_file.hpp"
+#include "files/text_writer.hpp"
 
 namespace gleaner {
 namespace {
@@ -51,18 +51,15 @@ TEST(RecordFileTest, PartialLastRecordReadsPaddedAndIsNotCounted) {
     EXPECT_EQ(file.read(2), "67\0\0\0"s);
 }
 
-TEST(RecordFileTest, OpenKeepsContentAndCreateDiscardsIt) {
+TEST(RecordFileTest, OpenKeepsContent) {
     testing::TempDir dir;
     testing::writeBytes(dir / "R.DAT", "OLDOLD");
     EXPECT_EQ(RecordFile(dir / "R.DAT", 3, RecordFile::Mode::OpenOrCreate).read(2), "OLD");
-    EXPECT_EQ(RecordFile(dir / "R.DAT", 3, RecordFile::Mode::Create).byteLength(), 0);
-    testing::writeBytes(dir / "R.DAT", "OLDOLD");
-    EXPECT_EQ(RecordFile(dir / "R.DAT", 3, RecordFile::Mode::CreateScratch).byteLength(), 0);
 }
 
 TEST(RecordFileTest, MoveTransfersTheOpenFile) {
     testing::TempDir dir;
-    RecordFile first(dir / "R.DAT", 2, RecordFile::Mode::Create);
+    RecordFile first(dir / "R.DAT", 2, RecordFile::Mode::OpenOrCreate);
     RecordFile second;
     second.close();  // closing a file that was never opened is harmless
     second = std::move(first);
@@ -76,18 +73,12 @@ TEST(RecordFileTest, MoveTransfersTheOpenFile) {
 
 // Scratch files are replaced, never written through a symbolic link of their name.
 TEST(ScratchFileTest, SymlinkOfTheNameIsReplacedAndItsTargetUntouched) {
-    const std::function<void(const fs::path&)> makers[] = {
-        [](const fs::path& p) {
-            RecordFile file(p, 4, RecordFile::Mode::CreateScratch);
-            file.write(1, "NEW!");
-        },
-        [](const fs::path& p) {
-            TextWriter writer(p, TextWriter::Mode::CreateScratch);
-            writer.write("NEW!");
-            writer.close();
-        },
+    const auto make = [](const fs::path& p) {
+        TextWriter writer(p);
+        writer.write("NEW!");
+        writer.close();
     };
-    for (const auto& make : makers) {
+    {
         testing::TempDir dir;
         testing::writeBytes(dir / "precious", "keep me");
         fs::create_symlink(dir / "precious", dir / "TXTIN");
@@ -124,32 +115,23 @@ TEST(FileOpenErrorTest, MissingDirectoryDirectoryAndMissingFile) {
     const fs::path directory = dir.path();
     const fs::path missing = dir / "NOFILE";
     using RF = RecordFile::Mode;
-    using TW = TextWriter::Mode;
     struct Case {
         const char* what;
         std::function<void()> operation;
         ErrorKind kind;
     };
     const Case cases[] = {
-        {"record create in missing dir", [&] { RecordFile(inMissingDir, 4, RF::Create); },
-         ErrorKind::PathNotFound},
         {"record open in missing dir", [&] { RecordFile(inMissingDir, 4, RF::OpenOrCreate); },
          ErrorKind::PathNotFound},
-        {"text write in missing dir", [&] { TextWriter(inMissingDir, TW::Truncate); },
-         ErrorKind::PathNotFound},
-        {"text append in missing dir", [&] { TextWriter(inMissingDir, TW::Append); },
-         ErrorKind::PathNotFound},
-        {"scratch in missing dir", [&] { TextWriter(inMissingDir, TW::CreateScratch); },
+        {"scratch in missing dir", [&] { TextWriter{inMissingDir}; },
          ErrorKind::PathNotFound},
         {"record read of directory", [&] { RecordFile(directory, 4, RF::ReadOnly); },
          ErrorKind::AccessError},
         {"record open of directory", [&] { RecordFile(directory, 4, RF::OpenOrCreate); },
          ErrorKind::AccessError},
-        {"scratch of directory", [&] { RecordFile(directory, 4, RF::CreateScratch); },
-         ErrorKind::AccessError},
         {"read of directory", [&] { hostfd::openFile(directory, O_RDONLY); },
          ErrorKind::AccessError},
-        {"text write of directory", [&] { TextWriter(directory, TW::Truncate); },
+        {"scratch of directory", [&] { TextWriter{directory}; },
          ErrorKind::AccessError},
         {"record read of missing file", [&] { RecordFile(missing, 4, RF::ReadOnly); },
          ErrorKind::FileNotFound},
@@ -157,7 +139,7 @@ TEST(FileOpenErrorTest, MissingDirectoryDirectoryAndMissingFile) {
          ErrorKind::FileNotFound},
         {"file as directory", [&] {
              testing::writeBytes(dir / "plain", "");
-             RecordFile(dir / "plain" / "X", 4, RF::Create);
+             RecordFile(dir / "plain" / "X", 4, RF::OpenOrCreate);
          },
          ErrorKind::PathNotFound},
     };

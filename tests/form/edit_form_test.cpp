@@ -432,7 +432,12 @@ TEST(EditForm, ManyStoresAndCancelsInOneRun) {
         EXPECT_LE(run.person().note(k).content.size(), 79u);
         EXPECT_LE(run.person().note(k).display.size(), 79u);
     }
-    EXPECT_GT(run.person().note(5).content.size(), 72u);  // every note line filled up
+    // Every note line filled up: the last one has no room for one more piece, and row 12 says
+    // so until the next key.
+    EXPECT_GE(run.person().note(5).content.size(), 70u);
+    EXPECT_NE(run.row(12).find("No room in the notes"), std::string::npos);
+    run.key(kIns);
+    run.run();
     for (int r = 13; r <= 24; ++r) {
         EXPECT_EQ(run.row(r), page[static_cast<std::size_t>(r - 13)]);
         EXPECT_TRUE(run.allColoured(r, 1, 80, kNormal));

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "app/app.hpp"
-#include "console/scripted_console.hpp"
+#include "support/scripted_console.hpp"
 #include "support/program_run.hpp"
 #include "support/temp_dir.hpp"
+#include "support/screen_text.hpp"
 
 namespace gleaner::testing {
 
@@ -91,7 +92,7 @@ struct FormRun {
     }
 
     const Screen& screen() const { return console.screen(); }
-    std::string row(int r) const { return screen().rowText(r); }
+    std::string row(int r) const { return rowText(screen(), r); }
     const Cell& cell(int r, int c) const { return screen().cell(r, c); }
     // Column (from 1) where the text first appears on the row; 0 when it does not.
     int columnOf(int r, std::string_view text) const {

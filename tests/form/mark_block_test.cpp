@@ -76,8 +76,8 @@ TEST(MarkBlock, CancelOnColumnOneLeavesTheCursorThere) {
 
 // Keys with no meaning while marking neither move the cursor nor add to the buffer.
 TEST(MarkBlock, OtherKeysChangeNothingWhileMarking) {
-    const Key keys[] = {kUp,       kDown,          kHome,         kEnd,          kTab,
-                        kShiftTab, kPgUp,          kPgDn,         kEnter,        kEsc,
+    const Key keys[] = {kUp,       kDown,          kTab,
+                        kShiftTab, kPgUp,          kPgDn,         kEnter,
                         kIns,      kDel,           kBackspace,    charKey('x'),  charKey('B'),
                         charKey('F'), charKey('H'), charKey('h'), charKey('8'),  charKey('2')};
     for (const Key key : keys) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "form/capture_form.hpp"
+#include "form/form_navigation.hpp"
 #include "form/form_run.hpp"
 
 namespace gleaner {
@@ -25,7 +26,7 @@ std::string padded(std::string text) {
 // Marks a block, stores it into note line k and answers the prompt (0: no answer).
 void storeNote(FormRun& run, int row, int column, int length, int k, char answer) {
     run.markAndEnter(row, column, length);
-    run.toField(NoteLine1 + k - 1);
+    run.toField(noteLineField(k));
     run.key(kEnter);
     if (answer != 0) run.key(charKey(answer));
     run.run();
@@ -134,30 +135,97 @@ TEST(NoteLines, WrapCutsAtTheLastBlankFromPositionSixty) {
     for (const auto& c : cases) EXPECT_EQ(wrapNoteLine(c.in), c.out) << c.in;
 }
 
-// A note line that grows past 78 is cut at a word boundary; note lines 1-4 then lose one
-// trailing blank when they are full.
-TEST(NoteLines, GrowingPastSeventyEightCutsAtAWordBoundary) {
+// A piece that does not fit where it is stored goes on into the next note lines, cut after a
+// blank, so that the lines joined hold the whole of it; lines after them move down. When the
+// five lines cannot hold it, nothing is stored, the bell rings and row 12 says so.
+TEST(NoteLines, APieceThatDoesNotFitGoesOnIntoTheNextLines) {
     const std::string block = "in Springfield, Massachusetts, son of Peter";
     const std::string a70(70, 'a');
-    for (const int k : {4, 5}) {
-        SCOPED_TRACE(k);
-        FormRun run;
-        ASSERT_EQ(run.cells(15, 3, static_cast<int>(block.size())), block);
-        setNote(run, k, a70 + kEnd, a70);
-        storeNote(run, 15, 3, static_cast<int>(block.size()), k, 'L');
-        EXPECT_EQ(run.person().note(k).content, a70 + (k == 5 ? " in  " : " in "));
-        EXPECT_EQ(run.person().note(k).display, a70 + " in  ");
-        EXPECT_EQ(run.row(6 + k), padded(a70 + " in   "));
-    }
+    FormRun run;
+    ASSERT_EQ(run.cells(15, 3, static_cast<int>(block.size())), block);
+    setNote(run, 3, a70 + kEnd, a70);
+    setNote(run, 4, "later" + kEnd, "later");
+    storeNote(run, 15, 3, static_cast<int>(block.size()), 3, 'L');
+    EXPECT_EQ(run.person().note(3).content, a70 + " in ");
+    EXPECT_EQ(run.person().note(4).content, "Springfield, Massachusetts, son of Peter" + kEnd);
+    EXPECT_EQ(run.person().note(5).content, "later" + kEnd);  // moved down
+    EXPECT_EQ(run.person().note(3).content + run.person().note(4).content, a70 + " " + block + kEnd);
+    EXPECT_EQ(run.row(9), padded(a70 + " in"));
+    EXPECT_EQ(run.row(10), padded("Springfield, Massachusetts, son of Peter"));
+    EXPECT_EQ(run.row(11), padded("later"));
+    EXPECT_EQ(run.row(12).substr(0, 79), kTextKeyLine);
 
-    // A whole row is cut to 78 characters before it is added.
+    // A new note that runs over two more lines.
+    FormRun two;
+    setNote(two, 2, a70 + kEnd, a70);
+    two.goTo(13, 1);
+    const Key end = extendedKey(scan::End);
+    two.keys({charKey('b'), end, kCtrlRight, end, kCtrlRight, end, charKey('e')});
+    two.toField(NoteLine2);
+    two.keys({kEnter, charKey('n')});
+    two.run();
+    std::string joined;
+    for (int k = 2; k <= 4; ++k) {
+        EXPECT_LE(two.person().note(k).content.size(), 78u) << k;
+        joined += two.person().note(k).content;
+    }
+    // The piece is the block's first 78 characters, as every piece.
+    const std::string piece = (testing::kSampleLines[0] + " " + testing::kSampleLines[1].substr(4)).substr(0, 78);
+    EXPECT_EQ(joined, a70 + kEnd + kStart + piece + kEnd);
+    EXPECT_NE(two.person().note(3).content, "");
+    EXPECT_EQ(two.person().note(5).content, "");
+
+    // All five lines in use and no room after line 5: nothing is stored.
+    FormRun full;
+    for (int k = 1; k <= 5; ++k) setNote(full, k, a70 + kEnd, a70);
+    const int beeps = full.console.beeps();
+    storeNote(full, 15, 3, static_cast<int>(block.size()), 5, 'L');
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(full.person().note(k).content, a70 + kEnd) << k;
+    EXPECT_EQ(full.console.beeps() - beeps, 4);  // form, prompt, back, and the bell
+    EXPECT_EQ(full.row(12).substr(0, 34), " ** No room in the notes: the five");
+    EXPECT_TRUE(full.allColoured(15, 1, 80, kNormal));  // the block is let go
+    EXPECT_EQ(full.app.window.mark.capture, "");
+    full.key(kIns);  // the message stays until the next key
+    full.run();
+    EXPECT_EQ(full.row(12).substr(0, 79), kTextKeyLine);
+    // Line 2 of five, with lines 3 to 5 in use: they cannot move down either.
+    FormRun noRoom;
+    for (int k = 2; k <= 5; ++k) setNote(noRoom, k, a70 + kEnd, a70);
+    storeNote(noRoom, 15, 3, static_cast<int>(block.size()), 2, 'C');
+    EXPECT_EQ(noRoom.person().note(2).content, a70 + kEnd);
+    EXPECT_EQ(noRoom.person().note(1).content, "");
+
+    // A whole row: the blanks that end it go before the line is measured.
     FormRun row;
     storeNote(row, 16, 1, 80, 2, 'C');
     const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
-    // Content: the mark, the letters and 41 blanks, cut at the blank in position 78, one blank
-    // added and dropped again; the display keeps its added blank.
-    EXPECT_EQ(row.person().note(2).content, kEnd + letters + std::string(41, ' '));
-    EXPECT_EQ(row.person().note(2).display, " \\" + letters + std::string(41, ' '));
+    EXPECT_EQ(row.person().note(2).content, kEnd + letters + kEnd);
+    EXPECT_EQ(row.person().note(2).display, " \\" + letters);
+    EXPECT_EQ(row.person().note(3).content, "");
+}
+
+// N goes to a note line where the whole piece fits, or to the first empty one.
+TEST(NoteLines, NGoesWhereTheWholePieceFits) {
+    const std::string a40(40, 'a'), a60(60, 'a');
+    const struct {
+        std::vector<std::string> contents;
+        int length;  // of the marked piece
+        int line;
+    } cases[] = {
+        {{}, 10, 1},
+        {{a40}, 10, 1},
+        {{a40}, 40, 2},              // 40 + 40 + 2 is more than 78
+        {{a40, a60}, 20, 3},
+        {{a40, a60}, 16, 2},         // 60 + 16 + 2 fits line 2 exactly
+        {{a40, "", a60}, 10, 3},     // after the last line in use
+        {{a40, a60, a60, a60, a60}, 30, 5},  // fits nowhere and no line is empty: the last
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.contents.size()) + "/" + std::to_string(c.length));
+        Person person;
+        for (std::size_t k = 0; k < c.contents.size(); ++k) person.note(static_cast<int>(k + 1)).content = c.contents[k];
+        EXPECT_EQ(nextNoteLine(person, static_cast<std::size_t>(c.length)), noteLineField(c.line));
+    }
 }
 
 // The first piece of note line 1 gets a leading blank in the content only, so the content can

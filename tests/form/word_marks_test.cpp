@@ -124,7 +124,7 @@ TEST(WordMarks, CtrlRightMarksToTheWordEndAndCtrlLeftTakesAWordBack) {
 
     // The keys that marking ignores stay ignored.
     Marked ignored(14, "Johann", 2,
-                   {b, kCtrlRight, kUp, kDown, kHome, kEnd, kTab, kShiftTab, kPgUp, kPgDn});
+                   {b, kCtrlRight, kUp, kDown, kTab, kShiftTab, kPgUp, kPgDn});
     EXPECT_EQ(ignored.capture(), "hann");
     EXPECT_EQ(ignored.app.window.row, 14);
 
@@ -336,6 +336,118 @@ TEST(CutLines, APieceOnTheFirstRowIsNoWordStart) {
         EXPECT_EQ(up.cells(13, 74, 5), "Wilhe");
         EXPECT_EQ(up.cells(14, 1, 5), "lmina");
     }
+}
+
+}  // namespace
+}  // namespace gleaner
+
+namespace gleaner {
+namespace {
+
+// A surname before its given names, an initial, an abbreviation, brackets and a divided word.
+const std::string kPunctuated = testing::joinLines({
+    "HARLAN, JOSIAH, born in Greene Co., Penn. The son of J. W. Harlan.",  // row 13
+    "Gudrun Jons-",                                                        // row 14
+    "dottir of Middal, and Anna Smith-",                                   // row 15
+    "Jones (Crane) of Boston.",                                            // row 16
+});
+
+TEST(WordPunctuation, WAndCtrlRightLeaveOutTheWordsPunctuation) {
+    const Key b = charKey('b'), w = charKey('w'), k = charKey('k');
+    // W on a surname with a comma; the surname goes in without it.
+    Marked surname(13, 3, {w, kEnter}, kPunctuated);
+    EXPECT_EQ(surname.person().value(SurName), "HARLAN");
+    EXPECT_TRUE(surname.allColoured(13, 1, 80, kNormal));
+
+    // Ctrl-Right stops before the comma, and the next one takes the comma and the next word.
+    Marked one(13, 1, {b, kCtrlRight}, kPunctuated);
+    EXPECT_EQ(one.capture(), "HARLAN");
+    EXPECT_TRUE(one.allColoured(13, 7, 80, kNormal));
+    Marked two(13, 1, {b, kCtrlRight, kCtrlRight}, kPunctuated);
+    EXPECT_EQ(two.capture(), "HARLAN, JOSIAH");
+    Marked back(13, 1, {b, kCtrlRight, kCtrlRight, kCtrlLeft}, kPunctuated);
+    EXPECT_EQ(back.capture(), "HARLAN");
+    EXPECT_TRUE(back.allColoured(13, 7, 80, kNormal));
+    // Right still takes the comma cell by cell.
+    Marked right(13, 1, {b, kCtrlRight, kRight}, kPunctuated);
+    EXPECT_EQ(right.capture(), "HARLAN,");
+
+    // Abbreviations and initials keep their full stop, a word at a sentence end does not.
+    const int co = surname.columnOf(13, "Co.");
+    Marked abbreviation(13, co, {b, kCtrlRight, kCtrlRight}, kPunctuated);
+    EXPECT_EQ(abbreviation.capture(), "Co., Penn.");
+    const int initial = surname.columnOf(13, "J. W.");
+    Marked initials(13, initial, {b, kCtrlRight, kCtrlRight, kCtrlRight}, kPunctuated);
+    EXPECT_EQ(initials.capture(), "J. W. Harlan");
+
+    // K marks the word and keeps it marked; brackets around it are left out.
+    Marked crane(16, 9, {k}, kPunctuated);
+    EXPECT_EQ(crane.capture(), "Crane");
+    EXPECT_TRUE(crane.app.window.mark.active);
+    EXPECT_TRUE(crane.allColoured(16, 7, 7, kNormal));
+    EXPECT_TRUE(crane.allColoured(16, 8, 12, kReverse));
+    EXPECT_TRUE(crane.allColoured(16, 13, 80, kNormal));
+    EXPECT_EQ(crane.app.window.column, 12);
+    Marked middal(15, 12, {k, kEnter}, kPunctuated);  // Enter does nothing while marking
+    EXPECT_EQ(middal.capture(), "Middal");
+}
+
+TEST(LineJoins, ADividedWordJoinsWholeAndAHyphenatedNameKeepsItsHyphen) {
+    const Key b = charKey('b'), w = charKey('w');
+    // Jons- and dottir: one word, no blank and no hyphen; the hyphen cell stays highlighted.
+    Marked divided(14, 8, {b, kCtrlRight}, kPunctuated);
+    EXPECT_EQ(divided.capture(), "Jonsdottir");
+    EXPECT_TRUE(divided.allColoured(14, 8, 12, kReverse));
+    EXPECT_TRUE(divided.allColoured(15, 1, 6, kReverse));
+    Marked word(14, 9, {w, kEnter}, kPunctuated);
+    EXPECT_EQ(word.person().value(SurName), "Jonsdottir");
+    // Taken back over the line end: the hyphen is in the block again.
+    Marked left(14, 8, {b, kCtrlRight, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft}, kPunctuated);
+    EXPECT_EQ(left.capture(), "Jons-");
+    EXPECT_EQ(left.app.window.row, 14);
+    Marked leftMore(14, 8, {b, kCtrlRight, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft}, kPunctuated);
+    EXPECT_EQ(leftMore.capture(), "Jons");
+
+    // Smith- and Jones: a capital after the hyphen, so the hyphen stays; no blank either.
+    const int smith = divided.columnOf(15, "Smith-");
+    Marked name(15, smith, {b, kCtrlRight}, kPunctuated);
+    EXPECT_EQ(name.capture(), "Smith-Jones");
+    Marked back(15, smith, {b, kCtrlRight, kLeft, kLeft, kLeft, kLeft, kLeft}, kPunctuated);
+    EXPECT_EQ(back.capture(), "Smith-");
+}
+
+TEST(MarkingKeys, EndHomeAndEscWhileMarking) {
+    const Key b = charKey('b');
+    // End: on to the row's last character; then on over the line end as Right would.
+    Marked end(13, 1, {b, kEnd}, kPunctuated);
+    EXPECT_EQ(end.capture(), "HARLAN, JOSIAH, born in Greene Co., Penn. The son of J. W. Harlan.");
+    EXPECT_EQ(end.app.window.column, 66);
+    EXPECT_TRUE(end.allColoured(13, 1, 66, kReverse));
+    Marked endTwice(13, 1, {b, kEnd, kEnd}, kPunctuated);
+    EXPECT_EQ(endTwice.capture(), end.capture());
+    // Home: back to the block's first cell, also from the next line.
+    Marked home(13, 9, {b, kEnd, kRight, kCtrlRight, kHome}, kPunctuated);
+    EXPECT_EQ(home.capture(), "J");
+    EXPECT_EQ(home.app.window.row, 13);
+    EXPECT_EQ(home.app.window.column, 9);
+    EXPECT_TRUE(home.allColoured(13, 10, 80, kNormal));
+    EXPECT_TRUE(home.allColoured(14, 1, 80, kNormal));
+    EXPECT_TRUE(home.app.window.mark.active);
+
+    // Esc: the block goes, the highlight with it, and the cursor is where B was pressed.
+    Marked esc(13, 9, {b, kEnd, kRight, kCtrlRight, kEsc}, kPunctuated);
+    EXPECT_FALSE(esc.app.window.mark.active);
+    EXPECT_EQ(esc.capture(), "");
+    EXPECT_EQ(esc.app.window.row, 13);
+    EXPECT_EQ(esc.app.window.column, 9);
+    EXPECT_TRUE(esc.allColoured(13, 1, 80, kNormal));
+    EXPECT_TRUE(esc.allColoured(14, 1, 80, kNormal));
+    EXPECT_EQ(esc.step.id, StepId::TextKeyLoop);
+    EXPECT_EQ(esc.console.screen().colours(), kNormal);
+    // The program goes on browsing: Esc now asks to leave (nothing is on the form: it leaves).
+    esc.key(kRight);
+    esc.run();
+    EXPECT_EQ(esc.app.window.column, 10);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.hpp"
+#include "support/scripted_console.hpp"
 #include "form/capture_form.hpp"
 
 namespace gleaner {

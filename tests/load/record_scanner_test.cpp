@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "files/file_error.hpp"
-#include "files/text_file.hpp"
+#include "files/text_writer.hpp"
 #include "support/temp_dir.hpp"
 #include "load/record_ring.hpp"
 #include "load/work_file.hpp"
@@ -24,7 +24,7 @@ std::vector<std::string> recordsOf(const std::vector<std::string>& pieces) {
     testing::TempDir dir;
     std::vector<std::int64_t> continuing;
     {
-        TextWriter out(dir / "R", TextWriter::Mode::CreateScratch);
+        TextWriter out(dir / "R");
         RecordRing ring(out);
         RecordScanner scanner(ring, continuing);
         std::string kept;
@@ -151,7 +151,7 @@ TEST(RecordScanner, AFailedWriteComesOutOfTheLoadingThreadAsItsFileError) {
     const std::string line = std::string(70, 'x') + "\n";
     std::string text;
     while (text.size() < 4 * RecordRing::kRecordsPerBlock * line.size()) text += line;
-    TextWriter out("/dev/full", TextWriter::Mode::Append);
+    TextWriter out("/dev/full");
     std::vector<std::int64_t> continuing;
     RecordRing ring(out);
     RecordScanner scanner(ring, continuing);

@@ -9,6 +9,7 @@
 #include "support/temp_dir.hpp"
 #include "load/decoding_reader.hpp"
 #include "load/text_decoding.hpp"
+#include "load/utf8_decoder.hpp"
 #include "load/work_file.hpp"
 
 namespace gleaner {

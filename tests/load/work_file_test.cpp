@@ -98,10 +98,10 @@ TEST(WorkFileFetch, PastTheEndGivesNulsAndSetsTheEndFlag) {
     work.openWorkFile(dir / "TXTIN");
     EXPECT_EQ(work.workFileRecords(), 3);
     EXPECT_FALSE(work.atEnd());
-    EXPECT_EQ(work.fetchRecord(2), record("a"));
-    EXPECT_EQ(work.fetchRecord(4), std::string(78, '\0'));
+    EXPECT_EQ(work.fetchRecords(2, 1), record("a"));
+    EXPECT_EQ(work.fetchRecords(4, 1), std::string(78, '\0'));
     EXPECT_TRUE(work.atEnd());
-    EXPECT_EQ(work.fetchRecord(1), kTop);
+    EXPECT_EQ(work.fetchRecords(1, 1), kTop);
     EXPECT_FALSE(work.atEnd());
 }
 

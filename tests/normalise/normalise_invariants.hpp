@@ -25,7 +25,7 @@ inline DateParts unpackDate(const PackedDate& bytes) {
 inline std::string dateViolation(const NormalisedDate& date, std::string_view input) {
     if (date.text.size() > input.size() + 16) return "result text grew beyond its pieces";
     if (date.text == "See Notes") {
-        if (!(date.parts == DateParts{0, SeeNotesMonth, 0, 0, DateQualifier::Plain})) {
+        if (!(date.parts == DateParts{0, kSeeNotesMonth, 0, 0, DateQualifier::Plain})) {
             return "See Notes with other parts";
         }
         return {};

@@ -35,6 +35,22 @@ TEST(AbbreviateState, AbbreviationsNamesAndPieces) {
     }
 }
 
+// The old written forms, with their full stops, map to the postal code as the names do; a
+// form without its stop is a piece as before.
+TEST(AbbreviateState, OldWrittenForms) {
+    const StateCase cases[] = {
+        {"Wash.", "WA"}, {"Penna.", "PA"}, {"Penn.", "PA"}, {"PENN.", "PA"}, {"Pa.", "PA"},
+        {"Mass.", "MA"}, {"Conn.", "CT"}, {"N.Y.", "NY"}, {"N. Y.", "NY"}, {"Ill.", "IL"},
+        {"Ind.", "IN"}, {"Ky.", "KY"}, {"Tenn.", "TN"}, {"Va.", "VA"}, {"W. Va.", "WV"},
+        {"N.-Dakota", "ND"}, {"N. Dak.", "ND"}, {"N.Dak.", "ND"}, {"S. Dak.", "SD"},
+        {"Wis.", "WI"}, {"Mich.", "MI"}, {"Calif.", "CA"}, {"D.C.", "DC"}, {"Md.", "MD"},
+        {"Penn", "Penn"}, {"Mass", "Mass"}, {"Kent.", "Kent."}, {"Co.", "Co."},
+    };
+    for (const StateCase& c : cases) {
+        EXPECT_EQ(abbreviateState(c.text), c.result) << '"' << c.text << '"';
+    }
+}
+
 // The order of the rows: each piece first occurs in the row it gives and occurs again in later
 // rows, so a row moved behind one of those later rows gives a different answer.
 TEST(AbbreviateState, APieceFindsTheFirstRowHoldingIt) {

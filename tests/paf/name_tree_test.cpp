@@ -91,7 +91,6 @@ TEST(NameTree, FirstNamesBecomeChildrenOfTheRoot) {
     EXPECT_EQ(tree.lookUpOrAdd("SMITH"), 2);
     EXPECT_EQ(tree.lookUpOrAdd("name"), 1);   // the root's own text
     EXPECT_EQ(tree.count(), 3);
-    EXPECT_EQ(tree.storedCount(), 1);
 
     const std::vector<RecordUpdate> added{{3, node(0, "Smith", 0)}, {4, node(0, "Adams", 0)}};
     EXPECT_EQ(tree.addedRecords(), added);
@@ -251,7 +250,6 @@ TEST(NameTree, AddedNodesCanBeGivenUpOrMarkedStored) {
               headerOf(4) + node(4, "NAME", 2) + node(0, "Smith", 3) + node(0, "Taylor", 0) + node(0, "Adams", 0));
 
     tree.markAddedStored();
-    EXPECT_EQ(tree.storedCount(), 4);
     EXPECT_EQ(tree.header(), headerOf(4));
     EXPECT_TRUE(tree.addedRecords().empty());
     EXPECT_EQ(tree.lookUpOrAdd("Brown"), 5);  // right of Adams, a node now stored

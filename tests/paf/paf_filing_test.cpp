@@ -18,6 +18,7 @@
 #include "paf/name_tree_cache.hpp"
 #include "paf/paf_error.hpp"
 #include "paf/paf_set.hpp"
+#include "support/paf_filing_run.hpp"
 #include "support/paf_reader.hpp"
 #include "support/temp_dir.hpp"
 
@@ -132,7 +133,7 @@ TEST(FilePerson, WritesEveryItemAtItsPlace) {
     NewSet set;
     const DateParts birth{1870, 5, 12, 0, DateQualifier::Plain};
     const DateParts death{1750, 2, 3, 1, DateQualifier::About};
-    const DateParts seeNotes{0, SeeNotesMonth, 0, 0, DateQualifier::Plain};
+    const DateParts seeNotes{0, kSeeNotesMonth, 0, 0, DateQualifier::Plain};
     Person person = personWith({{SurName, "Sur"},  {Giv1, "Gone"},  {Giv2, "Gtwo"},   {Giv3, "Gthree"},
                                 {Title, "Rev"},    {SEX, "Female"}, {DOB, "12 May 1870", birth},
                                 {POB1, "Pa"},      {POB2, "Pb"},    {POB3, "Pc"},     {POB4, "Pd"},

@@ -8,6 +8,7 @@
 #include "paf/filing_journal.hpp"
 #include "paf/paf_filing.hpp"
 #include "paf/paf_set.hpp"
+#include "support/paf_filing_run.hpp"
 #include "support/paf_reader.hpp"
 #include "support/temp_dir.hpp"
 

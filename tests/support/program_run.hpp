@@ -3,8 +3,9 @@
 #include <string>
 
 #include "app/app.hpp"
-#include "console/scripted_console.hpp"
+#include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
+#include "support/screen_text.hpp"
 
 namespace gleaner::testing {
 
@@ -26,7 +27,7 @@ struct ProgramRun {
         }
     }
     const Screen& screen() const { return console.screen(); }
-    std::string row(int r) const { return screen().rowText(r); }
+    std::string row(int r) const { return rowText(screen(), r); }
     // Keys for: title screen, the input file name, menu choice.
     void startWith(std::string_view inputName, char menuChoice) {
         console.press(charKey(' '));

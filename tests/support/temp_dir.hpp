@@ -24,12 +24,11 @@ inline std::string readBytes(const std::filesystem::path& path) {
 
 class TempDir {
 public:
-    TempDir() {
-        std::filesystem::path base = std::filesystem::temp_directory_path();
-        if (const char* testTmp = std::getenv("GLEANER_TEST_TMP"); testTmp && *testTmp) {
-            base = testTmp;
-            std::filesystem::create_directories(base);
-        }
+    // Under the build's test folder when the tests are run by ctest, else the system's.
+    TempDir() : TempDir(testBase()) {}
+    // Under `base`: the system's temporary folder for a test that another user must reach,
+    // wherever the checkout lies.
+    explicit TempDir(const std::filesystem::path& base) {
         std::string pattern = (base / "gleaner-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
@@ -50,6 +49,13 @@ public:
     bool exists(std::string_view name) const { return std::filesystem::exists(path_ / name); }
 
 private:
+    static std::filesystem::path testBase() {
+        const char* testTmp = std::getenv("GLEANER_TEST_TMP");
+        if (testTmp == nullptr || *testTmp == '\0') return std::filesystem::temp_directory_path();
+        std::filesystem::create_directories(testTmp);
+        return testTmp;
+    }
+
     std::filesystem::path path_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/scripted_console.hpp"
+#include "support/scripted_console.hpp"
 #include "form/form_run.hpp"
 #include "support/program_run.hpp"
 

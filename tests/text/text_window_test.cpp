@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "console/scripted_console.hpp"
+#include "support/scripted_console.hpp"
 #include "support/program_run.hpp"
 #include "text/screen_texts.hpp"
+#include "support/screen_text.hpp"
 
 namespace gleaner {
 namespace {
@@ -26,20 +27,20 @@ protected:
         follow(window.fillTextWindow());
     }
     // Runs the steps the text window hands back to itself, as the program's loop would.
-    ScreenStep follow(ScreenStep step) {
-        while (step.id == ScreenStepId::FillTextWindow || step.id == ScreenStepId::CursorKey)
-            step = step.id == ScreenStepId::FillTextWindow ? window.fillTextWindow()
+    Step follow(Step step) {
+        while (step.id == StepId::FillTextWindow || step.id == StepId::CursorKey)
+            step = step.id == StepId::FillTextWindow ? window.fillTextWindow()
                                                      : window.handleCursorKey(step.key);
         return step;
     }
-    ScreenStep press(Key key) {
+    Step press(Key key) {
         console.press(key);
         return follow(window.textKeyLoop());
     }
     void press(Key key, int times) {
         for (int i = 0; i < times; ++i) press(key);
     }
-    std::string row(int r) const { return trimmed(console.screen().rowText(r)); }
+    std::string row(int r) const { return trimmed(rowText(console.screen(), r)); }
     int cursorRow() const { return console.screen().cursorRow(); }
     int cursorColumn() const { return console.screen().cursorColumn(); }
 
@@ -128,7 +129,7 @@ TEST_F(TextWindowTest, PagingDownNeverShowsTheEndMarkerButScrollingDoes) {
     press(kDown);
     EXPECT_EQ(row(24), kEndMarker);
     press(kDown);
-    EXPECT_EQ(console.screen().rowText(24), std::string(78, '\0') + "  ");
+    EXPECT_EQ(rowText(console.screen(), 24), std::string(78, '\0') + "  ");
     EXPECT_EQ(row(23), kEndMarker);
     press(kDown);  // past the end: the window no longer scrolls
     EXPECT_EQ(row(23), kEndMarker);
@@ -201,7 +202,7 @@ TEST_F(TextWindowTest, HelpShowsWithAToneAndRestoresThePage) {
     EXPECT_EQ(console.beeps(), 1);
     EXPECT_EQ(row(13), "line 1");
     EXPECT_EQ(row(24), "line 12");
-    EXPECT_EQ(trimmed(console.screen().rowText(12)), trimmed(std::string(kTextKeyLine)));
+    EXPECT_EQ(trimmed(rowText(console.screen(), 12)), trimmed(std::string(kTextKeyLine)));
     EXPECT_EQ(console.screen().cell(12, 1).colours, kReverse);
     EXPECT_EQ(cursorRow(), 16);
     EXPECT_EQ(cursorColumn(), 5);
@@ -214,7 +215,7 @@ TEST_F(TextWindowTest, HelpScreenContent) {
     console.press(charKey('H'));
     EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);  // stops while help waits
     const Screen& s = console.screen();
-    EXPECT_EQ(s.rowText(12).substr(0, 76),
+    EXPECT_EQ(rowText(s, 12).substr(0, 76),
               "                PRESS <ESC> OR <ENTER> TO EXIT HELP                         ");
     EXPECT_EQ(s.cell(12, 17).colours, kReverse);
     EXPECT_EQ(row(13), "\x1a or \x1b moves one space in lower window or one field in upper window.");
@@ -230,11 +231,11 @@ TEST_F(TextWindowTest, HelpHasASecondPageForTheFurtherKeys) {
     console.press({charKey('H'), kPgDn});
     EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
     const Screen& s = console.screen();
-    EXPECT_EQ(s.rowText(12).substr(16, 35), "PRESS <ESC> OR <ENTER> TO EXIT HELP");
+    EXPECT_EQ(rowText(s, 12).substr(16, 35), "PRESS <ESC> OR <ENTER> TO EXIT HELP");
     EXPECT_EQ(row(13), "Ctrl \x1a or Ctrl \x1b moves to the next or previous word in lower window.");
     EXPECT_NE(row(16).find("<W> marks the word"), std::string::npos);
     EXPECT_NE(row(17).find("</> searches"), std::string::npos);
-    EXPECT_EQ(row(25), "");
+    EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> the page before");
     for (int r = 13; r <= 24; ++r) EXPECT_LE(row(r).size(), 79u) << r;
 
 
@@ -243,7 +244,14 @@ TEST_F(TextWindowTest, HelpHasASecondPageForTheFurtherKeys) {
     console.press({charKey('H'), kPgDn, kPgUp});
     EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
     EXPECT_EQ(row(13), "\x1a or \x1b moves one space in lower window or one field in upper window.");
-    EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> back to the first page");
+    EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> the page before");
+
+    // The last page: the marks and the field keys while marking; PgDn stays there.
+    load(testing::numberedLines(20));
+    console.press({charKey('H'), kPgDn, kPgDn, kPgDn});
+    EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
+    EXPECT_EQ(row(13), "<K> marks the word under the cursor, without its punctuation.");
+    EXPECT_EQ(row(25), "");
 }
 
 TEST_F(TextWindowTest, HelpOnAShortTextRedrawsFromTheTopMarker) {
@@ -254,7 +262,7 @@ TEST_F(TextWindowTest, HelpOnAShortTextRedrawsFromTheTopMarker) {
     EXPECT_EQ(row(16), "line 3");
     EXPECT_EQ(row(17), kEndMarker);
     for (int r = 18; r <= 24; ++r)
-        EXPECT_EQ(console.screen().rowText(r).substr(0, 78), std::string(78, '\0')) << r;
+        EXPECT_EQ(rowText(console.screen(), r).substr(0, 78), std::string(78, '\0')) << r;
     EXPECT_EQ(state.nextRecord, 13);
     // The redraw fetched past the end: moving below row 24 no longer scrolls.
     press(charKey('2'));
@@ -265,13 +273,13 @@ TEST_F(TextWindowTest, HelpOnAShortTextRedrawsFromTheTopMarker) {
 
 TEST_F(TextWindowTest, KeysThatLeaveTheWindow) {
     load(testing::numberedLines(3));
-    EXPECT_EQ(press(kDel).id, ScreenStepId::ClearForm);
-    EXPECT_EQ(press(charKey('f')).id, ScreenStepId::FileIndividual);
-    EXPECT_EQ(press(kEsc).id, ScreenStepId::LeaveProgram);
-    EXPECT_EQ(press(charKey('e')).id, ScreenStepId::EditForm);
+    EXPECT_EQ(press(kDel).id, StepId::ClearForm);
+    EXPECT_EQ(press(charKey('f')).id, StepId::FileIndividual);
+    EXPECT_EQ(press(kEsc).id, StepId::LeaveProgram);
+    EXPECT_EQ(press(charKey('e')).id, StepId::EditForm);
     EXPECT_EQ(console.screen().colours(), kBright);
-    const ScreenStep mark = press(charKey('B'));
-    EXPECT_EQ(mark.id, ScreenStepId::MarkBlock);
+    const Step mark = press(charKey('B'));
+    EXPECT_EQ(mark.id, StepId::MarkBlock);
     EXPECT_TRUE(state.mark.active);
     EXPECT_EQ(console.screen().colours(), kReverse);
 }
@@ -284,15 +292,15 @@ TEST_F(TextWindowTest, WhileMarkingOnlyTheColumnMoves) {
     state.row = 15;
     state.column = 80;
     for (Key key : {kDown, kUp, kPgDn, kPgUp, kHome, kTab, charKey('2'), charKey('H'), kRight}) {
-        const ScreenStep step = follow(window.handleCursorKey(key));
-        EXPECT_EQ(step.id, ScreenStepId::MarkBlock);
+        const Step step = follow(window.handleCursorKey(key));
+        EXPECT_EQ(step.id, StepId::MarkBlock);
         EXPECT_EQ(step.key, key);
     }
     EXPECT_EQ(cursorRow(), 15);
     EXPECT_EQ(cursorColumn(), 80);
     EXPECT_EQ(row(13), "line 1");
     EXPECT_EQ(console.beeps(), 0);
-    EXPECT_EQ(window.handleCursorKey(charKey('e')).id, ScreenStepId::EditForm);
+    EXPECT_EQ(window.handleCursorKey(charKey('e')).id, StepId::EditForm);
     EXPECT_FALSE(state.mark.active);
     EXPECT_EQ(console.screen().colours(), kBright);
 }
@@ -308,7 +316,7 @@ TEST_F(TextWindowTest, LeftPastColumnOneAbandonsTheMarking) {
     state.mark.active = true;
     state.mark.capture = "S";
     state.column = 1;
-    EXPECT_EQ(window.handleCursorKey(kLeft).id, ScreenStepId::TextKeyLoop);
+    EXPECT_EQ(window.handleCursorKey(kLeft).id, StepId::TextKeyLoop);
     EXPECT_FALSE(state.mark.active);
     EXPECT_EQ(row(13), "Smith");
     EXPECT_EQ(s.cell(13, 1).colours, kNormal);

@@ -1,31 +1,14 @@
-#include "files/text_file.hpp"
+#include "files/text_writer.hpp"
 
 #include <fcntl.h>
-#include <stdexcept>
 #include <utility>
 
 #include "files/host_fd.hpp"
 
 namespace gleaner {
 
-namespace {
-
-UniqueFd openTextWriter(const std::filesystem::path& path, TextWriter::Mode mode) {
-    switch (mode) {
-    case TextWriter::Mode::Truncate:
-        return hostfd::openFile(path, O_WRONLY | O_CREAT | O_TRUNC);
-    case TextWriter::Mode::Append:
-        return hostfd::openFile(path, O_WRONLY | O_CREAT | O_APPEND);
-    case TextWriter::Mode::CreateScratch:
-        return hostfd::openScratch(path, O_WRONLY, hostfd::OldBytes::Kept);
-    }
-    throw std::invalid_argument("unknown text writer mode");
-}
-
-}  // namespace
-
-TextWriter::TextWriter(const std::filesystem::path& path, Mode mode)
-    : fd_(openTextWriter(path, mode)), path_(path), cutAtClose_(mode == Mode::CreateScratch) {
+TextWriter::TextWriter(const std::filesystem::path& path)
+    : fd_(hostfd::openScratch(path, O_WRONLY)), path_(path) {
     buffer_.reserve(kBufferSize);
 }
 
@@ -48,11 +31,6 @@ void TextWriter::write(std::string_view bytes) {
     }
 }
 
-void TextWriter::writeLine(std::string_view text) {
-    write(text);
-    write("\r\n");
-}
-
 void TextWriter::flushBuffer() {
     if (buffer_.empty()) return;
     try {
@@ -65,16 +43,11 @@ void TextWriter::flushBuffer() {
     buffer_.clear();
 }
 
-void TextWriter::flushAndSync() {
-    flushBuffer();
-    hostfd::syncFile(fd_.get(), path_);
-}
-
 void TextWriter::close() {
     if (!fd_.isOpen()) return;
     try {
         flushBuffer();
-        if (cutAtClose_ && hostfd::sizeOf(fd_.get(), path_) > written_) hostfd::truncateTo(fd_.get(), written_, path_);
+        if (hostfd::sizeOf(fd_.get(), path_) > written_) hostfd::truncateTo(fd_.get(), written_, path_);
     } catch (...) {
         fd_.reset();
         throw;

@@ -1,4 +1,4 @@
-#include "console/scripted_console.hpp"
+#include "support/scripted_console.hpp"
 
 namespace gleaner {
 

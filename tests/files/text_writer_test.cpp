@@ -1,4 +1,4 @@
-#include "files/text_file.hpp"
+#include "files/text_writer.hpp"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -12,33 +12,22 @@ namespace {
 using namespace std::string_literals;
 constexpr std::size_t kBuffer = TextWriter::kBufferSize;
 
-TEST(TextWriterTest, WritesLinesWithCrLfAndAppends) {
+// An old file is written over from its start and what is left of it is cut off at close.
+TEST(TextWriterTest, WritesOverAnOldFileAndCutsItsRest) {
     testing::TempDir dir;
-    const auto out = dir / "OUT.GED";
-    {
-        TextWriter writer(out, TextWriter::Mode::Truncate);
-        writer.writeLine("0 HEAD");
-        writer.write("raw");
-        writer.flushAndSync();
-        EXPECT_EQ(testing::readBytes(out), "0 HEAD\r\nraw");
-        writer.close();
-    }
-    {
-        TextWriter writer(out, TextWriter::Mode::Append);
-        writer.writeLine("");
-        writer.writeLine("0 TRLR");
-        writer.close();
-    }
-    EXPECT_EQ(testing::readBytes(out), "0 HEAD\r\nraw\r\n0 TRLR\r\n");
-    TextWriter(out, TextWriter::Mode::Truncate).close();
-    EXPECT_EQ(testing::readBytes(out), "");
+    const auto out = dir / "TXTIN";
+    testing::writeBytes(out, "an old work file, longer");
+    TextWriter writer(out);
+    writer.write("new");
+    writer.close();
+    EXPECT_EQ(testing::readBytes(out), "new");
 }
 
 TEST(TextWriterTest, LargeAndSmallWritesKeepTheirOrder) {
     testing::TempDir dir;
     std::string expected;
     {
-        TextWriter writer(dir / "OUT", TextWriter::Mode::Truncate);
+        TextWriter writer(dir / "OUT");
         for (std::size_t size : {std::size_t{10}, kBuffer - 5, std::size_t{3}, 3 * kBuffer,
                                  std::size_t{1}, kBuffer}) {
             const std::string piece(size, static_cast<char>('a' + expected.size() % 26));
@@ -52,8 +41,8 @@ TEST(TextWriterTest, LargeAndSmallWritesKeepTheirOrder) {
 
 TEST(TextWriterTest, FullDiskIsReportedAsDiskFull) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    TextWriter writer("/dev/full", TextWriter::Mode::Truncate);
-    writer.writeLine("0 HEAD");
+    TextWriter writer("/dev/full");
+    writer.write("0 HEAD\r\n");
     try {
         writer.close();
         FAIL() << "a write to a full disk succeeded";

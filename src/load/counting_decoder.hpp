@@ -1,0 +1,39 @@
+#pragma once
+// The base of the decoders into the PC set: a character the PC set lacks becomes a near PC
+// character or `?`, and is counted.
+#include <array>
+#include <cstdint>
+
+#include "files/text_decoder.hpp"
+
+namespace gleaner {
+
+// The PC forms of U+0000 to U+07FF, where nearly every letter of a European text lies, looked
+// up once, each as the byte, whether it is stored and whether it counts as replaced.
+struct alignas(4) QuickForm {
+    std::uint8_t byte;
+    std::uint8_t stored;
+    std::uint8_t replaced;
+};
+
+const std::array<QuickForm, 0x800>& formsBelow0800();
+
+class CountingDecoder : public TextDecoder {
+public:
+    // Characters that had no PC form.
+    std::uint64_t replaced() const { return replaced_; }
+
+protected:
+    // Writes the PC form of the character (if it has one that is stored) and moves `out` on.
+    void put(char32_t codePoint, char*& out);
+    void countReplaced(std::uint64_t count) { replaced_ += count; }
+    void putReplaced(char*& out) {
+        *out++ = '?';
+        ++replaced_;
+    }
+
+private:
+    std::uint64_t replaced_ = 0;
+};
+
+}  // namespace gleaner
