@@ -39,7 +39,7 @@ struct GedcomOutput {
     enum class Pending { Nothing, Header, Append } pending = Pending::Nothing;
     GedcomHeader header;          // for Header
     bool declareUtf8 = false;     // for Append: the header gets the UTF-8 declaration
-    bool madeByProbe = false;     // the set-up's probe created the file in this run
+    bool trailerWritten = false;  // the run's trailer is in the file
 };
 
 struct App {

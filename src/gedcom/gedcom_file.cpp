@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "files/file_error.hpp"
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "gedcom/gedcom_append.hpp"
@@ -37,7 +38,11 @@ UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader
     const bool existed = ::stat(target.c_str(), &old) == 0;
     ReplacementFile replacement(target.parent_path(), kGedcomTemporaryPrefix);
     replacement.write(buildGedcomHeader(header));
-    return replacement.commit(target, existed ? &old : nullptr);
+    if (existed) return replacement.commit(target, &old);
+    // A new file never goes over one that appeared since the set-up looked.
+    UniqueFd made = replacement.commitNew(target);
+    if (!made.isOpen()) throw FileError(ErrorKind::AccessError, target.string(), "was made by another program meanwhile");
+    return made;
 }
 
 void writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,

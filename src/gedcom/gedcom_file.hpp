@@ -14,7 +14,8 @@ namespace gleaner {
 
 // Replaces the file (or makes it) with one that holds the header record: built in a temporary
 // file beside it and renamed over it, so the old content stays whole until the header is on
-// the disk. Returns the new file, open and locked.
+// the disk; a new file is never put over one that appeared meanwhile. Returns the new file,
+// open and locked.
 UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader& header);
 // Appends the person's INDI record under that number, in the file's character set. The file
 // must exist. When the record cannot be written whole, the file is cut back to what it held
