@@ -85,6 +85,16 @@ TEST(CheckPafSet, EachKindOfDamage) {
         {"an individual beyond the names", "INDIV2.DAT", individual(1), "\x09\x00"s, "points at byte 1 to node 9"},
         {"a note link beyond the notes", "INDIV2.DAT", individual(2) + 90, "\x07\x00"s, "note chain to block 7"},
         {"a note chain that loops", "NOTES2.DAT", 2 * 3 * 128 + 1, "\x02\x00"s, "loops back to block 2"},
+        // Individual 1 has no notes; individual 2's chain is blocks 2 and 3.
+        {"two individuals share a block", "INDIV2.DAT", individual(1) + 90, "\x02\x00"s,
+         "INDIV2.DAT: individual 2 has a note chain to block 2, which is in the note chain of individual 1"},
+        {"a chain runs into another's blocks", "INDIV2.DAT", individual(1) + 90, "\x03\x00"s,
+         "NOTES2.DAT: block 2, in the note chain of individual 2, links to block 3, which is in the note chain of "
+         "individual 1"},
+        {"a chain runs into block 1", "NOTES2.DAT", 2 * 3 * 128 + 1, "\x01\x00"s,
+         "NOTES2.DAT: block 3, in the note chain of individual 2, links to block 1, the empty block of a new set"},
+        {"a chain starts at block 1", "INDIV2.DAT", individual(1) + 90, "\x01\x00"s,
+         "INDIV2.DAT: individual 1 has a note chain to block 1, the empty block of a new set"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,39 +111,6 @@ TEST(CheckPafSet, EachKindOfDamage) {
     set.patch("NAME2.DAT", 1, " 9");
     set.patch("NAME2.DAT", nameRecord(5) + 19, "\x07\x00"s);
     EXPECT_TRUE(mentions(checkPafSet(set.dir.path()), "node 5 links to node 7, beyond the end of the file"));
-}
-
-// A note block belongs to one individual's chain only, and no chain runs into block 1.
-TEST(CheckPafSet, NoteChainsThatMeet) {
-    // Individual 1 has no notes; individual 2's chain is blocks 2 and 3.
-    const auto individual = [](int k) { return static_cast<std::size_t>(k) * 92 + 1; };
-    const auto block = [](int b) { return static_cast<std::size_t>(b) * 256 + 1; };
-    struct Case {
-        const char* what;
-        const char* file;
-        std::size_t position;
-        std::string bytes;
-        const char* finding;
-    };
-    const Case cases[] = {
-        {"two individuals share a block", "INDIV2.DAT", individual(1) + 90, "\x02\x00"s,
-         "INDIV2.DAT: individual 2 has a note chain to block 2, which is in the note chain of individual 1"},
-        {"a chain runs into another's blocks", "INDIV2.DAT", individual(1) + 90, "\x03\x00"s,
-         "NOTES2.DAT: block 2, in the note chain of individual 2, links to block 3, which is in the note chain of "
-         "individual 1"},
-        {"a chain runs into block 1", "NOTES2.DAT", block(3), "\x01\x00"s,
-         "NOTES2.DAT: block 3, in the note chain of individual 2, links to block 1, the empty block of a new set"},
-        {"a chain starts at block 1", "INDIV2.DAT", individual(1) + 90, "\x01\x00"s,
-         "INDIV2.DAT: individual 1 has a note chain to block 1, the empty block of a new set"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        FiledSet set;
-        set.patch(c.file, c.position, c.bytes);
-        const SetCheck check = checkPafSet(set.dir.path());
-        EXPECT_EQ(check.health, SetHealth::Damaged);
-        EXPECT_TRUE(mentions(check, c.finding)) << ::testing::PrintToString(check.lines);
-    }
 }
 
 TEST(CheckPafSet, AJournalIsReportedAndTheSetCheckedAsItWillBe) {
