@@ -1,4 +1,5 @@
 # Front door: `make run` sets up and starts the program here, `make test` sets up and tests.
+# (`sh ./run` and `sh ./test` do the same on a machine without make: they install it first.)
 BUILD       ?= build
 ASAN_BUILD  ?= build-asan
 CLANG_BUILD ?= build-clang
@@ -37,11 +38,13 @@ test:
 	cd $(HERE)$(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 	cd $(HERE)$(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
-# clang-tidy over every source file, and the format check.
+# The format check over every source file, then clang-tidy over the program and its tests.
+SOURCE_DIRS = src tests bench fuzz
 lint:
 	@$(HERE)tools/install-deps lint
-	$(call configure,$(LINT_BUILD),-DCMAKE_CXX_COMPILER=clang++ -DGLEANER_TESTS=OFF)
-	cd $(HERE) && run-clang-tidy -quiet -j $(JOBS) -p $(LINT_BUILD) '$(HERE)src/' >$(LINT_BUILD)/tidy.log 2>&1 \
+	cd $(HERE) && find $(SOURCE_DIRS) -name '*.cpp' -o -name '*.hpp' | sort | xargs clang-format --dry-run -Werror
+	$(call configure,$(LINT_BUILD),-DCMAKE_CXX_COMPILER=clang++ -DGLEANER_TESTS=ON)
+	cd $(HERE) && run-clang-tidy -quiet -j $(JOBS) -p $(LINT_BUILD) '$(HERE)src/' '$(HERE)tests/' >$(LINT_BUILD)/tidy.log 2>&1 \
 	    || { grep -E 'warning:|error:' -A3 $(LINT_BUILD)/tidy.log; exit 1; }
 
 bench:

@@ -1,13 +1,16 @@
 // Filing one person with all thirteen names and places into a PAF set of 1 000, 8 000 and
 // 32 000 names, with the name tree balanced and shaped as a list (names added in sorted
-// order), without putting the records on the disk (the filing's journal is synced all the
-// same: that is what keeps a filing whole). Each beside its anchor in the same run:
+// order). All but one are timed with SyncWrites::No: no fsync at all, neither of the records
+// nor of the journal, so that they measure the filing's own work. Each beside its anchor in the
+// same run:
 //   fileInARun      a filing in a run of filings: the name tree was read and checked by an
-//                   earlier one (that work is left out of the timing)
-//   firstOfARun     the first filing of a run: NAME2.DAT read, checked and indexed as well
-//   anchor          NAME2.DAT read once, and the same records written
-//   fileInARunSynced  (1 000 balanced names only) a filing in a run with every sync the
-//                   program makes, beside fileInARun: what putting a filing on the disk costs
+//                   earlier one (that work is left out of the timing); no syncs
+//   firstOfARun     the first filing of a run: NAME2.DAT read, checked and indexed as well;
+//                   no syncs
+//   anchor          NAME2.DAT read once, and the same records written; no syncs
+//   fileInARunSynced  (1 000 balanced names only) a filing in a run with SyncWrites::Yes,
+//                   every sync the program makes (the journal, each stage, the directory):
+//                   the filing a user gets, beside fileInARun, the same without the syncs
 // The ratios to the anchor, and of a filing in a run to the first, are printed at the end.
 #include <benchmark/benchmark.h>
 

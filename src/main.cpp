@@ -11,6 +11,7 @@
 #include "app/app.hpp"
 #include "app/command_line.hpp"
 #include "app/exits.hpp"
+#include "app/number_order.hpp"
 #include "app/version.hpp"
 #include "app/work_lock.hpp"
 #include "console/terminal_console.hpp"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         gleaner::TerminalConsole console;
         gleaner::App app(console, start);
         app.textEncoding = line.encoding;
+        app.form.numberOrder = gleaner::chooseNumberOrder(line.dates);
+        app.window.helpSettings = gleaner::numberOrderHelpLine(app.form.numberOrder);
         app.namedInput = line.textFile;
         status = gleaner::runProgram(app);
         console.shutDown();

@@ -23,6 +23,7 @@ struct PafOutput {
     std::string path;        // the typed directory, normalised; ends in a backslash
     std::string indivName;   // path + INDIV2.DAT, leading blanks removed
     bool madeThisRun = false;  // the set was created at the not-found dialogue of this run
+    bool folderMadeThisRun = false;  // and its folder with it
     NameTreeCache names;     // NAME2.DAT as the last filing left it
     CheckedLinks links;      // the set's links, as found sound at set-up or by the last filing
 };
@@ -65,7 +66,7 @@ struct App {
     UniqueFd gedcomLock;  // the GEDCOM file, locked from set-up to exit
 
     std::string promptMessage;        // why the name given at a set-up prompt cannot be used
-    std::string filingMessage;        // why the last filing failed, shown on row 12
+    std::optional<FileError> filingError;  // why the last filing failed, shown on row 12
     std::vector<std::string> notices; // said on row 12, one a key, when the working screen first shows
     bool filedAnyway = false;         //   ... though the person was filed
     std::optional<FileError> fatal;   // the error that ended the program

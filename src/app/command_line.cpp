@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/number_order.hpp"
 #include "load/text_decoding.hpp"
 
 namespace gleaner {
@@ -29,6 +30,16 @@ constexpr Option kOptions[] = {
          if (!isKnownEncoding(value))
              return "unknown encoding " + std::string(value) + "; known are " + std::string(kEncodingNames);
          line.encoding = std::string(value);
+         return std::string();
+     }},
+    {"dates", "ORDER",
+     "how a date of numbers alone is read when its first two numbers could\n"
+     "each be the month: mdy, month first (01/12/1850 is 12 January), or dmy,\n"
+     "day first (1 December). Without it the locale's date format (LC_TIME)\n"
+     "decides: day first where its day comes before its month, else month first.",
+     [](CommandLine& line, std::string_view value) {
+         line.dates = numberOrderNamed(value);
+         if (!line.dates) return "unknown date order " + std::string(value) + "; known are mdy and dmy";
          return std::string();
      }},
     {"check", "DIR",

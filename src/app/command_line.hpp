@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "normalise/date_normaliser.hpp"
+
 namespace gleaner {
 
 struct CommandLine {
@@ -16,6 +18,7 @@ struct CommandLine {
     std::optional<std::string> textFile;  // taken at the input-file prompt as if typed
     std::string encoding;                 // the text file's character set; empty: found out
     std::string checkDirectory;           // --check DIR: the PAF set to report on, for Check
+    std::optional<NumberOrder> dates;     // --dates: the order of numbers; none: the locale's
     std::string problem;                  // why the arguments were refused, for Usage
 };
 

@@ -39,8 +39,12 @@ Step routeError(App& app, const FileError& error) {
     case ErrorPlace::PafFiling:
     case ErrorPlace::GedcomWrite:
         // The person stays on the form, unfiled; the set or file keeps what it had.
-        app.filingMessage = error.what();
+        app.filingError = error;
         return Step{StepId::FilingFailed};
+    case ErrorPlace::PafFolder:
+        // Nothing of the set is made yet.
+        app.promptMessage = "Could not create the folder " + app.paf.path + ": " + error.hostText();
+        return Step{StepId::PafNotFound};
     case ErrorPlace::PafSetUp:
         if (!isNameKind(error.kind())) break;
         app.promptMessage = "Could not create the set in " + app.paf.path + ": " + reasonFor(error, {});

@@ -25,6 +25,7 @@ std::string_view failedAction(ErrorPlace place) {
     case ErrorPlace::GedcomSetUp:
     case ErrorPlace::GedcomWrite:
     case ErrorPlace::PafProbe:
+    case ErrorPlace::PafFolder:
     case ErrorPlace::PafSetUp:
     case ErrorPlace::PafFiling: break;
     }

@@ -12,6 +12,8 @@
 namespace gleaner {
 
 namespace {
+// The longest message row 12 shows.
+constexpr std::size_t kKeyLineWidth = 79;
 // Row 12 after F on a form without a name: nothing is written.
 constexpr std::string_view kNothingToFile = "  Nothing to file: the form holds no name";
 
@@ -23,11 +25,26 @@ bool holdsName(const Person& person) {
 }
 }  // namespace
 
-std::string keyLineMessage(std::string_view lead, std::string_view message) {
-    const std::size_t room = 79 - lead.size();
-    // The host's reason comes last, so a long message loses the front of its file name.
-    if (message.size() <= room) return std::string(lead) + std::string(message);
-    return std::string(lead) + "..." + std::string(message.substr(message.size() - (room - 3)));
+std::string keyLineMessage(std::string_view lead, std::string_view file, std::string_view words) {
+    constexpr std::string_view kCut = "...";
+    const std::size_t room = kKeyLineWidth - std::min(lead.size(), kKeyLineWidth);
+    std::string shown(file);
+    // The folder loses its front first, down to the separator before the name.
+    const std::size_t nameStart = file.find_last_of("\\/") + 1;  // 0 when there is no folder
+    if (shown.size() + words.size() > room && nameStart > 1) {
+        const std::size_t fixed = kCut.size() + (file.size() - nameStart) + words.size();
+        const std::size_t folderKept = std::clamp<std::size_t>(room > fixed ? room - fixed : 0, 1, nameStart - 1);
+        if (kCut.size() < nameStart - folderKept) shown = std::string(kCut).append(file.substr(nameStart - folderKept));
+    }
+    if (shown.size() + words.size() <= room) return std::string(lead) + shown + std::string(words);
+    // Then the words after the name lose their end.
+    if (shown.size() + kCut.size() <= room) {
+        return std::string(lead) + shown + std::string(words.substr(0, room - kCut.size() - shown.size())) +
+               std::string(kCut);
+    }
+    // A name longer than the row itself keeps its end.
+    const std::string text = shown + std::string(words);
+    return std::string(lead) + std::string(kCut) + text.substr(text.size() - (room - kCut.size()));
 }
 
 Step fileIndividual(App& app) {
@@ -45,11 +62,14 @@ Step filingFailed(App& app) {
     Screen& s = app.console.screen();
     const bool filed = app.filedAnyway;
     s.setScrollWindow(1, kScreenRows);
+    // The message is the file's name and what is said of it.
+    const FileError& error = *app.filingError;
+    const std::string_view message = error.what();
     printMessageLine(s, keyLineMessage(filed ? "Filed, but the disk reported an error: " : "Not filed: ",
-                                       app.filingMessage));
+                                       error.file(), message.substr(std::min(error.file().size(), message.size()))));
     s.moveCursor(kKeyLineRow, 79, false);
     app.console.waitKey();
-    app.filingMessage.clear();
+    app.filingError.reset();
     app.filedAnyway = false;
     if (filed) return Step{StepId::ClearForm};
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 #include "app/prompt_text.hpp"
 #include "files/host_fd.hpp"
@@ -18,6 +20,32 @@ namespace gleaner {
 namespace {
 
 PafFiles filesOf(const App& app) { return pafFilesIn(app.paf.path, app.startDirectory); }
+
+// The folder the set's files go in, as this machine names it.
+std::filesystem::path setFolder(const App& app) {
+    return atPlace(ErrorPlace::PafProbe, [&] { return app.host(app.paf.indivName).parent_path(); });
+}
+
+// True when the set's folder can be made: nothing has its name (a file of that name is left
+// for the probe to refuse), and the folder it goes in exists (a path missing more than one
+// folder is refused at the prompt, as a mistyped one most likely).
+bool folderToMake(const std::filesystem::path& folder) {
+    std::error_code failed;
+    return std::filesystem::symlink_status(folder, failed).type() == std::filesystem::file_type::not_found &&
+           std::filesystem::is_directory(folder.parent_path(), failed);
+}
+
+// Locks the set's folder for this copy (in app.pafLock); false, with the reason for the
+// prompt, when another copy holds it.
+bool holdSetFolder(App& app, const std::filesystem::path& folder) {
+    std::optional<UniqueFd> directory = atPlace(ErrorPlace::PafProbe, [&] { return lockSetDirectory(folder); });
+    if (!directory) {
+        app.promptMessage = app.paf.indivName + std::string(kInUseByAnotherCopy);
+        return false;
+    }
+    app.pafLock = std::move(*directory);
+    return true;
+}
 
 // What row 12 says of a journal found in the set.
 void noticePlayBack(App& app, const PlayBack& playBack) {
@@ -89,15 +117,10 @@ Step pafSetUp(App& app) {
 
     const std::filesystem::path individuals =
         atPlace(ErrorPlace::PafProbe, [&] { return app.host(app.paf.indivName); });
+    if (folderToMake(individuals.parent_path())) return Step{StepId::PafNotFound};
     // One copy at a time looks for a set in the directory and may create one; it holds the
     // directory until the set is taken or given up.
-    std::optional<UniqueFd> directory =
-        atPlace(ErrorPlace::PafProbe, [&] { return lockSetDirectory(individuals.parent_path()); });
-    if (!directory) {
-        app.promptMessage = app.paf.indivName + std::string(kInUseByAnotherCopy);
-        return Step{StepId::PafSetUp};
-    }
-    app.pafLock = std::move(*directory);
+    if (!holdSetFolder(app, individuals.parent_path())) return Step{StepId::PafSetUp};
     if (!pafSetPresent(individuals)) return Step{StepId::PafNotFound};
     return takeExistingSet(app, individuals, ErrorPlace::PafProbe);
 }
@@ -110,11 +133,19 @@ Step pafNotFound(App& app) {
     s.setColours(kBright);
     s.printText(app.paf.path, true);
     s.setColours(kNormal);
+    const std::filesystem::path folder = setFolder(app);
+    const bool noFolder = folderToMake(folder);
+    if (noFolder) s.printText("The folder does not exist: C creates it and the new set in it", true);
     s.printText("", true);
     printAlternating(s, {"Do you want <", "C", ">reate them, <", "R", ">e-enter, or <", "Q", ">uit :"});
     const Key key = waitForOneOf(app.console, "CRQ");
     if (key.isLetter('R')) return Step{StepId::PafSetUp};
     if (key.isLetter('Q')) return Step{StepId::NormalExit};
+    if (noFolder) {
+        atPlace(ErrorPlace::PafFolder, [&] { hostfd::makeDirectory(NamedPath{folder, app.paf.path}); });
+        app.paf.folderMadeThisRun = true;
+        if (!holdSetFolder(app, folder)) return Step{StepId::PafSetUp};
+    }
     const PafFiles files = atPlace(ErrorPlace::PafSetUp, [&] { return filesOf(app); });
     UniqueFd individuals = createPafSet(files);
     // A set that appeared meanwhile (another program made it) is taken as it is.
@@ -128,9 +159,12 @@ void abandonPafSetUp(App& app) {
     if (!app.paf.madeThisRun) return;
     try {
         removeNewPafSet(filesOf(app));
+        // Only an empty folder goes: one that holds anything else is kept.
+        if (app.paf.folderMadeThisRun) ::rmdir(setFolder(app).c_str());
     } catch (const FileError&) {
     }
     app.paf.madeThisRun = false;
+    app.paf.folderMadeThisRun = false;
 }
 
 Step filePafPerson(App& app) {
@@ -141,7 +175,7 @@ Step filePafPerson(App& app) {
             atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, app.form.person, app.paf.names, app.paf.links); });
         noticePlayBack(app, filed.playBack);
     } catch (const FiledWithError& filed) {
-        app.filingMessage = filed.error.file() + ": " + filed.error.hostText();
+        app.filingError = filed.error;
         app.filedAnyway = true;
         return Step{StepId::FilingFailed};
     }

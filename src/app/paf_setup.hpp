@@ -22,7 +22,7 @@ Step pafNotFound(App& app);
 // text could not be loaded).
 void abandonPafSetUp(App& app);
 // Writes the person on the form into the set, on the disk before it returns: ClearForm when
-// filed, FilingFailed (with app.filingMessage set) when the set is damaged or full, or when
+// filed, FilingFailed (with app.filingError set) when the set is damaged or full, or when
 // the person was filed but the disk reported an error afterwards (app.filedAnyway). A host
 // file error that left the person unfiled leaves as a FileError at ErrorPlace::PafFiling.
 Step filePafPerson(App& app);

@@ -6,11 +6,17 @@ namespace gleaner {
 
 std::string Console::readLine(std::size_t maxLength) { return *editLine(maxLength, false); }
 
+std::string Console::readLine(std::size_t maxLength, bool& keyRefused) {
+    keyRefused = false;
+    return *editLine(maxLength, false, &keyRefused);
+}
+
 std::optional<std::string> Console::readLineOrEscape(std::size_t maxLength) {
     return editLine(maxLength, true);
 }
 
-std::optional<std::string> Console::editLine(std::size_t maxLength, bool escapeGivesUp) {
+std::optional<std::string> Console::editLine(std::size_t maxLength, bool escapeGivesUp,
+                                             bool* keyRefused) {
     Screen& s = screen_;
     std::string line;
     for (;;) {
@@ -42,6 +48,7 @@ std::optional<std::string> Console::editLine(std::size_t maxLength, bool escapeG
         if (key.isExtended() || key.ch < 32) continue;
         if (line.size() >= std::min(maxLength, kMaxLine)) {
             beep();  // the character would not be kept
+            if (keyRefused != nullptr) *keyRefused = true;
             continue;
         }
         line.push_back(static_cast<char>(key.ch));

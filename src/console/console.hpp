@@ -36,6 +36,9 @@ public:
     // maxLength characters are taken (and never more than kMaxLine); a further one rings the
     // bell and is not taken.
     std::string readLine(std::size_t maxLength = kMaxLine);
+    // As readLine; keyRefused tells whether a character was refused at the limit, so that
+    // the line may be cut short of what was typed.
+    std::string readLine(std::size_t maxLength, bool& keyRefused);
     // As readLine, but Esc gives up: nothing is returned.
     std::optional<std::string> readLineOrEscape(std::size_t maxLength = kMaxLine);
 
@@ -43,7 +46,8 @@ public:
     static constexpr std::size_t kMaxLine = 255;
 
 private:
-    std::optional<std::string> editLine(std::size_t maxLength, bool escapeGivesUp);
+    std::optional<std::string> editLine(std::size_t maxLength, bool escapeGivesUp,
+                                        bool* keyRefused = nullptr);
     Screen screen_;
 };
 

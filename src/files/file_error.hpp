@@ -38,6 +38,7 @@ enum class ErrorPlace : int {
     GedcomWrite = 730,    // writing an individual record
     GedcomTrailer = 740,  // writing the trailer
     PafProbe = 610,       // opening INDIV2.DAT for the existence test
+    PafFolder = 615,      // making the folder of a new set
     PafSetUp = 620,       // the rest of the PAF set-up: deleting, creating the set
     PafFiling = 630,      // filing a person into the PAF set
 };

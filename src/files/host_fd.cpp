@@ -140,4 +140,9 @@ void syncDirectory(const std::filesystem::path& directory) {
     owner.close(name);
 }
 
+void makeDirectory(const NamedPath& path) {
+    if (::mkdir(path.host.c_str(), 0777) != 0) throwHostError(errno, path);
+    syncDirectory(path.host.parent_path());
+}
+
 }  // namespace gleaner::hostfd

@@ -37,5 +37,8 @@ void truncateTo(int fd, std::int64_t size, const NamedPath& path);
 bool tryLock(int fd, const NamedPath& path);
 // Puts the directory's entries (a rename, a new or removed name) on the disk.
 void syncDirectory(const std::filesystem::path& directory);
+// Makes one new folder (mode 0777 less the umask) in a folder that exists, and puts its name
+// on the disk.
+void makeDirectory(const NamedPath& path);
 
 }  // namespace gleaner::hostfd

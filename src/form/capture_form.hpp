@@ -53,6 +53,10 @@ private:
     bool storeIntoField(Field field, StoreKind kind);
     // Keeps the wording of a date that became See Notes as a note led by the field's label.
     bool keepDateWording(Field field, std::string_view wording);
+    // Removes the note that keeps a date field's wording, when there is one.
+    void dropDateWording(Field field);
+    // Removes the first note that begins with `start`.
+    void removeNoteStartingWith(std::string_view start);
     void showNoteLine(int k);
     // Adds a piece as a new note after the notes stored so far, in the first note line from
     // there on that holds it whole; false when none does.

@@ -17,11 +17,15 @@ std::string_view withoutOuterBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// What a wording note begins with: the field's label and a colon ("DOB: ").
+std::string wordingStart(Field field) {
+    return std::string(kFieldLabels.at(static_cast<std::size_t>(field - 1)).name) + ": ";
+}
+
 }  // namespace
 
 bool CaptureForm::keepDateWording(Field field, std::string_view wording) {
-    const std::string_view label = kFieldLabels.at(static_cast<std::size_t>(field - 1)).name;
-    std::string note = std::string(label) + ": " + std::string(withoutOuterBlanks(wording));
+    std::string note = wordingStart(field) + std::string(withoutOuterBlanks(wording));
     if (note.size() > kLongestNote) note.resize(kLongestNote);
     // Codes below blank would read as the note's own marks.
     for (char& c : note) {
@@ -29,5 +33,8 @@ bool CaptureForm::keepDateWording(Field field, std::string_view wording) {
     }
     return addNote(note);
 }
+
+// The note goes with the value it explains: a new value or an empty field leaves none.
+void CaptureForm::dropDateWording(Field field) { removeNoteStartingWith(wordingStart(field)); }
 
 }  // namespace gleaner

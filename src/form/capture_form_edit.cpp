@@ -106,9 +106,19 @@ void CaptureForm::typeField(Field field) {
     const ScreenPosition at = form.entryOf(field);
     s.moveCursor(at.row, at.column);
     s.printText(std::string(isDateField(field) ? kDateValueWidth : kValueWidth, ' '));
-    s.moveCursor(at.row, at.column);
-    // Typing stops at what the field keeps.
-    window.mark.capture = console.readLine(kFieldCapacity);
+    if (isDateField(field)) {
+        // A date is typed on row 12, where the whole of a long one shows, and read whole.
+        s.setColours(kNormal);
+        s.moveCursor(kKeyLineRow, 1);
+        s.printText(std::string(kScreenColumns - 1, ' '));
+        s.moveCursor(kKeyLineRow, 1);
+        s.setColours(kBright);
+        window.mark.capture = console.readLine(kTypedDateCapacity, form.typedTextCut);
+    } else {
+        // Typing stops at what the field keeps.
+        s.moveCursor(at.row, at.column);
+        window.mark.capture = console.readLine(kFieldCapacity);
+    }
     s.moveCursor(at.row, at.column);
 }
 
@@ -117,12 +127,14 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     std::string& value = form.person.value(field);
     bool wordingKept = true;
     if (isDateField(field)) {
+        dropDateWording(field);
         if (buffer.empty()) {
             value.clear();
         } else {
-            // A typed value that fills the field may have been cut short.
-            const bool mayBeCut = kind == StoreKind::Typed && buffer.size() >= kFieldCapacity;
-            NormalisedDate date = normaliseDate(buffer, mayBeCut ? TextEnd::Cut : TextEnd::Whole);
+            // A typed date that lost a key at the limit is not what was typed.
+            const bool cut = kind == StoreKind::Typed && form.typedTextCut;
+            NormalisedDate date =
+                normaliseDate(buffer, {form.numberOrder, cut ? TextEnd::Cut : TextEnd::Whole});
             *form.person.datePartsFor(field) = date.parts;
             if (date.parts.month == kSeeNotesMonth && kind != StoreKind::SeeNotesKey) {
                 wordingKept = keepDateWording(field, buffer);

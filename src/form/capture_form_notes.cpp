@@ -204,6 +204,27 @@ bool CaptureForm::addNote(std::string_view piece) {
     return false;
 }
 
+void CaptureForm::removeNoteStartingWith(std::string_view start) {
+    for (int k = 1; k <= kNoteLines; ++k) {
+        NoteLine& line = form.person.note(k);
+        std::string& content = line.content;
+        // A note begins after a note start mark, or as line 1's first note after its blank.
+        std::size_t at = content.find(kNoteStartMark + std::string(start));
+        if (k == 1 && content.starts_with(" " + std::string(start))) at = 0;
+        if (at == std::string::npos) continue;
+        const std::size_t end = content.find(kNoteStartMark, at + 1);
+        content.erase(at, end == std::string::npos ? std::string::npos : end - at);
+        if (k == 1 && at == 0 && content.starts_with(kNoteStartMark)) content[0] = ' ';
+        if (content.empty() || content == std::string(1, kLineEndMark)) {
+            line = NoteLine{};
+        } else {
+            line.display = displayOf(content, k);
+        }
+        showNoteLine(k);
+        return;
+    }
+}
+
 void CaptureForm::deleteNoteLine(int k) {
     form.person.note(k) = NoteLine{};
     const ScreenPosition at = form.entryOf(noteLineField(k));

@@ -25,6 +25,8 @@ inline constexpr std::array<FieldLabel, 18> kFieldLabels = {{
 inline constexpr std::size_t kFieldCapacity = 17;
 inline constexpr int kValueWidth = 17;
 inline constexpr int kDateValueWidth = 20;
+// A date is typed on row 12 and read whole: the longest typed date.
+inline constexpr std::size_t kTypedDateCapacity = 78;
 // Note lines: the longest piece, and the length past which a note line is full.
 inline constexpr std::size_t kNotePieceCapacity = 78;
 inline constexpr std::size_t kFullNoteLine = 72;

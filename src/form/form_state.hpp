@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/person.hpp"
+#include "normalise/date_normaliser.hpp"
 
 namespace gleaner {
 
@@ -17,6 +18,8 @@ struct FormState {
     Person person;
     Field currentField = SurName;
     std::array<ScreenPosition, kFieldCount> entry{};  // entry position of fields 1-23
+    NumberOrder numberOrder = NumberOrder::MonthFirst;  // how dates of numbers alone are read
+    bool typedTextCut = false;  // the value typed last lost a key at the field's limit
 
     ScreenPosition& entryOf(Field field) { return entry.at(static_cast<std::size_t>(field - 1)); }
 };

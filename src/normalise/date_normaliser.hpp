@@ -17,8 +17,17 @@ struct NormalisedDate {
 // last characters may be missing.
 enum class TextEnd { Whole, Cut };
 
+// How a date of numbers alone is written when its first two numbers could each be the
+// month: 01/12/1850 is 12 January month first, 1 December day first.
+enum class NumberOrder { MonthFirst, DayFirst };
+
+struct DateReading {
+    NumberOrder order = NumberOrder::MonthFirst;
+    TextEnd end = TextEnd::Whole;
+};
+
 // Never fails. A date is shown only when it is a real date that accounts for the whole text;
-// any other text becomes "See Notes" with month 13.
-NormalisedDate normaliseDate(std::string_view text, TextEnd end = TextEnd::Whole);
+// any other text, and any text that was cut, becomes "See Notes" with month 13.
+NormalisedDate normaliseDate(std::string_view text, DateReading how = {});
 
 }  // namespace gleaner

@@ -10,6 +10,9 @@ namespace {
 struct MonthWord {
     std::string_view word;
     int month;
+    // Latin: English registers kept in Latin began the year on 25 March, those of the
+    // continent on 1 January.
+    bool yearStartUnknown = false;
 };
 
 // English with the old abbreviations of the registers, then French, German, Dutch, Spanish,
@@ -46,13 +49,16 @@ constexpr MonthWord kMonthWords[] = {
     {"GENNAIO", 1}, {"FEBBRAIO", 2}, {"APRILE", 4}, {"MAGGIO", 5}, {"GIUGNO", 6},
     {"LUGLIO", 7}, {"SETTEMBRE", 9}, {"OTTOBRE", 10}, {"DICEMBRE", 12},
     // Latin
-    {"IANUARIUS", 1}, {"JANUARIUS", 1}, {"IANUARII", 1}, {"JANUARII", 1},
-    {"FEBRUARIUS", 2}, {"FEBRUARII", 2}, {"MARTIUS", 3}, {"MARTII", 3}, {"APRILIS", 4},
+    {"IANUARIUS", 1, true}, {"JANUARIUS", 1, true}, {"IANUARII", 1, true},
+    {"JANUARII", 1, true}, {"FEBRUARIUS", 2, true}, {"FEBRUARII", 2, true},
+    {"MARTIUS", 3, true}, {"MARTII", 3, true}, {"APRILIS", 4},
     {"MAIUS", 5}, {"MAII", 5}, {"IUNIUS", 6}, {"JUNIUS", 6}, {"IUNII", 6}, {"JUNII", 6},
     {"IULIUS", 7}, {"JULIUS", 7}, {"IULII", 7}, {"JULII", 7}, {"AUGUSTI", 8},
     {"SEPTEMBRIS", 9}, {"OCTOBRIS", 10}, {"NOVEMBRIS", 11}, {"DECEMBRIS", 12},
-    // Swedish, Danish, Norwegian
-    {"MARTS", 3}, {"MAJ", 5}, {"DESEMBER", 12},
+    {"JANUARIJ", 1, true}, {"IANUARIJ", 1, true}, {"FEBRUARIJ", 2, true},
+    {"MARTIJ", 3, true}, {"MAJI", 5}, {"MAIJ", 5}, {"JUNIJ", 6}, {"IUNIJ", 6}, {"JULIJ", 7}, {"IULIJ", 7},
+    // Swedish, Danish, Norwegian, Icelandic (accents taken off: agust)
+    {"MARTS", 3}, {"MAJ", 5}, {"DESEMBER", 12}, {"DES", 12}, {"AGUST", 8},
 };
 
 struct QualifierWord {
@@ -69,6 +75,31 @@ constexpr QualifierWord kQualifierWords[] = {
     {"VOR", DateQualifier::Before}, {"AVANT", DateQualifier::Before},
     {"AFTER", DateQualifier::After}, {"AFT", DateQualifier::After},
     {"NACH", DateQualifier::After}, {"APRES", DateQualifier::After},
+    {"AROUND", DateQualifier::About}, {"APPROXIMATELY", DateQualifier::About},
+    {"APPROX", DateQualifier::About}, {"CIRCITER", DateQualifier::About},
+    {"OMKRING", DateQualifier::About}, {"OMKR", DateQualifier::About},
+    {"ONGEVEER", DateQualifier::About}, {"ETWA", DateQualifier::About},
+    {"ENVIRON", DateQualifier::About}, {"HACIA", DateQualifier::About},
+    {"BY", DateQualifier::Before}, {"PRE", DateQualifier::Before}, {"ANTE", DateQualifier::Before},
+    {"POST", DateQualifier::After},
+};
+
+struct DatePhrase {
+    std::array<std::string_view, 2> words;  // an empty word ends a shorter phrase
+    PhraseMeaning meaning;
+};
+
+// Words after a date that say how it is meant: "1718 or thereabouts", "24 March 1739 O.S.".
+constexpr DatePhrase kPhrases[] = {
+    {{"OR", "THEREABOUTS"}, PhraseMeaning::About}, {{"OR", "THEREABOUT"}, PhraseMeaning::About},
+    {{"O", "S"}, PhraseMeaning::OldStyle}, {{"OS"}, PhraseMeaning::OldStyle},
+    {{"OLD", "STYLE"}, PhraseMeaning::OldStyle}, {{"OLD", "STILE"}, PhraseMeaning::OldStyle},
+    {{"STILO", "VETERI"}, PhraseMeaning::OldStyle}, {{"ST", "V"}, PhraseMeaning::OldStyle},
+    {{"N", "S"}, PhraseMeaning::NewStyle}, {{"NS"}, PhraseMeaning::NewStyle},
+    {{"NEW", "STYLE"}, PhraseMeaning::NewStyle}, {{"NEW", "STILE"}, PhraseMeaning::NewStyle},
+    {{"STILO", "NOVO"}, PhraseMeaning::NewStyle}, {{"ST", "N"}, PhraseMeaning::NewStyle},
+    {{"OLDSTILE"}, PhraseMeaning::OldStyle}, {{"OLDSTYLE"}, PhraseMeaning::OldStyle},
+    {{"NEWSTILE"}, PhraseMeaning::NewStyle}, {{"NEWSTYLE"}, PhraseMeaning::NewStyle},
 };
 
 constexpr std::string_view kEventWords[] = {
@@ -79,7 +110,9 @@ constexpr std::string_view kEventWords[] = {
     "BEERDIGT", "NE", "NEE", "DECEDE", "DECEDEE", "BAPTISE", "BAPTISEE", "INHUME", "INHUMEE",
     "GEDOOPT", "OVERLEDEN", "OVERL", "BEGRAVEN", "FODD", "DOD", "DOPT", "BEGRAVD", "FODT",
     "NACIDO", "NACIDA", "BAUTIZADO", "BAUTIZADA", "FALLECIDO", "FALLECIDA", "NATO", "MORTO",
-    "MORTA", "BATTEZZATO", "BATTEZZATA",
+    "MORTA", "BATTEZZATO", "BATTEZZATA", "DOPTES", "FODDES", "DOEPT", "FODDE", "BEGRAFVEN",
+    "BAPTIZ", "SEPULT", "OBIT", "BEGRAVET", "DOBT", "DODE", "JORDET", "BEGROEVEN",
+    "CHRISTNED", "BAPTIZD", "BURYED", "BORNE",
 };
 
 constexpr std::string_view kWeekdays[] = {
@@ -95,9 +128,14 @@ constexpr std::string_view kWeekdays[] = {
 
 constexpr std::string_view kFillerWords[] = {
     "THE", "OF", "DAY", "ON", "IN", "YE", "YEAR", "OUR", "LORD", "AD", "ANNO", "DOMINI",
-    "DOM", "DNI", "DE", "DEL", "DEN", "DER", "DES", "DU", "LE", "LA", "EL", "IL", "DI",
-    "AM", "IM", "JAHRE", "DIE", "MENSIS", "OP", "L", "AN",
+    "DOM", "DNI", "DE", "DEL", "DEN", "DER", "DU", "LE", "LA", "EL", "IL", "DI",
+    "AM", "IM", "JAHRE", "DIE", "MENSIS", "OP", "L", "AN", "VOM", "DEM", "AO", "DA", "ANO",
+    "ANNEE", "ADDI", "ADI", "HET", "JAAR", "JAHR", "ANNI",
+    "AR", "ARET", "AARET", "AAR", "Y", "EN", "MES",
 };
+
+// A month given by its number: 3rd mo., 11th month, 1 m.
+constexpr std::string_view kMonthCountWords[] = {"MO", "MONTH", "MOS", "M", "MONTHS"};
 
 constexpr std::string_view kOrdinalEndings[] = {
     "ST", "ND", "RD", "TH", "D", "ER", "E", "EN", "DE", "DEN", "STE", "TEN", "TER", "O", "A",
@@ -135,6 +173,13 @@ std::optional<int> monthOfWord(std::string_view word) {
     return std::nullopt;
 }
 
+bool yearStartUnknown(std::string_view word) {
+    for (const MonthWord& entry : kMonthWords) {
+        if (entry.word == word) return entry.yearStartUnknown;
+    }
+    return false;
+}
+
 std::optional<int> numberedMonth(int number, std::string_view ending) {
     if (number < 7 || number > 10 || !listed(kNumberedMonthEndings, ending)) return std::nullopt;
     return number + 2;
@@ -151,5 +196,21 @@ bool isEventWord(std::string_view word) { return listed(kEventWords, word); }
 bool isWeekday(std::string_view word) { return listed(kWeekdays, word); }
 bool isFillerWord(std::string_view word) { return listed(kFillerWords, word); }
 bool isOrdinalEnding(std::string_view word) { return listed(kOrdinalEndings, word); }
+bool isMonthCountWord(std::string_view word) { return listed(kMonthCountWords, word); }
+
+std::size_t phraseAt(const std::vector<std::string_view>& words, PhraseMeaning& meaning) {
+    std::size_t longest = 0;
+    for (const DatePhrase& phrase : kPhrases) {
+        std::size_t n = 0;
+        while (n < phrase.words.size() && !phrase.words[n].empty()) ++n;
+        if (n <= longest || n > words.size()) continue;
+        if (std::equal(phrase.words.begin(), phrase.words.begin() + static_cast<std::ptrdiff_t>(n),
+                       words.begin())) {
+            longest = n;
+            meaning = phrase.meaning;
+        }
+    }
+    return longest;
+}
 
 }  // namespace gleaner

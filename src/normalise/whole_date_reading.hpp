@@ -12,10 +12,9 @@
 
 namespace gleaner {
 
-// The parts of the one real date the whole text states, or nothing. A text cut at the field's
-// length may have lost the last digits of its last number, so there that number must be a
-// year of four digits.
-std::optional<DateParts> readWholeDate(std::string_view text, TextEnd end);
+// The parts of the one real date the whole text states, or nothing. A text that was cut is
+// never read: what it lost may have made it another date, or none.
+std::optional<DateParts> readWholeDate(std::string_view text, DateReading how);
 
 // A real date: a year of four digits (1000-2199), a month 1-12 or none, a day that fits its
 // month (29 February in a year divisible by 4) or none, an alternate year that is the year

@@ -250,7 +250,7 @@ std::string bytesOf(const PafFiles& files, const JournalFile& entry) {
 std::string putAside(const PafFiles& files) {
     const std::filesystem::path& journal = files.journal.host;
     for (int n = 1; n <= kMostPutAside; ++n) {
-        const std::string name = std::string(kJournalName.substr(0, kJournalName.size() - 2)) + (n < 10 ? "0" : "") +
+        std::string name = std::string(kJournalName.substr(0, kJournalName.size() - 2)) + (n < 10 ? "0" : "") +
                                  std::to_string(n);
         const std::filesystem::path aside = journal.parent_path() / name;
         if (::link(journal.c_str(), aside.c_str()) == 0) {

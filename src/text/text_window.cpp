@@ -327,7 +327,8 @@ void TextWindow::showHelp() {
         if (page != shown) {
             s.clearWindow();
             for (std::string_view line : *kHelpPages.at(page)) s.printText(line, true);
-            if (page + 1 < kHelpPages.size()) s.printText(kHelpMoreLine);
+            // The last page's last row says which settings are in use.
+            s.printText(page + 1 < kHelpPages.size() ? kHelpMoreLine : std::string_view(state.helpSettings));
             shown = page;
         }
         const Key key = console.waitKey();

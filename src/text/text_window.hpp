@@ -25,6 +25,7 @@ struct TextWindowState {
     Marking mark;                  // the block being marked and the capture buffer
     std::string searchText;        // the text the last search looked for
     LoadedText loaded;             // what loading found out about the text shown
+    std::string helpSettings;      // the help's second page says on its last row which settings are in use
 };
 
 struct TextWindow {

@@ -5,14 +5,32 @@
 namespace gleaner {
 namespace {
 
-TEST(FilingFailureText, FitsRowTwelveAndKeepsTheReason) {
-    EXPECT_EQ(keyLineMessage("Not filed: ", "OUT.GED: No space left on device"),
-              "Not filed: OUT.GED: No space left on device");
-    const std::string longName = "C:\\" + std::string(90, 'D') + "\\NAME2.DAT: Permission denied";
-    const std::string text = keyLineMessage("Not filed: ", longName);
-    EXPECT_EQ(text.size(), 79u);
-    EXPECT_EQ(text.substr(0, 14), "Not filed: ...");
-    EXPECT_EQ(text.substr(text.size() - 29), "\\NAME2.DAT: Permission denied");
+// Row 12 shows at most 79 characters, and always the file's own name whole: the folder is
+// shortened first, then the words after the name.
+TEST(FilingFailureText, FitsRowTwelveAndKeepsTheFilesName) {
+    const std::string deep = "C:\\" + std::string(90, 'D') + "\\";
+    const std::string longWords = " is damaged: the individual count says 2 but the file holds 4" + std::string(40, '!');
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string words;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"short enough", "OUT.GED", ": No space left on device", "Not filed: OUT.GED: No space left on device"},
+        {"a long folder loses its front", deep + "NAME2.DAT", ": Permission denied",
+         "Not filed: ..." + std::string(36, 'D') + "\\NAME2.DAT: Permission denied"},
+        {"then the words lose their end", deep + "INDIV2.DAT", longWords,
+         "Not filed: ...\\INDIV2.DAT" + longWords.substr(0, 51) + "..."},
+        {"a host path", "/srv/" + std::string(80, 'p') + "/GLEANER.JNL", " is damaged: it ends inside a record",
+         "Not filed: ..." + std::string(17, 'p') + "/GLEANER.JNL is damaged: it ends inside a record"},
+        {"no folder, long words", "INDIV2.DAT", longWords, "Not filed: INDIV2.DAT" + longWords.substr(0, 55) + "..."},
+    };
+    for (const Case& c : cases) {
+        const std::string text = keyLineMessage("Not filed: ", c.file, c.words);
+        EXPECT_EQ(text, c.shown) << c.what;
+        EXPECT_LE(text.size(), 79u) << c.what;
+    }
 }
 
 }  // namespace

@@ -234,12 +234,15 @@ TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
         const char* folder;
         const char* message;
         const char* prompt;
+        char answer = 0;  // the key pressed at the not-found dialogue
     };
     const Case cases[] = {
         {"no set, and none can be made", '1', "C:\\EMPTY", "Cannot use C:\\EMPTY\\: Permission denied",
          "Enter drive:\\path of PAF Data files :"},
         {"a set of files that cannot be written", '1', "C:\\SET", "Cannot use C:\\SET\\: Permission denied",
          "Enter drive:\\path of PAF Data files :"},
+        {"no folder, and none can be made", '1', "C:\\EMPTY\\NEW",
+         "Could not create the folder C:\\EMPTY\\NEW\\: Permission denied", "Do you want <C>reate them", 'C'},
         {"an LF GEDCOM file in a folder that cannot be written", '2', "GED", "Cannot use GED\\OUT.GED: GED*.TEM: Permission denied",
          "Enter drive:\\path of GEDCOM File to save :"},
     };
@@ -254,6 +257,7 @@ TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
             console.press(charKey(c.menu));
             console.type(c.folder);
             console.press(kEnter);
+            if (c.answer != 0) console.press(charKey(c.answer));
             if (c.menu == '2') {
                 console.type("OUT.GED");
                 console.press({kEnter, charKey('A')});

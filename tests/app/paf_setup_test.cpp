@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/paf_setup.hpp"
 #include "paf/paf_path.hpp"
 #include "paf/paf_set.hpp"
 #include "support/paf_reader.hpp"
@@ -67,6 +68,36 @@ TEST(PafSetUp, CreateWritesANewSetAndGoesToTheText) {
         EXPECT_EQ(run.app.paf.path, "C:\\sub\\");
         EXPECT_EQ(run.app.paf.indivName, "C:\\sub\\INDIV2.DAT");
     }
+}
+
+// A folder that does not exist, in one that does, is offered too: C makes it and the set in it.
+TEST(PafSetUp, CreateMakesAFolderThatDoesNotExist) {
+    ProgramRun offered;
+    toPafPrompt(offered, {"C:\\NEW"});
+    offered.run();
+    EXPECT_EQ(trimmed(offered.row(16)), "Family Records not found in C:\\NEW\\");
+    EXPECT_EQ(trimmed(offered.row(17)), "The folder does not exist: C creates it and the new set in it");
+    EXPECT_EQ(trimmed(offered.row(19)), "Do you want <C>reate them, <R>e-enter, or <Q>uit :");
+    EXPECT_FALSE(offered.dir.exists("NEW"));
+
+    ProgramRun run;
+    toPafPrompt(run, {"C:\\NEW"});
+    run.console.press(charKey('C'));
+    run.run();
+    EXPECT_TRUE(onWorkingScreen(run));
+    for (const char* name : kSetFiles) EXPECT_TRUE(run.dir.exists(std::string("NEW/") + name)) << name;
+    EXPECT_EQ(testing::readPafSet(run.dir / "NEW").nameCount, 1);
+}
+
+// A new set in a new folder that the run gives up (the text cannot be loaded) goes with it.
+TEST(PafSetUp, AFolderMadeForASetThatIsGivenUpGoesWithIt) {
+    ProgramRun run;
+    toPafPrompt(run, {"C:\\NEW"});
+    run.console.press(charKey('C'));
+    run.run();
+    ASSERT_TRUE(run.dir.exists("NEW/INDIV2.DAT"));
+    abandonPafSetUp(run.app);
+    EXPECT_FALSE(run.dir.exists("NEW"));
 }
 
 TEST(PafSetUp, AnExistingSetIsUsedAsItIs) {

@@ -90,9 +90,13 @@ TEST(SetCreation, OneAfterTheOtherTheFirstCopyAskedHoldsTheFolder) {
         ASSERT_TRUE(shows(b, "Family Records not found in "));
 
         Copy a(set.path());
-        a.createAndFile({"Ames", "Bird", "Cole"});
         a.resume(Step{StepId::TitleScreen});
-        EXPECT_TRUE(shows(a, kInUse)) << "A is refused while B is asked";
+        const bool refused = shows(a, kInUse);
+        EXPECT_TRUE(refused) << "A is refused while B is asked";
+        if (!refused) {
+            a.createAndFile({"Ames", "Bird", "Cole"});
+            a.resume(Step{StepId::PafNotFound});
+        }
 
         b.createAndFile({});
         b.resume(Step{StepId::PafNotFound});

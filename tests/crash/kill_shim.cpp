@@ -5,7 +5,7 @@
 // to GLEANER_CRASH_LOG.
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): kill() is POSIX, declared here
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>

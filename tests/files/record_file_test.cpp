@@ -63,7 +63,7 @@ TEST(RecordFileTest, MoveTransfersTheOpenFile) {
     RecordFile second;
     second.close();  // closing a file that was never opened is harmless
     second = std::move(first);
-    EXPECT_FALSE(first.isOpen());
+    EXPECT_FALSE(first.isOpen());  // NOLINT(bugprone-use-after-move): what a move leaves is the point
     ASSERT_TRUE(second.isOpen());
     second.write(1, "xy");
     RecordFile third(std::move(second));

@@ -72,16 +72,86 @@ TEST(DateWording, FullNotesAreToldOnRowTwelve) {
     EXPECT_EQ(later.cells(8, 1, 27), "\\\\DBUR: 3 Jun 1901 at Salem");
 }
 
-// Typing stops at 17 characters: a year cut to its first two digits is not read as 19xx.
-TEST(DateWording, ATypedDateCutInItsYearBecomesSeeNotes) {
+// A date is typed on row 12 and read whole, up to 78 characters.
+TEST(TypedDates, AreReadWhole) {
+    struct Case {
+        std::string typed;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"abt 3 Feb 1750/51", "Abt 3 Feb 1750/1751"},  // 17, ending in a short number
+        {"2/02/1602/3", " 2 Feb 1602/1603"},
+        {"1816/17, 8/26", " 26 Aug 1816/1817"},
+        {"abt. 3 Feb 1750/51", "Abt 3 Feb 1750/1751"},  // 18
+        {"12 September 1859 to 22 January 1901", "See Notes"},
+        {"Baptized the fourteenth day of May in the year of our Lord 1781 ", " 14 May 1781"},
+    };
+    EXPECT_EQ(cases[0].typed.size(), 17u);
+    EXPECT_EQ(cases[3].typed.size(), 18u);
+    for (const Case& c : cases) {
+        FormRun run;
+        run.keys({charKey('e'), kDown, kDown, kIns});
+        run.type(c.typed);
+        run.key(kEnter);
+        run.run();
+        EXPECT_EQ(run.person().value(DOB), c.shown) << c.typed;
+        EXPECT_EQ(run.person().note(1).content.empty(), c.shown != "See Notes") << c.typed;
+    }
+    // 60 characters.
+    const std::string sixty = "on the fourteenth day of May in the year of our Lord 1781 AD";
+    EXPECT_EQ(sixty.size(), 60u);
     FormRun run;
     run.keys({charKey('e'), kDown, kDown, kIns});
-    run.type("Before   10/12/1850");
+    run.type(sixty);
     run.key(kEnter);
     run.run();
-    EXPECT_EQ(normaliseDate("Before   10/12/18").text, "Bef 12 Oct 1918");
+    EXPECT_EQ(run.person().value(DOB), " 14 May 1781");
+}
+
+// A key refused at the limit cuts the text: it is never read as if it were whole.
+TEST(TypedDates, ACutTextIsNotRead) {
+    const std::string typed = "12 September 1859" + std::string(61, ' ') + "to 22 January 1901";
+    FormRun run;
+    run.keys({charKey('e'), kDown, kDown, kIns});
+    run.type(typed);
+    run.key(kEnter);
+    run.run();
     EXPECT_EQ(run.person().value(DOB), "See Notes");
-    EXPECT_EQ(run.person().note(1).content, std::string(" DOB: Before   10/12/18") + kEnd);
+    EXPECT_EQ(run.person().note(1).content, std::string(" DOB: 12 September 1859") + kEnd);
+}
+
+// The wording note goes when its date is replaced or emptied; the other fields' notes stay.
+TEST(DateWording, TheNoteFollowsItsDate) {
+    const auto typeInto = [](FormRun& run, std::initializer_list<Key> toField, std::string_view text) {
+        run.key(charKey('e'));
+        run.keys(toField);
+        run.key(kIns);
+        run.type(text);
+        run.key(kEnter);
+        run.run();
+    };
+    FormRun run;
+    typeInto(run, {charKey('b')}, "between 1850 and 1855");
+    typeInto(run, {charKey('d')}, "about the time of the war");
+    typeInto(run, {charKey('u')}, "soon after");
+    EXPECT_EQ(run.person().note(1).content, std::string(" DOB: between 1850 and 1855") + kEnd + kStart +
+                                                "DOD: about the time of the war" + kEnd + kStart +
+                                                "DBUR: soon after" + kEnd);
+    // Replaced by a real date: only DOD's note goes.
+    typeInto(run, {charKey('d')}, "3 May 1901");
+    EXPECT_EQ(run.person().value(DOD), " 3 May 1901");
+    EXPECT_EQ(run.person().note(1).content, std::string(" DOB: between 1850 and 1855") + kEnd + kStart +
+                                                "DBUR: soon after" + kEnd);
+    EXPECT_EQ(run.person().note(1).display, "DOB: between 1850 and 1855\\\\DBUR: soon after");
+    // Emptied with Del: DOB's note goes, the first note of line 1.
+    run.keys({charKey('e'), charKey('b'), kDel});
+    run.run();
+    EXPECT_EQ(run.person().value(DOB), "");
+    EXPECT_EQ(run.person().note(1).content, std::string(" DBUR: soon after") + kEnd);
+    EXPECT_EQ(run.cells(7, 1, 20), "DBUR: soon after    ");
+    // Replaced by another wording: the new note takes the old one's place.
+    typeInto(run, {charKey('u')}, "the next spring");
+    EXPECT_EQ(run.person().note(1).content, std::string(" DBUR: the next spring") + kEnd);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST(GedcomNotes, ALongUnbrokenTextGoesOnOverFurtherLines) {
     std::vector<std::string> contents;
     std::string all;
     for (char c = 'a'; c < 'f'; ++c) {
-        contents.push_back(std::string(78, c));
+        contents.emplace_back(78, c);
         all += contents.back();
     }
     contents[0].insert(0, " ");

@@ -125,10 +125,10 @@ TEST(RecordScanner, FindsALineEndAtEveryPositionAmongLookAlikes) {
             for (std::size_t at = 0; at < length; at += 78) {
                 std::string piece = line.substr(at, 78);
                 piece.erase(piece.find_last_not_of(' ') + 1);
-                expected.push_back((at > 0 ? "+" : "") + piece);
+                expected.emplace_back((at > 0 ? "+" : "") + piece);
             }
-            if (length == 0 && end != "\x1a") expected.push_back("");
-            if (end != "\x1a") expected.push_back("next");
+            if (length == 0 && end != "\x1a") expected.emplace_back("");
+            if (end != "\x1a") expected.emplace_back("next");
             ASSERT_EQ(recordsOf({line + end + "next"}), expected) << "length " << length;
         }
     }

@@ -168,13 +168,37 @@ INSTANTIATE_TEST_SUITE_P(NotOneDate, NormaliseDateCases, testing::Values(
     DateCase{"12 Mar 1850 aged 3", "See Notes", {0, 13, 0, 0, Q::Plain}},
     DateCase{"14th of March, 18", "See Notes", {0, 13, 0, 0, Q::Plain}}));
 
-// A typed text cut at the field's 17 characters may have lost the end of its year.
-TEST(NormaliseDate, CutTextNeverEndsInAShortYear) {
-    EXPECT_EQ(normaliseDate("Before 10/12/18", TextEnd::Cut).text, "See Notes");
-    EXPECT_EQ(normaliseDate("Before 10/12/18").text, "Bef 12 Oct 1918");
-    EXPECT_EQ(normaliseDate("bapt. 13 Sept 185", TextEnd::Cut).text, "See Notes");
-    EXPECT_EQ(normaliseDate("BEFORE 1 JAN 1850", TextEnd::Cut).text, "Bef 1 Jan 1850");
-    EXPECT_EQ(normaliseDate("1 Jan 1800 (bapt)", TextEnd::Cut).text, " 1 Jan 1800");
+// A text that was cut may have lost what made it another date or none: it is never read.
+TEST(NormaliseDate, CutTextIsNeverRead) {
+    for (const char* text : {"Before 10/12/18", "12 September 1859", "BEFORE 1 JAN 1850",
+                             "1 Jan 1800 (bapt)"}) {
+        EXPECT_EQ(normaliseDate(text, {.end = TextEnd::Cut}).text, "See Notes") << text;
+        EXPECT_NE(normaliseDate(text).text, "See Notes") << text;
+    }
+}
+
+// Only dates whose first two numbers could each be the month depend on the order.
+TEST(NormaliseDate, TheOrderOfNumbersDecidesWhereEitherCouldBeTheMonth) {
+    struct Case {
+        const char* text;
+        const char* monthFirst;
+        const char* dayFirst;
+    };
+    const Case cases[] = {
+        {"01/12/1850", " 12 Jan 1850", " 1 Dec 1850"},
+        {"5-3-1850", " 3 May 1850", " 5 Mar 1850"},
+        {"3.4.1850", "See Notes", " 3 Apr 1850"},
+        {"1850, 3/12", " 12 Mar 1850", " 3 Dec 1850"},
+        {"25/12/1850", " 25 Dec 1850", " 25 Dec 1850"},
+        {"12/25/1850", " 25 Dec 1850", " 25 Dec 1850"},
+        {"4/4/1850", " 4 Apr 1850", " 4 Apr 1850"},
+        {"1832-09-10", " 10 Sep 1832", " 10 Sep 1832"},
+        {"3/1850", "  Mar 1850", "  Mar 1850"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(normaliseDate(c.text, {NumberOrder::MonthFirst}).text, c.monthFirst) << c.text;
+        EXPECT_EQ(normaliseDate(c.text, {NumberOrder::DayFirst}).text, c.dayFirst) << c.text;
+    }
 }
 
 TEST(NormaliseDate, LongNumbersAreNoDate) {

@@ -42,9 +42,11 @@ inline std::string dateViolation(const NormalisedDate& date, std::string_view in
 
 // The first broken rule for this input, or an empty text.
 inline std::string normaliseInvariantViolation(std::string_view input) {
-    for (const TextEnd end : {TextEnd::Whole, TextEnd::Cut}) {
-        const std::string violation = dateViolation(normaliseDate(input, end), input);
-        if (!violation.empty()) return violation;
+    for (const NumberOrder order : {NumberOrder::MonthFirst, NumberOrder::DayFirst}) {
+        for (const TextEnd end : {TextEnd::Whole, TextEnd::Cut}) {
+            std::string violation = dateViolation(normaliseDate(input, {order, end}), input);
+            if (!violation.empty()) return violation;
+        }
     }
     const std::string state = abbreviateState(input);
     if (state != input && state.size() != 2) return "state became neither itself nor two letters";

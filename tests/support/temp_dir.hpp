@@ -1,6 +1,5 @@
 #pragma once
 // A fresh directory for one test, removed with everything in it afterwards.
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>

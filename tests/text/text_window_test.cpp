@@ -252,6 +252,13 @@ TEST_F(TextWindowTest, HelpHasASecondPageForTheFurtherKeys) {
     EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
     EXPECT_EQ(row(13), "<K> marks the word under the cursor, without its punctuation.");
     EXPECT_EQ(row(25), "");
+
+    // The settings in use, when the program names them, on the last page's last row.
+    load(testing::numberedLines(20));
+    state.helpSettings = "Dates of numbers are read day first";
+    console.press({charKey('H'), kPgDn, kPgDn});
+    EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
+    EXPECT_EQ(row(25), "Dates of numbers are read day first");
 }
 
 TEST_F(TextWindowTest, HelpOnAShortTextRedrawsFromTheTopMarker) {
