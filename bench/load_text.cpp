@@ -2,9 +2,11 @@
 // and the peak memory of loading a large text and paging through all of it.
 //
 //   bench_load_text
-//       copy and load of a 200 MB generated text, then the ratio load / copy; the load of a
-//       UTF-8 text of the same size (mostly ASCII, a few accented letters a line), and the
-//       ratio of the two loads; the decoding of the UTF-8 text alone, in memory
+//       copy and load of a 200 MB generated text, then the ratio load / copy; the loads of two
+//       UTF-8 texts of the same size (mostly ASCII with a few accented letters a line; Cyrillic
+//       and Greek, two bytes a letter, into the Unicode layout), and their ratios to the ASCII
+//       load; the decoding of the accented text alone, in memory. Add
+//       --benchmark_enable_random_interleaving=true to interleave the repetitions.
 //   /usr/bin/time -v bench_load_text --text-mb=1024 --benchmark_filter=loadAndBrowse
 //       loads a 1 GB text and pages through it with PgDn; "Maximum resident set size" is the
 //       peak memory (the benchmark also reports it as peak_rss_kib)
@@ -65,8 +67,11 @@ void writeAll(int fd, const char* data, std::size_t size, const fs::path& path) 
 
 // A block of transcript-like lines with CR LF ends: one in twenty empty, most between 40 and
 // 78 characters, one in twenty-five split into two records, one in a hundred longer than two
-// records. With accents, one word in six is a name with accented letters in UTF-8.
-std::string textBlock(std::size_t size, bool accents) {
+// records. With accents, one word in six is a name with accented letters in UTF-8; in Cyrillic
+// and Greek, nearly every letter is two bytes of UTF-8.
+enum class Script { Ascii, Accents, TwoByte };
+std::string textBlock(std::size_t size, Script script) {
+    const bool accents = script == Script::Accents;
     static constexpr std::string_view kWords[] = {
         "born", "12", "Mar", "1850", "Smith,", "John", "son", "of", "William", "and",
         "Mary", "(Jones)", "bapt.", "St.", "Mary's", "parish", "abt", "1799/00", "d.",
@@ -80,7 +85,15 @@ std::string textBlock(std::size_t size, bool accents) {
     static constexpr std::string_view kAccented[] = {
         "M\xC3\xBCller", "Qu\xC3\xA9" "bec", "Eug\xC3\xA8ne", "Jos\xC3\xA9", "\xC5\x81\xC3\xB3" "d\xC5\xBA",
     };
+    static constexpr std::string_view kTwoByteWords[] = {
+        "\u0440\u043E\u0434\u0438\u043B\u0441\u044F", "12", "\u043C\u0430\u0440\u0442\u0430", "1850",
+        "\u0421\u043C\u0438\u0440\u043D\u043E\u0432,", "\u0418\u0432\u0430\u043D", "\u0441\u044B\u043D",
+        "\u0412\u0430\u0441\u0438\u043B\u0438\u044F", "\u0438", "\u041C\u0430\u0440\u0438\u0438",
+        "\u043F\u0440\u0438\u0445\u043E\u0434", "\u0441\u0435\u043B\u043E", "\u03B3\u03B5\u03BD\u03BD\u03AE\u03B8\u03B7\u03BA\u03B5",
+        "\u03A0\u03B1\u03C0\u03B1\u03B4\u03CC\u03C0\u03BF\u03C5\u03BB\u03BF\u03C2", "\u03C4\u03BF\u03C5", "\u0393\u03B9\u03CE\u03C1\u03B3\u03BF\u03C5",
+    };
     std::uniform_int_distribution<std::size_t> word(0, std::size(kWords) - 1);
+    std::uniform_int_distribution<std::size_t> twoByteWord(0, std::size(kTwoByteWords) - 1);
     std::uniform_int_distribution<std::size_t> accented(0, 5 * std::size(kAccented) - 1);
     std::string block;
     block.reserve(size + 400);
@@ -93,20 +106,23 @@ std::string textBlock(std::size_t size, bool accents) {
         std::string line;
         while (line.size() < length) {
             const std::size_t a = accented(random);
-            line += accents && a < std::size(kAccented) ? kAccented[a] : kWords[word(random)];
+            line += script == Script::TwoByte            ? kTwoByteWords[twoByteWord(random)]
+                    : accents && a < std::size(kAccented) ? kAccented[a]
+                                                          : kWords[word(random)];
             line += ' ';
         }
         line.resize(length);
         // No letter is cut in two: a text with accents stays valid UTF-8.
-        while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0x80)) line.pop_back();
+        while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) line.pop_back();
+        if (!line.empty() && (static_cast<unsigned char>(line.back()) & 0x80)) line.pop_back();
         block += line;
         block += "\r\n";
     }
     return block;
 }
 
-void generateText(const fs::path& path, std::size_t bytes, bool accents) {
-    const std::string block = textBlock(4 * 1024 * 1024, accents);
+void generateText(const fs::path& path, std::size_t bytes, Script script) {
+    const std::string block = textBlock(4 * 1024 * 1024, script);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) failed("open", path);
     for (std::size_t written = 0; written < bytes; written += block.size()) {
@@ -145,7 +161,8 @@ struct Setup {
     fs::path text;
     fs::path dir;
     std::uintmax_t bytes;
-    fs::path utf8Text;  // the same size, in UTF-8 with accented letters
+    fs::path utf8Text;     // the same size, in UTF-8 with accented letters
+    fs::path twoByteText;  // the same size, in UTF-8 of Cyrillic and Greek
 };
 
 // Each run writes a new file: the removal of the last one (which may still be going to the
@@ -166,12 +183,12 @@ void copyText(benchmark::State& state, const Setup& setup) {
 }
 
 void loadFile(benchmark::State& state, const Setup& setup, const fs::path& text) {
-    std::uint64_t replaced = 0;
+    gleaner::WorkLayout layout = gleaner::WorkLayout::Pc;
     for (auto _ : state) {
         removeUntimed(state, setup.dir / "TXTIN", true);
-        replaced = gleaner::loadWorkFile(text, setup.dir / "TXTIN").replaced;
+        layout = gleaner::loadWorkFile(text, setup.dir / "TXTIN").layout;
     }
-    state.counters["replaced"] = static_cast<double>(replaced);
+    state.counters["unicode_layout"] = layout == gleaner::WorkLayout::Unicode ? 1 : 0;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));
     // The records are padded with blanks: the work file is longer than the text.
     state.counters["written_per_read"] =
@@ -197,6 +214,7 @@ void decodeUtf8Text(benchmark::State& state, const Setup& setup) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 void loadUtf8Text(benchmark::State& state, const Setup& setup) { loadFile(state, setup, setup.utf8Text); }
+void loadTwoByteText(benchmark::State& state, const Setup& setup) { loadFile(state, setup, setup.twoByteText); }
 
 // The program's own steps from load and show on, then PgDn until the last page, as a user
 // paging through the whole text would.
@@ -247,9 +265,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     gleaner::testing::TempDir scratch;
-    Setup setup{scratch.path() / "BIG.TXT", scratch.path(), 0, scratch.path() / "BIG-UTF8.TXT"};
-    generateText(setup.text, megabytes * 1024 * 1024, false);
-    generateText(setup.utf8Text, megabytes * 1024 * 1024, true);
+    Setup setup{scratch.path() / "BIG.TXT", scratch.path(), 0, scratch.path() / "BIG-UTF8.TXT",
+                scratch.path() / "BIG-CYR.TXT"};
+    generateText(setup.text, megabytes * 1024 * 1024, Script::Ascii);
+    generateText(setup.utf8Text, megabytes * 1024 * 1024, Script::Accents);
+    generateText(setup.twoByteText, megabytes * 1024 * 1024, Script::TwoByte);
     setup.bytes = fs::file_size(setup.text);
 
     const std::string size = std::to_string(setup.bytes / (1024 * 1024)) + "MiB";
@@ -259,6 +279,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
     benchmark::RegisterBenchmark(("loadUtf8Text/" + size).c_str(), loadUtf8Text, std::cref(setup))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
+    benchmark::RegisterBenchmark(("loadTwoByteText/" + size).c_str(), loadTwoByteText, std::cref(setup))
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
     benchmark::RegisterBenchmark(("decodeUtf8Text/" + size).c_str(), decodeUtf8Text, std::cref(setup))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
     benchmark::RegisterBenchmark(("loadAndBrowse/" + size).c_str(), loadAndBrowse, std::cref(setup))
@@ -267,6 +289,7 @@ int main(int argc, char** argv) {
     gleaner::bench::RatioReporter reporter;
     reporter.compare({"loadText/" + size, "copyText/" + size, "the aim is at most 1.4"});
     reporter.compare({"loadUtf8Text/" + size, "loadText/" + size, "the aim is at most 1.33"});
+    reporter.compare({"loadTwoByteText/" + size, "loadText/" + size, "the aim is at most 1.33"});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

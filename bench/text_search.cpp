@@ -54,7 +54,7 @@ void findOnTheLastLine(benchmark::State& state) {
     const auto path = dir.path() / "TXTIN";
     writeWorkFile(path, gTextMegabytes);
     gleaner::WorkFile work;
-    work.openWorkFile(path);
+    work.openWorkFile(path, gleaner::WorkLayout::Pc);
     const std::int64_t records = work.workFileRecords();
     std::optional<gleaner::TextPlace> found;
     for (auto _ : state) {

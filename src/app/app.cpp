@@ -6,6 +6,7 @@
 #include "app/gedcom_setup.hpp"
 #include "app/paf_setup.hpp"
 #include "app/startup_screens.hpp"
+#include "app/take_back.hpp"
 #include "files/dos_name.hpp"
 #include "form/capture_form.hpp"
 
@@ -48,6 +49,8 @@ Step runStep(App& app, Step step) {
     case StepId::EditForm: return form.editForm();
     case StepId::FileIndividual: return fileIndividual(app);
     case StepId::FilingFailed: return filingFailed(app);
+    case StepId::TakeBack: return takeBack(app);
+    case StepId::TakeBackFailed: return takeBackFailed(app);
     case StepId::LeaveProgram: return leaveProgram(app);
     case StepId::ShortExit: return shortExit(app);
     case StepId::NormalExit: return normalExit(app);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/filed_person.hpp"
 #include "text/step.hpp"
 #include "console/console.hpp"
 #include "files/file_error.hpp"
@@ -61,6 +62,8 @@ struct App {
     bool textLoaded = false;
     TextWindowState window;
     FormState form;
+    FormState formAtFiling;           // the form as it was when F was pressed
+    std::vector<FiledPerson> filed;   // the persons filed in this run that can be taken back
 
     UniqueFd pafLock;     // INDIV2.DAT of the set, locked from set-up to exit; before, its directory
     UniqueFd gedcomLock;  // the GEDCOM file, locked from set-up to exit

@@ -41,6 +41,10 @@ Step routeError(App& app, const FileError& error) {
         // The person stays on the form, unfiled; the set or file keeps what it had.
         app.filingError = error;
         return Step{StepId::FilingFailed};
+    case ErrorPlace::TakeBack:
+        // The filing stays filed and the form as it was.
+        app.filingError = error;
+        return Step{StepId::TakeBackFailed};
     case ErrorPlace::PafFolder:
         // Nothing of the set is made yet.
         app.promptMessage = "Could not create the folder " + app.paf.path + ": " + error.hostText();

@@ -27,7 +27,8 @@ std::string_view failedAction(ErrorPlace place) {
     case ErrorPlace::PafProbe:
     case ErrorPlace::PafFolder:
     case ErrorPlace::PafSetUp:
-    case ErrorPlace::PafFiling: break;
+    case ErrorPlace::PafFiling:
+    case ErrorPlace::TakeBack: break;
     }
     return "";
 }

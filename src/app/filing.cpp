@@ -53,6 +53,7 @@ Step fileIndividual(App& app) {
         app.textWindow().showMessage(kNothingToFile);
         return Step{StepId::TextKeyLoop};
     }
+    app.formAtFiling = app.form;  // what a take-back of this filing puts back on the form
     CaptureForm form{app.console, app.work, app.window, app.form, app.workPath};
     if (person.value(SEX).empty()) form.askSex();
     return app.gedcomOutput ? fileGedcomPerson(app) : filePafPerson(app);

@@ -166,12 +166,15 @@ void completeGedcomSetUp(App& app) {
 
 void abandonGedcomSetUp(App& app) { app.gedcom.pending = GedcomOutput::Pending::Nothing; }
 
+NamedPath gedcomFile(const App& app) { return NamedPath(app.host(app.gedcom.path), app.gedcom.path); }
+
 Step fileGedcomPerson(App& app) {
-    atPlace(ErrorPlace::GedcomWrite, [&] {
+    GedcomFilingUndo undo = atPlace(ErrorPlace::GedcomWrite, [&] {
         // Named as the user typed it, so the message on row 12 fits and says which file.
-        writeGedcomIndividual(NamedPath(app.host(app.gedcom.path), app.gedcom.path), app.form.person,
-                              app.gedcom.nextIndividualNumber, app.gedcom.charset);
+        return writeGedcomIndividual(gedcomFile(app), app.form.person, app.gedcom.nextIndividualNumber,
+                                     app.gedcom.charset);
     });
+    app.filed.push_back(FiledPerson{app.formAtFiling, std::move(undo), app.gedcom.nextIndividualNumber});
     ++app.gedcom.nextIndividualNumber;
     return Step{StepId::ClearForm};
 }

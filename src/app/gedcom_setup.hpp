@@ -17,5 +17,7 @@ void abandonGedcomSetUp(App& app);
 // raises a FileError at ErrorPlace::GedcomWrite naming the file as typed; the person stays
 // on the form and nextIndividualNumber is unchanged.
 Step fileGedcomPerson(App& app);
+// The GEDCOM file, named as the user typed it, so that messages on row 12 fit and say which.
+NamedPath gedcomFile(const App& app);
 
 }  // namespace gleaner

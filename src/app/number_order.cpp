@@ -1,7 +1,7 @@
 #include "app/number_order.hpp"
 
 #include <langinfo.h>
-#include <locale.h>
+#include <clocale>
 
 namespace gleaner {
 

@@ -12,12 +12,11 @@
 #include "paf/filing_journal.hpp"
 #include "files/file_error.hpp"
 #include "paf/paf_filing.hpp"
+#include "paf/pc_person.hpp"
 #include "paf/paf_path.hpp"
 #include "paf/paf_set.hpp"
 
 namespace gleaner {
-
-namespace {
 
 PafFiles filesOf(const App& app) { return pafFilesIn(app.paf.path, app.startDirectory); }
 
@@ -47,15 +46,17 @@ bool holdSetFolder(App& app, const std::filesystem::path& folder) {
     return true;
 }
 
-// What row 12 says of a journal found in the set.
 void noticePlayBack(App& app, const PlayBack& playBack) {
     switch (playBack.outcome) {
     case PlayBack::Outcome::Undone: app.notices.emplace_back(kUndoneNotice); return;
+    case PlayBack::Outcome::TakeBackUndone: app.notices.emplace_back(kTakeBackUndoneNotice); return;
     case PlayBack::Outcome::PutAside: app.notices.push_back(std::string(kPutAsideNotice) + playBack.keptAs); return;
     case PlayBack::Outcome::NoJournal:
     case PlayBack::Outcome::Completed: return;
     }
 }
+
+namespace {
 
 // Takes the set for this run: locks INDIV2.DAT, removes temporary files of earlier runs and
 // puts back what a filing cut short left. False, with the reason for the prompt, when
@@ -167,13 +168,22 @@ void abandonPafSetUp(App& app) {
     app.paf.folderMadeThisRun = false;
 }
 
+std::string otherFormsNotice(std::size_t count) {
+    // A person holds fewer than a thousand characters: the line fits on row 12.
+    return count == 1 ? std::string("  In the PAF files 1 character of this person has another form (a near letter)")
+                      : "  In the PAF files " + std::to_string(count) + " characters of this person have another form";
+}
+
 Step filePafPerson(App& app) {
     const PafFiles files = atPlace(ErrorPlace::PafFiling, [&] { return filesOf(app); });
+    const PcPerson pc = pcPersonOf(app.form.person);
     try {
         // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
-        const FilingResult filed =
-            atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, app.form.person, app.paf.names, app.paf.links); });
+        FilingResult filed =
+            atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, pc.person, app.paf.names, app.paf.links); });
         noticePlayBack(app, filed.playBack);
+        app.filed.push_back(FiledPerson{app.formAtFiling, std::move(filed.undo)});
+        if (pc.replaced > 0) app.notices.push_back(otherFormsNotice(pc.replaced));
     } catch (const FiledWithError& filed) {
         app.filingError = filed.error;
         app.filedAnyway = true;

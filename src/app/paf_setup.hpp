@@ -1,5 +1,6 @@
 #pragma once
 // The PAF output: settling the data-file set at start-up, and filing one person into it.
+#include <string>
 #include <string_view>
 
 #include "app/app.hpp"
@@ -8,6 +9,8 @@ namespace gleaner {
 
 // Row 12, once, after a journal of a filing cut short was played back.
 inline constexpr std::string_view kUndoneNotice = "  An interrupted filing was undone: the set is as it was before it.";
+inline constexpr std::string_view kTakeBackUndoneNotice =
+    "  An interrupted take-back was undone: the set is as it was before it.";
 // Row 12, once, after a journal that does not belong to the set as it is was put aside; the
 // name it was kept under follows.
 inline constexpr std::string_view kPutAsideNotice = "  GLEANER.JNL does not belong to the set as it is: it is kept as ";
@@ -26,5 +29,11 @@ void abandonPafSetUp(App& app);
 // the person was filed but the disk reported an error afterwards (app.filedAnyway). A host
 // file error that left the person unfiled leaves as a FileError at ErrorPlace::PafFiling.
 Step filePafPerson(App& app);
+// Row 12 after a filing that gave `count` characters another form in the PAF files.
+std::string otherFormsNotice(std::size_t count);
+// Says on row 12 what became of a journal found in the set.
+void noticePlayBack(App& app, const PlayBack& playBack);
+// The files of the run's set. Throws FileError for a name the host refuses.
+PafFiles filesOf(const App& app);
 
 }  // namespace gleaner

@@ -124,17 +124,6 @@ Step outputMenu(App& app) {
     return Step{key.is('1') ? StepId::PafSetUp : StepId::GedcomSetUp};
 }
 
-std::string replacedCharactersNotice(std::uint64_t count) {
-    if (count == 1) return "  1 character has no PC form: shown as a near letter or ?; file unchanged";
-    // Whole on the message row: a count of seven or eight digits takes the place of the
-    // leading blanks, and a longer one that of the last words.
-    const std::string counted = std::to_string(count) + " characters have no PC form: shown as near letters or ?";
-    std::string notice = counted + "; file unchanged";
-    if (notice.size() > kMessageWidth) notice = counted;
-    if (notice.size() + 2 <= kMessageWidth) notice.insert(0, "  ");
-    return notice;
-}
-
 Step loadAndShow(App& app) {
     app.work.close();
     Screen& s = app.console.screen();
@@ -156,7 +145,6 @@ Step loadAndShow(App& app) {
         throw;
     }
     app.textLoaded = true;
-    if (app.window.loaded.replaced > 0) app.notices.push_back(replacedCharactersNotice(app.window.loaded.replaced));
     if (app.gedcomOutput) completeGedcomSetUp(app);
     return Step{StepId::DrawForm};
 }

@@ -1,8 +1,11 @@
 #include "charset/pc_characters.hpp"
 
+#include <utf8proc.h>
+
 #include <array>
 
 #include "charset/cp437.hpp"
+#include "charset/utf8.hpp"
 
 namespace gleaner {
 
@@ -61,18 +64,34 @@ char windows1252Of(char32_t c) {
     return '?';
 }
 
+// The PC byte of a character kept in a work file of PC records: 0-127 as themselves, the
+// upper half by its glyph.
 template <typename Encode>
-std::string encodeHighBytes(std::string_view pc, Encode encode) {
+std::string encodeUtf8(std::string_view utf8, Encode encode) {
     std::string out;
-    out.reserve(pc.size());
-    for (char c : pc) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        if (byte < 0x80)
-            out += c;
-        else
-            encode(out, cp437ToUnicode(byte));
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto byte = static_cast<std::uint8_t>(utf8[at]);
+        if (byte < 0x80) {
+            out += static_cast<char>(byte);
+            ++at;
+            continue;
+        }
+        const DecodedCharacter d = decodeUtf8At(utf8, at);
+        encode(out, d.codePoint);
+        at += d.length;
     }
     return out;
+}
+
+// The first character of the canonical decomposition (the base letter of ễ is e); the
+// character itself when it has none.
+char32_t baseLetterOf(char32_t c) {
+    utf8proc_int32_t parts[8];
+    int boundary = 0;
+    const utf8proc_ssize_t n = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(c), parts, 8,
+                                                       UTF8PROC_DECOMPOSE, &boundary);
+    return n > 0 ? static_cast<char32_t>(parts[0]) : c;
 }
 
 }  // namespace
@@ -82,35 +101,56 @@ PcForm pcFormOf(char32_t c) {
     if (const auto byte = cp437FromUnicode(c)) return {PcForm::Kind::Exact, *byte};
     if (c == 0xFEFF) return {PcForm::Kind::Invisible, 0};
     if (isDropped(c)) return {PcForm::Kind::Dropped, 0};
-    return {PcForm::Kind::Near, static_cast<std::uint8_t>(nearCharacter(c))};
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+    char near = nearCharacter(c);
+    // A letter the map does not name gets the near form of its base letter.
+    if (near == '?' && c <= 0x10FFFF) {
+        if (const char32_t base = baseLetterOf(c); base != c) {
+            const PcForm baseForm = pcFormOf(base);
+            if (baseForm.kind == PcForm::Kind::Exact || baseForm.kind == PcForm::Kind::Near) near = static_cast<char>(baseForm.byte);
+        }
     }
+    return {PcForm::Kind::Near, static_cast<std::uint8_t>(near)};
 }
 
-std::string utf8OfPc(std::string_view pc) { return encodeHighBytes(pc, appendUtf8); }
+char32_t unicodeOfPcByte(std::uint8_t byte) { return byte < 0x80 ? byte : cp437ToUnicode(byte); }
 
-std::string windows1252OfPc(std::string_view pc) {
-    return encodeHighBytes(pc, [](std::string& out, char32_t c) { out += windows1252Of(c); });
+std::string utf8OfPc(std::string_view pc) {
+    std::string out;
+    out.reserve(pc.size());
+    for (char c : pc) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        if (byte < 0x80)
+            out += c;
+        else
+            appendUtf8(out, cp437ToUnicode(byte));
+    }
+    return out;
 }
 
-std::string asciiOfPc(std::string_view pc) {
-    return encodeHighBytes(pc, [](std::string& out, char32_t) { out += '?'; });
+std::string pcOfUtf8(std::string_view utf8, std::size_t* replaced) {
+    std::size_t count = 0;
+    std::string out = encodeUtf8(utf8, [&](std::string& to, char32_t c) {
+        const PcForm form = pcFormOf(c);
+        if (form.kind == PcForm::Kind::Exact || form.kind == PcForm::Kind::Near) to += static_cast<char>(form.byte);
+        if (form.kind == PcForm::Kind::Near || form.kind == PcForm::Kind::Dropped) ++count;
+    });
+    if (replaced != nullptr) *replaced += count;
+    return out;
+}
+
+std::string windows1252OfUtf8(std::string_view utf8) {
+    return encodeUtf8(utf8, [](std::string& out, char32_t c) { out += windows1252Of(c); });
+}
+
+std::string asciiOfUtf8(std::string_view utf8) {
+    return encodeUtf8(utf8, [](std::string& out, char32_t) { out += '?'; });
+}
+
+char asciiLookAlike(char32_t c) {
+    if (c < 0x80) return cp437ToAscii(static_cast<std::uint8_t>(c));
+    const PcForm form = pcFormOf(c);
+    if (form.kind == PcForm::Kind::Exact || form.kind == PcForm::Kind::Near) return cp437ToAscii(form.byte);
+    return '?';
 }
 
 }  // namespace gleaner

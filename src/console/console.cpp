@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "charset/unicode_text.hpp"
+#include "charset/utf8.hpp"
+
 namespace gleaner {
 
 std::string Console::readLine(std::size_t maxLength) { return *editLine(maxLength, false); }
@@ -19,40 +22,50 @@ std::optional<std::string> Console::editLine(std::size_t maxLength, bool escapeG
                                              bool* keyRefused) {
     Screen& s = screen_;
     std::string line;
+    std::size_t cells = 0;  // what the line takes on the screen
     for (;;) {
         const Key key = waitKey();
         if (key == kEnter) {
             s.printText("", true);
-            return line;
+            return nfcOf(line);
         }
         if (key == kEsc && escapeGivesUp) return std::nullopt;
         if (key == kBackspace) {
             if (line.empty()) continue;
-            line.pop_back();
+            const std::size_t last = lastCharacterStart(line);
+            const int width = cellsOf(decodeUtf8At(line, last).codePoint);
+            line.resize(last);
+            cells -= static_cast<std::size_t>(width);
             int row = s.cursorRow();
             // After a character in column 80 the cursor waits there for the wrap: that
             // character is the one to take back.
             int column = s.pastLastColumn() ? kScreenColumns + 1 : s.cursorColumn();
-            // Step back one cell, wrapping to the end of the previous row.
-            if (column > 1) {
-                --column;
-            } else if (row > 1) {
-                --row;
-                column = kScreenColumns;
+            // Step back over the character's cells, wrapping to the end of the previous row.
+            for (int step = 0; step < width; ++step) {
+                if (column > 1) {
+                    --column;
+                } else if (row > 1) {
+                    --row;
+                    column = kScreenColumns;
+                }
             }
             s.moveCursor(row, column);
-            s.printText(" ");
+            s.printText(std::string(static_cast<std::size_t>(width), ' '));
             s.moveCursor(row, column);
             continue;
         }
         if (key.isExtended() || key.ch < 32) continue;
-        if (line.size() >= std::min(maxLength, kMaxLine)) {
+        const auto width = static_cast<std::size_t>(cellsOf(key.ch));
+        if (cells + width > std::min(maxLength, kMaxLine)) {
             beep();  // the character would not be kept
             if (keyRefused != nullptr) *keyRefused = true;
             continue;
         }
-        line.push_back(static_cast<char>(key.ch));
-        s.printText(std::string(1, static_cast<char>(key.ch)));
+        std::string typed;
+        appendUtf8(typed, key.ch);
+        line += typed;
+        cells += width;
+        s.printText(typed);
     }
 }
 

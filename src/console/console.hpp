@@ -32,9 +32,9 @@ public:
     virtual void beep() = 0;
 
     // Reads a line typed at the cursor, echoed in the current colours; Backspace takes back
-    // the last character. Enter ends it and moves to column 1 of the next row. At most
-    // maxLength characters are taken (and never more than kMaxLine); a further one rings the
-    // bell and is not taken.
+    // the last character. Enter ends it and moves to column 1 of the next row; the line comes
+    // back as UTF-8 in normalisation form C. Characters are taken while they fit in maxLength
+    // cells (and never more than kMaxLine); a further one rings the bell and is not taken.
     std::string readLine(std::size_t maxLength = kMaxLine);
     // As readLine; keyRefused tells whether a character was refused at the limit, so that
     // the line may be cut short of what was typed.

@@ -1,19 +1,20 @@
 #pragma once
-// PC key codes: one character for an ordinary key, or NUL followed by a scan code.
+// PC key codes: one character for an ordinary key (any Unicode character the terminal sends),
+// or NUL followed by a scan code.
 #include <cstdint>
 
 namespace gleaner {
 
 struct Key {
-    std::uint8_t ch = 0;    // the character; 0 for an extended key
+    char32_t ch = 0;        // the character; 0 for an extended key
     std::uint8_t scan = 0;  // the scan code of an extended key
 
     bool operator==(const Key&) const = default;
     bool isExtended() const { return ch == 0; }
-    bool is(char c) const { return ch == static_cast<std::uint8_t>(c) && ch != 0; }
+    bool is(char c) const { return ch == static_cast<unsigned char>(c) && ch != 0; }
     // The letter in either case.
     bool isLetter(char upper) const {
-        const auto capital = static_cast<std::uint8_t>(upper);
+        const char32_t capital = static_cast<unsigned char>(upper);
         return ch != 0 && (ch == capital || ch == capital + ('a' - 'A'));
     }
 };
@@ -25,7 +26,7 @@ inline constexpr std::uint8_t ShiftTab = 15, Home = 71, Up = 72, PgUp = 73, Left
 }
 
 inline constexpr Key extendedKey(std::uint8_t code) { return Key{0, code}; }
-inline constexpr Key charKey(char c) { return Key{static_cast<std::uint8_t>(c), 0}; }
+inline constexpr Key charKey(char c) { return Key{static_cast<unsigned char>(c), 0}; }
 
 inline constexpr Key kHome = extendedKey(scan::Home), kUp = extendedKey(scan::Up),
                      kPgUp = extendedKey(scan::PgUp), kLeft = extendedKey(scan::Left),

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "charset/unicode_text.hpp"
+#include "charset/utf8.hpp"
+
 namespace gleaner {
 
 namespace {
@@ -54,14 +57,47 @@ void Screen::newLine() {
         ++row_;
 }
 
-void Screen::putChar(std::uint8_t ch) {
+void Screen::releaseCell(int row, int column) {
+    Cell& cell = at(row, column);
+    if (cell.rightHalf && column > 1) {
+        at(row, column - 1) = Cell{' ', at(row, column - 1).colours};
+    } else if (column < kScreenColumns && at(row, column + 1).rightHalf) {
+        at(row, column + 1) = Cell{' ', at(row, column + 1).colours};
+    }
+}
+
+void Screen::putChar(char32_t ch) {
     if (column_ > kScreenColumns) newLine();
+    const bool wide = cellsOf(ch) == 2;
+    if (wide && column_ == kScreenColumns) {
+        // Half a character would not show: the last column stays blank, and the character
+        // goes on the next row.
+        releaseCell(row_, column_);
+        at(row_, column_) = Cell{' ', colours_};
+        newLine();
+    }
+    releaseCell(row_, column_);
     at(row_, column_) = Cell{ch, colours_};
     ++column_;
+    if (wide) {
+        releaseCell(row_, column_);
+        at(row_, column_) = Cell{ch, colours_, true};
+        ++column_;
+    }
 }
 
 void Screen::printText(std::string_view text, bool lineEnd) {
-    for (char ch : text) putChar(static_cast<std::uint8_t>(ch));
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            putChar(byte);
+            ++i;
+            continue;
+        }
+        const DecodedCharacter d = decodeUtf8At(text, i);
+        putChar(d.codePoint);
+        i += d.length;
+    }
     if (lineEnd) newLine();
     ++version_;
 }
@@ -71,7 +107,7 @@ void Screen::tabTo(int column) {
     ++version_;
 }
 
-std::uint8_t Screen::readCell(int row, int column) const { return cell(row, column).ch; }
+char32_t Screen::readCell(int row, int column) const { return cell(row, column).ch; }
 
 const Cell& Screen::cell(int row, int column) const {
     return cells_[(clampRow(row) - 1) * kScreenColumns + (clampColumn(column) - 1)];

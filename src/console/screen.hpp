@@ -1,7 +1,9 @@
 #pragma once
-// The 80 x 25 text screen held in memory: cells of code page 437 bytes and colour pairs,
-// the scroll window, the cursor and the current colours. Every screen of the program draws
-// here; a terminal backend only shows it.
+// The 80 x 25 text screen held in memory: cells of Unicode characters and colour pairs, the
+// scroll window, the cursor and the current colours. Every screen of the program draws here;
+// a terminal backend only shows it. Text comes in as UTF-8; a character takes the cells of
+// charset/unicode_text.hpp: a wide one its cell and the one to its right, marked as its right
+// half. Writing over either half of a wide character blanks the other.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,8 +25,9 @@ inline constexpr Colours kBright{15, 0};
 inline constexpr Colours kReverse{0, 7};
 
 struct Cell {
-    std::uint8_t ch = ' ';
+    char32_t ch = ' ';
     Colours colours = kNormal;
+    bool rightHalf = false;  // the right half of the wide character in the cell before
     bool operator==(const Cell&) const = default;
 };
 
@@ -47,8 +50,9 @@ public:
     // Moves the print position to that column of the current row.
     void tabTo(int column);
 
-    // Character code shown in a cell (rows 1-25, columns 1-80).
-    std::uint8_t readCell(int row, int column) const;
+    // The character shown in a cell (rows 1-25, columns 1-80); the right half of a wide
+    // character reads as its character.
+    char32_t readCell(int row, int column) const;
     const Cell& cell(int row, int column) const;
     int cursorRow() const { return row_; }
     int cursorColumn() const { return column_ > kScreenColumns ? kScreenColumns : column_; }
@@ -64,7 +68,9 @@ public:
     std::uint64_t version() const { return version_; }
 
 private:
-    void putChar(std::uint8_t ch);
+    void putChar(char32_t ch);
+    // The cell is about to be written: the other half of a wide character there is blanked.
+    void releaseCell(int row, int column);
     void newLine();
     void scrollWindowUp();
     Cell& at(int row, int column) { return cells_[(row - 1) * kScreenColumns + (column - 1)]; }

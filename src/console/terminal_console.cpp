@@ -14,7 +14,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "charset/cp437.hpp"
 
 namespace gleaner {
 
@@ -144,10 +143,11 @@ std::optional<Key> mapCursesKey(int code, bool isKeyCode) {
     if (code == '\n' || code == '\r') return kEnter;
     if (code == 127 || code == 8) return kBackspace;
     if (code == '\t' || code == 27) return charKey(static_cast<char>(code));
-    if (code < 32) return std::nullopt;
-    if (const auto byte = cp437FromUnicode(static_cast<char32_t>(code)))
-        return Key{*byte, 0};
-    return std::nullopt;
+    // Any other character is taken as it is; C1 controls, surrogates and what lies beyond
+    // Unicode are not characters anyone types.
+    if (code < 32 || (code >= 0x80 && code < 0xA0) || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return std::nullopt;
+    return Key{static_cast<char32_t>(code), 0};
 }
 
 TerminalConsole::TerminalConsole() {
@@ -378,8 +378,6 @@ Key TerminalConsole::waitKey() {
         }
         if (const auto key = mapCursesKey(static_cast<int>(code), result == KEY_CODE_YES))
             return *key;
-        // A typed character the PC set lacks is not stored: the bell says so.
-        if (result != KEY_CODE_YES && code > 127) beep();
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "charset/cp437.hpp"
 #include "charset/pc_characters.hpp"
+#include "charset/unicode_text.hpp"
+#include "charset/utf8.hpp"
 
 namespace gleaner {
 
@@ -50,6 +52,47 @@ std::string capability(const char* name) {
 
 bool flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
 
+// What stands for a character that must not reach a terminal as it is.
+constexpr char32_t kInvisibleStandIn = 0xFFFD;
+// The base a combining mark is drawn on where no character before it takes it.
+constexpr char32_t kMarkBase = 0x25CC;
+
+// Whether the character in the cell before a combining mark takes the mark: a character of
+// one cell that shows as itself.
+bool takesMark(const Cell& before) {
+    return !before.rightHalf && kindOf(before.ch) == CharacterKind::Plain;
+}
+
+}  // namespace
+
+void appendShownForm(std::string& out, const Cell* before, const Cell& cell, const Cell* after, bool unicode) {
+    if (!unicode) {
+        const bool heldMark = kindOf(cell.ch) == CharacterKind::Mark && before != nullptr && takesMark(*before);
+        out += cell.rightHalf || heldMark ? ' ' : asciiLookAlike(cell.ch);
+        return;
+    }
+    if (cell.rightHalf) return;  // drawn with its left half
+    switch (kindOf(cell.ch)) {
+    case CharacterKind::Control: appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(cell.ch))); return;
+    case CharacterKind::Invisible: appendUtf8(out, kInvisibleStandIn); return;
+    case CharacterKind::Mark:
+        if (before != nullptr && takesMark(*before)) {
+            out += ' ';  // the mark was drawn with the character before it
+        } else {
+            appendUtf8(out, kMarkBase);
+            appendUtf8(out, cell.ch);
+        }
+        return;
+    case CharacterKind::Wide: appendUtf8(out, cell.ch); return;
+    case CharacterKind::Plain:
+        appendUtf8(out, cell.ch);
+        if (after != nullptr && kindOf(after->ch) == CharacterKind::Mark) appendUtf8(out, after->ch);
+        return;
+    }
+}
+
+namespace {
+
 }  // namespace
 
 TerminalCodes TerminalCodes::fromTerminfo() {
@@ -85,15 +128,19 @@ void TerminalPainter::setAttributes(int attributes) {
     attributes_ = attributes;
 }
 
-void TerminalPainter::putCell(int row, int column, const Cell& cell) {
+void TerminalPainter::putCell(const Screen& screen, int row, int column) {
+    const Cell& cell = screen.cell(row + 1, column + 1);
+    const Cell* before = column > 0 ? &screen.cell(row + 1, column) : nullptr;
+    const Cell* after = column + 1 < kScreenColumns ? &screen.cell(row + 1, column + 2) : nullptr;
     setAttributes(attributesOf(cell.colours));
-    if (unicode_)
-        appendUtf8(out_, cp437ToUnicode(cell.ch));
-    else
-        out_ += cp437ToAscii(cell.ch);
+    appendShownForm(out_, before, cell, after, unicode_);
+    // A wide character moves a UTF-8 terminal's cursor over both its cells.
+    const int next = unicode_ && kindOf(cell.ch) == CharacterKind::Wide && !cell.rightHalf ? column + 2
+                     : unicode_ && cell.rightHalf                                          ? column
+                                                                                           : column + 1;
     // Past the last column the cursor position depends on the terminal.
-    cursorRow_ = column + 1 < kScreenColumns ? row : -1;
-    cursorColumn_ = column + 1;
+    cursorRow_ = next < kScreenColumns ? row : -1;
+    cursorColumn_ = next;
 }
 
 void TerminalPainter::setCursorShown(bool shown) {
@@ -123,18 +170,35 @@ std::string_view TerminalPainter::update(const Screen& screen, int rows, int col
     const bool skipCorner =
         codes_.wrapsAtLastColumn && rows == kScreenRows && columns == kScreenColumns;
 
+    const auto shownAt = [&](int r, int c) -> Cell& {
+        return shown_[static_cast<std::size_t>(r) * kScreenColumns + static_cast<std::size_t>(c)];
+    };
     for (int r = 0; r < kScreenRows; ++r) {
         for (int c = 0; c < kScreenColumns; ++c) {
             const Cell& cell = screen.cell(r + 1, c + 1);
-            Cell& was = shown_[static_cast<std::size_t>(r) * kScreenColumns + static_cast<std::size_t>(c)];
-            if (!everyCell && cell == was) continue;
+            Cell& was = shownAt(r, c);
+            // A character is drawn again when a combining mark after it changed, which it
+            // draws; the right half of a wide character is drawn with its left half.
+            const bool markAfterChanged =
+                c + 1 < kScreenColumns && !(screen.cell(r + 1, c + 2) == shownAt(r, c + 1)) &&
+                (kindOf(screen.cell(r + 1, c + 2).ch) == CharacterKind::Mark ||
+                 kindOf(shownAt(r, c + 1).ch) == CharacterKind::Mark);
+            if (!everyCell && cell == was && !markAfterChanged) continue;
             if (skipCorner && r == kScreenRows - 1 && c == kScreenColumns - 1) continue;
-            if (cursorRow_ == r && cursorColumn_ < c && c - cursorColumn_ <= kLongestBridge) {
-                while (cursorColumn_ < c) putCell(r, cursorColumn_, screen.cell(r + 1, cursorColumn_ + 1));
-            } else {
-                moveTo(r, c);
+            if (unicode_ && cell.rightHalf && !(cursorRow_ == r && cursorColumn_ == c)) {
+                was = cell;  // its left half, drawn just before, covered it
+                continue;
             }
-            putCell(r, c, cell);
+            if (cursorRow_ == r && cursorColumn_ < c && c - cursorColumn_ <= kLongestBridge) {
+                while (cursorRow_ == r && cursorColumn_ < c) {
+                    const int from = cursorColumn_;
+                    shownAt(r, from) = screen.cell(r + 1, from + 1);
+                    putCell(screen, r, from);
+                    if (cursorColumn_ <= from) break;
+                }
+            }
+            if (cursorRow_ != r || cursorColumn_ != c) moveTo(r, c);
+            putCell(screen, r, c);
             was = cell;
         }
     }

@@ -28,6 +28,13 @@ struct TerminalCodes {
     static TerminalCodes fromTerminfo();
 };
 
+// The bytes that show a cell, given the cells beside it (nullptr at a row's ends): in a UTF-8
+// terminal the character itself, a wide one once for both its cells, a combining mark with the
+// character before it (its own cell then blank, or over a dotted circle where that character
+// cannot take it), a control as its PC glyph and any other invisible character as U+FFFD; in
+// any other terminal a plain ASCII look-alike for each cell.
+void appendShownForm(std::string& out, const Cell* before, const Cell& cell, const Cell* after, bool unicode);
+
 class TerminalPainter {
 public:
     // unicode: glyphs as UTF-8, else ASCII look-alikes.
@@ -48,7 +55,7 @@ public:
 private:
     void moveTo(int row, int column);  // 0-based
     void setAttributes(int attributes);
-    void putCell(int row, int column, const Cell& cell);  // 0-based
+    void putCell(const Screen& screen, int row, int column);  // 0-based
     void setCursorShown(bool shown);
 
     TerminalCodes codes_;

@@ -41,6 +41,7 @@ enum class ErrorPlace : int {
     PafFolder = 615,      // making the folder of a new set
     PafSetUp = 620,       // the rest of the PAF set-up: deleting, creating the set
     PafFiling = 630,      // filing a person into the PAF set
+    TakeBack = 800,       // taking back a filing, from the PAF set or the GEDCOM file
 };
 
 class FileError : public std::runtime_error {

@@ -51,7 +51,11 @@ std::string RecordFile::read(std::int64_t n) const {
 }
 
 std::size_t RecordFile::readRecords(std::int64_t first, char* out, std::size_t bytes) const {
-    return hostfd::readAt(fd_.get(), out, bytes, recordOffset(first, length_), path_);
+    return readAt(out, bytes, recordOffset(first, length_));
+}
+
+std::size_t RecordFile::readAt(char* out, std::size_t bytes, std::int64_t offset) const {
+    return hostfd::readAt(fd_.get(), out, bytes, offset, path_);
 }
 
 void RecordFile::write(std::int64_t n, std::string_view data) {
@@ -60,6 +64,8 @@ void RecordFile::write(std::int64_t n, std::string_view data) {
     record.resize(length_, '\0');
     hostfd::writeAll(fd_.get(), record, offset, path_);
 }
+
+void RecordFile::cutTo(std::int64_t bytes) { hostfd::truncateTo(fd_.get(), bytes, path_); }
 
 std::int64_t RecordFile::byteLength() const { return hostfd::sizeOf(fd_.get(), path_); }
 

@@ -30,8 +30,12 @@ public:
     // Records first.. into `out` (a whole number of records long); returns the bytes read,
     // short only at the end of the file.
     std::size_t readRecords(std::int64_t first, char* out, std::size_t bytes) const;
+    // Bytes from a byte offset into `out`; returns the bytes read, short only at the end.
+    std::size_t readAt(char* out, std::size_t bytes, std::int64_t offset) const;
     // Writes record n; the data is padded with NUL or cut to recordLength.
     void write(std::int64_t n, std::string_view data);
+    // Cuts the file to a length in bytes.
+    void cutTo(std::int64_t bytes);
     // Length of the file in bytes, and the number of whole records in it.
     std::int64_t byteLength() const;
     std::int64_t records() const { return byteLength() / static_cast<std::int64_t>(length_); }

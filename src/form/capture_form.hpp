@@ -22,10 +22,13 @@ struct CaptureForm {
     FormState& form;
     const std::filesystem::path& workPath;
 
-    // Draws the empty form and the text key line, then hands over to the text window.
+    // Draws the form with the person it holds and the text key line, then hands over to the
+    // text window.
     Step drawForm();
     // Empties the person and draws the form again over the same text page.
     Step clearForm();
+    // Draws the form again with the person it holds, over the same text page.
+    Step showForm();
     // The marking loop, entered with the last key pressed.
     Step markBlock(Key lastKey);
     // The form's key loop, entered with E from the text window.
@@ -51,6 +54,15 @@ private:
     Step storeCapture(StoreKind kind = StoreKind::Marked);
     // False when a date became See Notes and its wording found no room in the notes.
     bool storeIntoField(Field field, StoreKind kind);
+    // Whether a store into the field takes the marked name or place apart into the fields it
+    // is made of, and that store; it returns the first value cut to the field's length, if any.
+    bool storesApart(Field field) const;
+    std::string storeApart(Field field);
+    // The marks at the cursor (K a word, D a date, M a name, P a place), highlighted; false
+    // (and row 12 says why) when there is none there.
+    bool startMark(Key key);
+    // A field key while a block is marked: the block is stored there, as E and Enter would.
+    Step storeMarkedBlock(Field field);
     // Keeps the wording of a date that became See Notes as a note led by the field's label.
     bool keepDateWording(Field field, std::string_view wording);
     // Removes the note that keeps a date field's wording, when there is one.
@@ -58,6 +70,8 @@ private:
     // Removes the first note that begins with `start`.
     void removeNoteStartingWith(std::string_view start);
     void showNoteLine(int k);
+    // Shows a labelled field's value in its value area.
+    void showValue(Field field);
     // Adds a piece as a new note after the notes stored so far, in the first note line from
     // there on that holds it whole; false when none does.
     bool addNote(std::string_view piece);

@@ -9,7 +9,7 @@ namespace gleaner {
 namespace {
 
 // The longest wording that goes whole into an empty note line with its label and marks.
-constexpr std::size_t kLongestNote = kNotePieceCapacity - 2;
+constexpr std::size_t kLongestNote = kNoteLineCapacity - 2;
 
 std::string_view withoutOuterBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");

@@ -12,7 +12,7 @@ Step CaptureForm::drawForm() {
     s.clearWindow();
     // Open for the whole run once the text is loaded: a work file deleted or replaced behind
     // the program changes nothing.
-    if (!work.isOpen()) work.openWorkFile(workPath);
+    if (!work.isOpen()) work.openWorkFile(workPath, window.loaded.layout);
     for (int n = SurName; n <= DBUR; ++n) {
         const auto field = static_cast<Field>(n);
         const FieldLabel& label = kFieldLabels[static_cast<std::size_t>(field - 1)];
@@ -21,6 +21,14 @@ Step CaptureForm::drawForm() {
         form.entryOf(field) = ScreenPosition{s.cursorRow(), s.cursorColumn()};
     }
     for (int k = 1; k <= kNoteLines; ++k) form.entryOf(noteLineField(k)) = ScreenPosition{6 + k, 1};
+    // The person it holds: empty after a clearing, a person taken back onto the form.
+    for (int n = SurName; n <= DBUR; ++n) {
+        if (!form.person.value(static_cast<Field>(n)).empty()) showValue(static_cast<Field>(n));
+    }
+    for (int k = 1; k <= kNoteLines; ++k) {
+        if (!form.person.note(k).display.empty()) showNoteLine(k);
+    }
+    s.setColours(kNormal);
     printKeyLine(s, kTextKeyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     if (window.keepPlace) {
@@ -35,10 +43,14 @@ Step CaptureForm::drawForm() {
 }
 
 Step CaptureForm::clearForm() {
+    form.person.clear();
+    return showForm();
+}
+
+Step CaptureForm::showForm() {
     Screen& s = console.screen();
     s.setScrollWindow(kFormFirstRow, kFormLastRow);
     s.clearWindow();
-    form.person.clear();
     window.mark.clear();
     window.keepPlace = true;
     return drawForm();

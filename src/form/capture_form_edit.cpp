@@ -2,8 +2,9 @@
 
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
+#include "form/marked_names.hpp"
 #include "normalise/date_normaliser.hpp"
-#include "charset/letter_case.hpp"
+#include "charset/unicode_text.hpp"
 #include "normalise/state_names.hpp"
 #include "text/screen_texts.hpp"
 #include "text/window_rows.hpp"
@@ -15,7 +16,8 @@ namespace {
 constexpr std::string_view kNotesFullLine =
     "  ** No room in the notes: the wording of this date is not kept (See Notes) ** ";
 static_assert(kNotesFullLine.size() == 79);
-constexpr std::string_view kNoRoomForPieceLine = " ** No room in the notes: the five note lines cannot hold it, nothing stored **";
+constexpr std::string_view kNoRoomForPieceLine =
+    " ** No room in the notes: the five note lines cannot hold it, nothing stored **";
 static_assert(kNoRoomForPieceLine.size() <= 79);
 
 }  // namespace
@@ -66,7 +68,7 @@ Step CaptureForm::editForm() {
             } else if (key == kUp) {
                 field = fieldAbove(field);
             } else if (key.isLetter('N')) {
-                field = nextNoteLine(form.person, window.mark.capture.size());
+                field = nextNoteLine(form.person, cellsOf(window.mark.capture));
             } else if (key.isLetter('S')) {
                 field = SurName;
             } else if (key.isLetter('H')) {
@@ -122,6 +124,57 @@ void CaptureForm::typeField(Field field) {
     s.moveCursor(at.row, at.column);
 }
 
+bool CaptureForm::storesApart(Field field) const {
+    const BlockKind kind = window.mark.kind;
+    if (kind == BlockKind::Name) return field >= SurName && field <= Giv3;
+    return kind == BlockKind::Place &&
+           ((field >= POB1 && field <= POB4) || (field >= POD1 && field <= POD4));
+}
+
+std::string CaptureForm::storeApart(Field field) {
+    const std::string& buffer = window.mark.capture;
+    std::string cutTo;
+    const auto put = [&](Field into, std::string value) {
+        if (cellsOf(value) > kFieldCapacity) {
+            value.resize(bytesFitting(value, kFieldCapacity));
+            if (cutTo.empty()) cutTo = value;
+        }
+        form.person.value(into) = std::move(value);
+        showValue(into);
+    };
+    if (window.mark.kind == BlockKind::Name) {
+        const NameParts name = splitName(buffer, field == SurName);
+        put(SurName, name.surname);
+        for (int i = 0; i < 3; ++i)
+            put(fieldOffset(Giv1, i), name.given[static_cast<std::size_t>(i)]);
+        if (!name.title.empty()) put(Title, name.title);
+        if (!name.marriedName.empty()) addNote("Married name: " + name.marriedName);
+    } else {
+        const Field first = field >= POD1 ? POD1 : POB1;
+        const std::array<std::string, 4> parts = splitPlace(buffer);
+        for (int i = 0; i < 4; ++i) put(fieldOffset(first, i), parts[static_cast<std::size_t>(i)]);
+    }
+    return cutTo;
+}
+
+void CaptureForm::showValue(Field field) {
+    const std::string& value = form.person.value(field);
+    Screen& s = screen();
+    const ScreenPosition at = form.entryOf(field);
+    s.moveCursor(at.row, at.column);
+    s.printText(std::string(kValueWidth, ' '));
+    if (isDateField(field)) {
+        s.moveCursor(at.row, at.column);
+        s.printText(std::string(kDateValueWidth, ' '));
+    }
+    s.moveCursor(at.row, at.column);
+    s.setColours(kBright);
+    // A date longer than its value area is shown cut at the area's end; the field keeps it all.
+    const std::string shown = field == SurName ? upperCaseOf(value) : value;
+    const std::size_t area = isDateField(field) ? kDateValueWidth : kValueWidth;
+    s.printText(std::string_view(shown).substr(0, bytesFitting(shown, area)));
+}
+
 bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     std::string& buffer = window.mark.capture;
     std::string& value = form.person.value(field);
@@ -146,19 +199,7 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
         if (isStateField(field) && !buffer.empty()) buffer = abbreviateState(buffer);
         value = buffer;
     }
-    Screen& s = screen();
-    const ScreenPosition at = form.entryOf(field);
-    s.moveCursor(at.row, at.column);
-    s.printText(std::string(kValueWidth, ' '));
-    if (isDateField(field)) {
-        s.moveCursor(at.row, at.column);
-        s.printText(std::string(kDateValueWidth, ' '));
-    }
-    s.moveCursor(at.row, at.column);
-    s.setColours(kBright);
-    // A date longer than its value area is shown cut at the area's end; the field keeps it all.
-    const std::string_view shown = std::string_view(buffer).substr(0, isDateField(field) ? kDateValueWidth : kValueWidth);
-    s.printText(field == SurName ? pcUpperCase(shown) : std::string(shown));
+    showValue(field);
     return wordingKept;
 }
 
@@ -167,14 +208,15 @@ Step CaptureForm::storeCapture(StoreKind kind) {
     std::string cutTo;  // the kept value, when a longer one was cut
     bool wordingKept = true;
     bool stored = true;
-    if (kind != StoreKind::AfterNoteDelete) {
+    if (kind == StoreKind::Marked && storesApart(field)) {
+        cutTo = storeApart(field);
+        window.mark.capture.clear();
+    } else if (kind != StoreKind::AfterNoteDelete) {
         std::string& buffer = window.mark.capture;
-        if (!isDateField(field)) {
-            const std::size_t capacity = isNoteField(field) ? kNotePieceCapacity : kFieldCapacity;
-            if (buffer.size() > capacity) {
-                buffer.resize(capacity);
-                if (!isNoteField(field)) cutTo = buffer;
-            }
+        // A note piece of any length goes on into the next note lines.
+        if (!isDateField(field) && !isNoteField(field) && cellsOf(buffer) > kFieldCapacity) {
+            buffer.resize(bytesFitting(buffer, kFieldCapacity));
+            cutTo = buffer;
         }
         if (isNoteField(field))
             stored = storeNoteLine(noteLineOf(field));

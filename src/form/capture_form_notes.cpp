@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "charset/unicode_text.hpp"
+#include "charset/utf8.hpp"
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
 #include "text/screen_texts.hpp"
@@ -61,22 +63,26 @@ std::string displayOf(std::string_view content, int k) {
         }
     }
     // A separator two characters wide for a one-byte mark can leave a blank beyond the line.
-    while (display.size() > kNoteWidth + 1 && display.back() == ' ') display.pop_back();
+    while (cellsOf(display) > kNoteWidth + 1 && display.back() == ' ') display.pop_back();
     return display;
 }
 
-// Where a note content longer than a line is cut: after the last blank among its positions
-// 60 to 78, or after position 78 when there is none there.
+// Where a note content longer than a line is cut (a byte offset): after the last blank among
+// its cells 60 to 78, or after cell 78 when there is none there.
 std::size_t cutPoint(std::string_view content) {
-    for (std::size_t i = kNoteWidth; i >= kWrapSearchStart; --i)
-        if (content[i - 1] == ' ') return i;
-    return kNoteWidth;
+    const std::size_t end = bytesFitting(content, kNoteWidth);
+    std::size_t at = end;
+    for (std::size_t back = 0; back <= kNoteWidth - kWrapSearchStart && at > 0; ++back) {
+        if (content[at - 1] == ' ') return at;
+        at = lastCharacterStart(content.substr(0, at));
+    }
+    return end;
 }
 
 }  // namespace
 
 std::string wrapNoteLine(std::string text) {
-    if (text.size() <= kNoteWidth) return text;
+    if (cellsOf(text) <= kNoteWidth) return text;
     text.resize(cutPoint(text));
     if (text.back() == ' ') text.push_back(' ');
     return text;
@@ -88,7 +94,7 @@ namespace {
 // so that the lines joined give the content again, as the writers join them.
 std::vector<std::string> cutIntoLines(std::string content) {
     std::vector<std::string> lines;
-    while (content.size() > kNoteWidth) {
+    while (cellsOf(content) > kNoteWidth) {
         const std::size_t cut = cutPoint(content);
         lines.push_back(content.substr(0, cut));
         content.erase(0, cut);
@@ -142,13 +148,13 @@ bool CaptureForm::storeNoteLine(int k) {
     buffer.clear();
     const std::size_t stored = line.content.size();
 
-    if (line.content.size() > kNoteWidth) {
+    if (cellsOf(line.content) > kNoteWidth) {
         // The blanks that end the piece go first; what is still too long for the line goes on
         // into the next note lines, and the lines after them move down.
         const std::size_t end = line.content.find_last_not_of(' ', line.content.size() - 2);
         line.content.erase(end + 1, line.content.size() - 2 - end);
     }
-    if (line.content.size() > kNoteWidth) {
+    if (cellsOf(line.content) > kNoteWidth) {
         std::vector<std::string> pieces = cutIntoLines(std::move(line.content));
         std::vector<NoteLine> later;
         for (int j = k + 1; j <= kNoteLines; ++j)
@@ -171,7 +177,7 @@ bool CaptureForm::storeNoteLine(int k) {
     }
     line.display = line.content.size() < stored ? displayOf(line.content, k) : wrapNoteLine(std::move(line.display));
     showNoteLine(k);
-    if (k <= 4 && line.content.size() > kFullNoteLine && line.content.back() == ' ')
+    if (k <= 4 && cellsOf(line.content) > kFullNoteLine && line.content.back() == ' ')
         line.content.pop_back();
     return true;
 }
@@ -183,7 +189,8 @@ void CaptureForm::showNoteLine(int k) {
     s.setColours(kBright);
     // The rest of the row is blanked too, so no echo of typed text stays beside the line.
     std::string row = shown(form.person.note(k).display + " ");
-    row.resize(std::max(row.size(), kNoteWidth), ' ');
+    const std::size_t cells = cellsOf(row);
+    if (cells < kNoteWidth) row.append(kNoteWidth - cells, ' ');
     s.printText(row);
     s.setColours(kNormal);
 }
@@ -196,7 +203,7 @@ bool CaptureForm::addNote(std::string_view piece) {
     for (; k <= kNoteLines; ++k) {
         NoteLine line = form.person.note(k);
         appendNewNote(line, k, piece);
-        if (line.content.size() > kNoteWidth || line.display.size() > kNoteWidth) continue;
+        if (cellsOf(line.content) > kNoteWidth || cellsOf(line.display) > kNoteWidth) continue;
         form.person.note(k) = std::move(line);
         showNoteLine(k);
         return true;
@@ -235,7 +242,7 @@ void CaptureForm::deleteNoteLine(int k) {
 }
 
 void CaptureForm::typeNoteText(int k) {
-    const std::size_t length = form.person.note(k).content.size();
+    const std::size_t length = cellsOf(form.person.note(k).content);
     Screen& s = screen();
     const int starColumn = std::min(1 + static_cast<int>(length), 80);
     s.moveCursor(6 + k, starColumn);

@@ -21,5 +21,10 @@ Field nextNoteLine(const Person& person, std::size_t pieceLength);
 // its field (G Giv1, I Title, X SEX, B DOB, C DCHR, D DOD, U DBUR); a digit k goes to part k
 // of the current field's group: the given names, the birth place, the death place, the notes.
 std::optional<Field> quickField(Field field, Key key);
+// The field a key stores a marked block into (S SurName, G Giv1, I Title, X SEX, B DOB, C
+// DCHR, D DOD, U DBUR); `part`, a digit pressed first (0 for none), picks the part of G, B
+// and D (2 G is Giv2, 3 B is POB3); a marked place goes with B or D to the birth or death
+// place. N is the caller's: it depends on the notes.
+std::optional<Field> markedBlockField(Key key, int part, bool placeBlock);
 
 }  // namespace gleaner

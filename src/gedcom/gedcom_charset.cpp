@@ -117,14 +117,14 @@ AppendCharset appendCharsetOf(const std::filesystem::path& file) {
     return {GedcomCharset::Pc, false};
 }
 
-std::string encodeGedcomText(std::string_view pc, GedcomCharset charset) {
+std::string encodeGedcomText(std::string_view utf8, GedcomCharset charset) {
     switch (charset) {
-    case GedcomCharset::Utf8: return utf8OfPc(pc);
-    case GedcomCharset::Ansi: return windows1252OfPc(pc);
-    case GedcomCharset::Ascii: return asciiOfPc(pc);
-    case GedcomCharset::Pc: break;
+    case GedcomCharset::Utf8: break;
+    case GedcomCharset::Ansi: return windows1252OfUtf8(utf8);
+    case GedcomCharset::Ascii: return asciiOfUtf8(utf8);
+    case GedcomCharset::Pc: return pcOfUtf8(utf8);
     }
-    return std::string(pc);
+    return std::string(utf8);
 }
 
 std::string_view gedcomCharsetName(GedcomCharset charset) {

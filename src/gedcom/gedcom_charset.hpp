@@ -1,7 +1,7 @@
 #pragma once
-// The character set of a GEDCOM file. The program holds text in the PC set; a new file
-// declares UTF-8, and records appended to an existing file are written in the set it already
-// holds, so that no file mixes two sets.
+// The character set of a GEDCOM file. The program holds text as UTF-8; a new file declares
+// UTF-8, and records appended to an existing file are written in the set it already holds, so
+// that no file mixes two sets.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,8 +33,9 @@ inline constexpr std::string_view kNotGedcom = "not a GEDCOM file: it does not b
 // Throws FileError: kNotGedcom for a file that is not GEDCOM, and for a UTF-16 one.
 AppendCharset appendCharsetOf(const std::filesystem::path& file);
 
-// PC text as the set writes it; a character the set lacks becomes `?`.
-std::string encodeGedcomText(std::string_view pc, GedcomCharset charset);
+// UTF-8 text as the set writes it; a character the set lacks becomes `?` (in the PC set its
+// near PC character, as in the PAF files).
+std::string encodeGedcomText(std::string_view utf8, GedcomCharset charset);
 
 // The set's name for a message, e.g. "ANSI (Windows-1252)".
 std::string_view gedcomCharsetName(GedcomCharset charset);

@@ -15,8 +15,9 @@ namespace gleaner {
 namespace {
 
 // Writes the bytes at the end of the existing file in one go and syncs them. A failed write
-// or sync cuts the file back, so no part of the bytes is left behind.
-void appendWhole(const NamedPath& file, std::string_view bytes) {
+// or sync cuts the file back, so no part of the bytes is left behind. Returns the file's
+// length before.
+std::int64_t appendWhole(const NamedPath& file, std::string_view bytes) {
     const UniqueFd fd = hostfd::openFile(file, O_WRONLY | O_APPEND);
     std::int64_t before = -1;
     try {
@@ -28,6 +29,7 @@ void appendWhole(const NamedPath& file, std::string_view bytes) {
         throw;
     }
     // The bytes are on the disk: a failing close cannot take them back.
+    return before;
 }
 
 }  // namespace
@@ -45,9 +47,23 @@ UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader
     return made;
 }
 
-void writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
-                           GedcomCharset charset) {
-    appendWhole(file, encodeGedcomText(buildGedcomIndividual(person, number), charset));
+GedcomFilingUndo writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
+                                       GedcomCharset charset) {
+    GedcomFilingUndo undo{0, encodeGedcomText(buildGedcomIndividual(person, number), charset)};
+    undo.lengthBefore = appendWhole(file, undo.appended);
+    return undo;
+}
+
+bool takeBackGedcomFiling(const NamedPath& file, const GedcomFilingUndo& undo) {
+    const UniqueFd fd = hostfd::openFile(file, O_RDWR);
+    const auto appended = static_cast<std::int64_t>(undo.appended.size());
+    if (hostfd::sizeOf(fd.get(), file) != undo.lengthBefore + appended) return false;
+    std::string tail(undo.appended.size(), '\0');
+    tail.resize(hostfd::readAt(fd.get(), tail.data(), tail.size(), undo.lengthBefore, file));
+    if (tail != undo.appended) return false;
+    hostfd::truncateTo(fd.get(), undo.lengthBefore, file);
+    hostfd::syncFile(fd.get(), file);
+    return true;
 }
 
 void writeGedcomTrailer(const std::filesystem::path& file) { appendWhole(file, gedcom::kTrailer); }

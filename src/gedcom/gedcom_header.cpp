@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "charset/pc_characters.hpp"
 #include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_format.hpp"
 #include "gedcom/gedcom_line.hpp"
@@ -18,7 +17,7 @@ std::string buildGedcomHeader(const GedcomHeader& header) {
     appendGedcomLine(out, gedcom::kFile, header.fileName);
     appendGedcomLine(out, gedcom::kDate, header.date);
     out += kUtf8Declaration;
-    return utf8OfPc(out);
+    return out;
 }
 
 std::string gedcomDate(int year, int month, int day) {

@@ -3,7 +3,7 @@
 #include "gedcom/gedcom_format.hpp"
 #include "gedcom/gedcom_line.hpp"
 #include "gedcom/gedcom_notes.hpp"
-#include "charset/letter_case.hpp"
+#include "charset/unicode_text.hpp"
 #include "normalise/numbers.hpp"
 #include "paf/note_text.hpp"
 
@@ -50,7 +50,7 @@ void appendNotes(std::string& out, const Person& person) {
 
 std::string gedcomNameText(const Person& person) {
     return person.value(Giv1) + ' ' + person.value(Giv2) + ' ' + person.value(Giv3) + '/' +
-           pcUpperCase(person.value(SurName)) + '/';
+           upperCaseOf(person.value(SurName)) + '/';
 }
 
 std::string gedcomPlaceText(std::string_view part1, std::string_view part2, std::string_view part3,

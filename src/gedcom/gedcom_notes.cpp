@@ -41,7 +41,10 @@ std::vector<GedcomNoteLine> gedcomNoteLines(const NoteChunks& chunks) {
             }
             continue;
         }
-        if (!open || lines.back().text.size() == kMaxNoteLineText) lines.push_back({false, {}});
+        // A full line goes on in the next one, never inside a character's UTF-8 bytes.
+        const bool continuesCharacter = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (!open || (lines.back().text.size() >= kMaxNoteLineText && !continuesCharacter))
+            lines.push_back({false, {}});
         open = true;
         lines.back().text += c;
     }

@@ -1,8 +1,11 @@
 #pragma once
-// The base of the decoders into the PC set: a character the PC set lacks becomes a near PC
-// character or `?`, and is counted.
+// The base of the decoders: into the PC set a character the PC set lacks becomes a near PC
+// character or `?`, and is counted; into code points every character is kept.
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "files/text_decoder.hpp"
 
@@ -18,10 +21,20 @@ struct alignas(4) QuickForm {
 
 const std::array<QuickForm, 0x800>& formsBelow0800();
 
+// Thrown by the load when a piece decoded into the PC set held a character the PC set lacks
+// (or a malformed sequence): the text needs the work file's Unicode layout.
+struct NeedsUnicode : std::runtime_error {
+    NeedsUnicode() : std::runtime_error("the text needs Unicode") {}
+};
+
 class CountingDecoder : public TextDecoder {
 public:
     // Characters that had no PC form.
     std::uint64_t replaced() const { return replaced_; }
+    // The code points of `bytes`, appended to `out` (a byte-order mark left out, a malformed
+    // sequence as U+FFFD); a sequence cut off by the end of `bytes` waits for the next call,
+    // unless `last` says none follows. A strict UTF-8 decoder throws NotUtf8 instead.
+    virtual void decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) = 0;
 
 protected:
     // Writes the PC form of the character (if it has one that is stored) and moves `out` on.

@@ -133,6 +133,7 @@ void DecodingReader::decodeBlock(std::unique_lock<std::mutex>& lock, const Fille
         for (;;) {
             lock.unlock();
             const std::size_t size = decoder_->decode({}, true, dataOf(spare_));
+            if (decoder_->replaced() > 0) throw NeedsUnicode();
             lock.lock();
             if (size == 0) break;
             handOn(decoded_, {std::exchange(spare_, raw), size, read.bytesRead, 0, nullptr});
@@ -152,6 +153,7 @@ void DecodingReader::decodeBlock(std::unique_lock<std::mutex>& lock, const Fille
         char* const out = dataOf(spare_);
         std::memcpy(out, bytes, ascii);
         size = ascii + decoder_->decode(std::string_view(bytes + ascii, read.size - ascii), false, out + ascii);
+        if (decoder_->replaced() > 0) throw NeedsUnicode();
     }
     lock.lock();
     if (ascii < read.size) raw = std::exchange(spare_, raw);

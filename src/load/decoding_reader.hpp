@@ -3,8 +3,9 @@
 // that the decoder would keep as it is, decoded into the PC set by a thread of its own while
 // the loading thread reads on and cuts the blocks before into records. A UTF-8 text then
 // costs the load little more than an ASCII one, and an ASCII text is read, looked at and cut
-// where it was read, as fast as before. A failure (a FileError, or NotUtf8 from a decoder that
-// was to find out) comes out of next().
+// where it was read, as fast as before. A failure (a FileError, NotUtf8 from a decoder that
+// was to find out, or NeedsUnicode for a block with a character the PC set lacks) comes out of
+// next().
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>

@@ -5,6 +5,8 @@
 #include <iconv.h>
 #include <stdexcept>
 
+#include "charset/utf8.hpp"
+
 namespace gleaner {
 
 IconvDecoder::IconvDecoder(const std::string& name)
@@ -45,6 +47,31 @@ std::size_t IconvDecoder::decode(std::string_view bytes, bool last, char* const 
     }
     pending_.erase(0, pending_.size() - inLeft);
     return static_cast<std::size_t>(to - out);
+}
+
+void IconvDecoder::decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) {
+    pending_.append(bytes);
+    char* in = pending_.data();
+    std::size_t inLeft = pending_.size();
+    char units[16384];
+    while (inLeft > 0) {
+        char* unit = units;
+        std::size_t unitRoom = sizeof units;
+        const std::size_t done = ::iconv(static_cast<iconv_t>(handle_), &in, &inLeft, &unit, &unitRoom);
+        const int error = done == static_cast<std::size_t>(-1) ? errno : 0;
+        for (const char* u = units; u < unit; u += 4) {
+            const auto* b = reinterpret_cast<const unsigned char*>(u);
+            const auto c = static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<char32_t>(b[3]) << 24);
+            if (c != 0xFEFF) out += c;
+        }
+        if (error == E2BIG || error == 0) continue;
+        if (error == EINVAL && !last) break;  // cut off: the rest comes with the next piece
+        out += kReplacementCharacter;
+        const std::size_t skip = std::min(unit_, inLeft);
+        in += skip;
+        inLeft -= skip;
+    }
+    pending_.erase(0, pending_.size() - inLeft);
 }
 
 }  // namespace gleaner

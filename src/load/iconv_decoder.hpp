@@ -1,5 +1,5 @@
 #pragma once
-// Decoding any encoding the host's iconv knows into the PC set.
+// Decoding any encoding the host's iconv knows into the PC set, or into code points.
 #include <string>
 #include <string_view>
 
@@ -15,6 +15,7 @@ public:
     IconvDecoder(const IconvDecoder&) = delete;
     IconvDecoder& operator=(const IconvDecoder&) = delete;
     std::size_t decode(std::string_view bytes, bool last, char* out) override;
+    void decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) override;
 
 private:
     void* handle_;

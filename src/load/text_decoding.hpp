@@ -1,8 +1,8 @@
 #pragma once
-// Decoding a text file into the PC set as it is read. The encoding is the one named, or else
-// found from the text: a byte-order mark (UTF-8, UTF-16 LE or BE); else UTF-8 when the text is
-// valid UTF-8 (a pure ASCII text reads the same either way); else the PC set, byte for byte.
-// A character the PC set lacks becomes a near PC character or `?`, and is counted.
+// Decoding a text file as it is read, into the PC set or into code points. The encoding is the
+// one named, or else found from the text: a byte-order mark (UTF-8, UTF-16 LE or BE); else
+// UTF-8 when the text is valid UTF-8 (a pure ASCII text reads the same either way); else the
+// PC set, byte for byte.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -10,6 +10,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "charset/utf8.hpp"
+
 namespace gleaner {
 
 namespace {
@@ -149,6 +151,45 @@ std::size_t Utf8Decoder::decode(std::string_view bytes, bool last, char* const o
     }
     countReplaced(replaced);
     return static_cast<std::size_t>(to - out);
+}
+
+void Utf8Decoder::decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) {
+    std::string joined;
+    if (!pending_.empty()) {
+        joined = std::exchange(pending_, {});
+        joined.append(bytes);
+        bytes = joined;
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    out.reserve(out.size() + bytes.size());
+    while (p < end) {
+        if (*p < 0x80) {
+            out += static_cast<char32_t>(*p++);
+            continue;
+        }
+        // A two-byte letter (Latin, Greek, Cyrillic, Hebrew, Arabic), the short way.
+        if (end - p >= 2 && p[0] >= 0xC2 && p[0] <= 0xDF && (p[1] & 0xC0) == 0x80) {
+            out += static_cast<char32_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F));
+            p += 2;
+            continue;
+        }
+        const auto available = static_cast<std::size_t>(end - p);
+        const int length = sequenceLength(*p);
+        if (length > 0 && static_cast<std::size_t>(length) > available && !last && couldContinue(p, available)) {
+            pending_.assign(reinterpret_cast<const char*>(p), available);
+            return;
+        }
+        const long c = length > 0 && static_cast<std::size_t>(length) <= available ? decodeSequence(p, length) : -1;
+        if (c < 0) {
+            if (strict_) throw NotUtf8();
+            out += kReplacementCharacter;
+            ++p;
+            continue;
+        }
+        if (c != 0xFEFF) out += static_cast<char32_t>(c);
+        p += length;
+    }
 }
 
 }  // namespace gleaner

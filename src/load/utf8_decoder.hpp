@@ -1,5 +1,6 @@
 #pragma once
-// Decoding UTF-8 into the PC set, sixty-four bytes a step where they are ASCII.
+// Decoding UTF-8 into the PC set, sixty-four bytes a step where they are ASCII, or into code
+// points.
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ public:
     explicit Utf8Decoder(bool strict) : strict_(strict) {}
     std::size_t decode(std::string_view bytes, bool last, char* out) override;
     bool keepsAscii() const override { return pending_.empty(); }
+    void decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) override;
 
 private:
     void malformed(char*& out);

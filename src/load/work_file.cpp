@@ -14,6 +14,9 @@
 #include "load/record_ring.hpp"
 #include "load/record_scanner.hpp"
 #include "load/text_decoding.hpp"
+#include "load/unicode_records.hpp"
+#include "charset/pc_characters.hpp"
+#include "charset/utf8.hpp"
 #include "load/utf8_decoder.hpp"
 
 namespace gleaner {
@@ -63,7 +66,78 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
         std::filesystem::remove(workFile, ignored);
         throw;
     }
-    loaded.replaced = decoder ? decoder->replaced() : 0;
+    loaded.layout = WorkLayout::Pc;
+}
+
+// The text decoded into code points on this thread, cut into lines and written in the
+// Unicode layout. A line ends as in the PC layout: at CR LF, LF or CR; a character 26 ends
+// the text.
+void copyUnicodeText(const std::filesystem::path& input, const std::filesystem::path& workFile,
+                     CountingDecoder& decoder, LoadedText& loaded, const LoadProgressSink& progress) {
+    UniqueFd in = hostfd::openFile(input, O_RDONLY);
+    const auto total = static_cast<std::uint64_t>(hostfd::sizeOf(in.get(), input));
+    TextWriter out(workFile);
+    try {
+        loaded.continuing.clear();
+        UnicodeRecords records(out, loaded.continuing);
+        records.addLine(utf32Of(kTopMarker));
+        std::vector<char> bytes(DecodingReader::kReadSize);
+        std::u32string decoded;
+        std::u32string line;  // the line not yet ended
+        bool afterCr = false;
+        bool ended = false;
+        std::uint64_t done = 0;
+        while (!ended) {
+            const std::size_t got = hostfd::readSome(in.get(), bytes.data(), bytes.size(), input);
+            done += got;
+            if (progress) progress(done, total);
+            decoded.clear();
+            decoder.decodeCodePoints(std::string_view(bytes.data(), got), got == 0, decoded);
+            const std::u32string_view text = decoded;
+            std::size_t start = 0;  // of the line not yet ended, in this piece
+            if (afterCr && !text.empty()) {
+                if (text.front() == U'\n') start = 1;
+                afterCr = false;
+            }
+            for (std::size_t i = start; i < text.size(); ++i) {
+                const char32_t c = text[i];
+                if (c > U'\r' && c != 26) continue;
+                if (c == 26) {
+                    ended = true;
+                    break;
+                }
+                if (c != U'\r' && c != U'\n') continue;
+                const std::u32string_view piece = text.substr(start, i - start);
+                if (line.empty()) {
+                    records.addLine(piece);
+                } else {
+                    records.addLine(line.append(piece));
+                    line.clear();
+                }
+                start = i + 1;
+                if (c == U'\r') {
+                    if (start == text.size())
+                        afterCr = true;
+                    else if (text[start] == U'\n')
+                        i = start++;
+                }
+            }
+            const std::size_t end = ended ? text.find(U'\x1A', start) : text.size();
+            line.append(text.substr(start, end - start));
+            if (got == 0) break;
+        }
+        // What is left of a line that no line end closed is its last record.
+        if (!line.empty()) records.addLine(line);
+        records.addLine(utf32Of(kEndMarker));
+        records.flush();
+        in.close(input);
+        out.close();
+    } catch (const FileError&) {
+        std::error_code ignored;
+        std::filesystem::remove(workFile, ignored);
+        throw;
+    }
+    loaded.layout = WorkLayout::Unicode;
 }
 
 }  // namespace
@@ -73,7 +147,13 @@ LoadedText loadWorkFile(const std::filesystem::path& input, const std::filesyste
     std::unique_ptr<CountingDecoder> decoder = decoderFor(encoding, input);
     LoadedText loaded;
     try {
-        copyText(input, workFile, decoder.get(), loaded, progress);
+        try {
+            copyText(input, workFile, decoder.get(), loaded, progress);
+        } catch (const NeedsUnicode&) {
+            // A character the PC set lacks: the whole text again, into the Unicode layout.
+            decoder = decoderFor(encoding, input);
+            copyUnicodeText(input, workFile, *decoder, loaded, progress);
+        }
     } catch (const NotUtf8&) {
         // Not UTF-8 after all: a text in the PC set, taken byte for byte.
         copyText(input, workFile, nullptr, loaded, progress);
@@ -81,19 +161,51 @@ LoadedText loadWorkFile(const std::filesystem::path& input, const std::filesyste
     return loaded;
 }
 
-void WorkFile::openWorkFile(const std::filesystem::path& workFile) {
+void WorkFile::openWorkFile(const std::filesystem::path& workFile, WorkLayout layout) {
     file_.close();
-    file_ = RecordFile(workFile, kWorkRecordLength, RecordFile::Mode::ReadOnly);
+    layout_ = layout;
+    file_ = RecordFile(workFile, recordBytes(layout), RecordFile::Mode::ReadOnly);
     records_ = file_.records();
     atEnd_ = false;
 }
 
-std::string WorkFile::fetchRecords(std::int64_t first, std::size_t count) {
+std::size_t WorkFile::readCells(std::int64_t first, char32_t* out, std::size_t records) const {
+    const std::size_t bytes = recordBytes(layout_);
+    std::vector<char> raw(records * bytes);
+    const std::size_t got = file_.readRecords(first, raw.data(), raw.size()) / bytes;
+    const auto* b = reinterpret_cast<const unsigned char*>(raw.data());
+    const std::size_t cells = got * kWorkRecordLength;
+    if (layout_ == WorkLayout::Pc) {
+        for (std::size_t i = 0; i < cells; ++i) out[i] = unicodeOfPcByte(b[i]);
+    } else {
+        for (std::size_t i = 0; i < cells; ++i, b += 4)
+            out[i] = static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<char32_t>(b[3]) << 24);
+    }
+    return got;
+}
+
+std::vector<std::string> WorkFile::fetchRecords(std::int64_t first, std::size_t count) {
     if (count == 0) return {};
     atEnd_ = first - 1 + static_cast<std::int64_t>(count) > workFileRecords();
-    std::string records(count * kWorkRecordLength, '\0');
-    if (first <= workFileRecords()) file_.readRecords(first, records.data(), records.size());  // short: NULs stay
-    return records;
+    // Past the last record NUL cells stay.
+    std::u32string cells(count * kWorkRecordLength, U'\0');
+    if (first <= workFileRecords()) readCells(first, cells.data(), count);
+    std::vector<std::string> texts(count);
+    for (std::size_t r = 0; r < count; ++r) {
+        std::string& text = texts[r];
+        text.reserve(kWorkRecordLength);
+        for (std::size_t i = 0; i < kWorkRecordLength; ++i) {
+            const char32_t c = cells[r * kWorkRecordLength + i];
+            if (c != kRightHalfCell) appendUtf8(text, c);
+        }
+    }
+    return texts;
+}
+
+char32_t WorkFile::cellAt(std::int64_t record, int column) const {
+    char32_t cells[kWorkRecordLength];
+    if (readCells(record, cells, 1) == 0) return 0;
+    return cells[static_cast<std::size_t>(column - 1)];
 }
 
 }  // namespace gleaner

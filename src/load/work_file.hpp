@@ -1,6 +1,7 @@
 #pragma once
-// The work file TXTIN: the loaded text as 78-byte records between a top marker and an end
-// marker. Only the lines on screen are ever in memory.
+// The work file TXTIN: the loaded text as records of 78 cells between a top marker and an end
+// marker, in one of the layouts of work_file_format.hpp. Only the lines on screen are ever in
+// memory.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -19,8 +20,8 @@ using LoadProgressSink = std::function<void(std::uint64_t done, std::uint64_t to
 
 // What loading found out about the text, kept in memory for the run.
 struct LoadedText {
-    // Characters of the text that have no PC form (shown as near letters or `?`).
-    std::uint64_t replaced = 0;
+    // Pc when the PC set holds every character of the text.
+    WorkLayout layout = WorkLayout::Pc;
     // The numbers of the records that go on with the line of the record before them (where a
     // line longer than one record was split), in increasing order.
     std::vector<std::int64_t> continuing;
@@ -30,33 +31,39 @@ struct LoadedText {
     }
 };
 
-// Builds the work file from the input text, decoded into the PC set (see text_decoding.hpp;
-// `encoding` names it, or is empty), telling `progress` (when given) after each block read.
-// Lines of any length are kept: every 78 characters go into a
-// record of their own. Leaves no file open; on a failure the work file is removed before the
-// error goes on.
+// Builds the work file from the input text (see text_decoding.hpp; `encoding` names its set,
+// or is empty), telling `progress` (when given) after each block read. The text goes into the
+// PC layout while every character has a PC form; at the first that has none the whole text
+// goes into the Unicode layout. Lines of any length are kept: every 78 cells go into a record
+// of their own. Leaves no file open; on a failure the work file is removed before the error
+// goes on.
 LoadedText loadWorkFile(const std::filesystem::path& input, const std::filesystem::path& workFile,
                         std::string_view encoding = {}, const LoadProgressSink& progress = {});
 
 class WorkFile {
 public:
     // Closes the work file if it is open, then opens it for reading; the end flag is clear.
-    void openWorkFile(const std::filesystem::path& workFile);
+    void openWorkFile(const std::filesystem::path& workFile, WorkLayout layout);
+    WorkLayout layout() const { return layout_; }
     // Number of records, measured when the file was opened: nothing writes it while it is open.
     std::int64_t workFileRecords() const { return records_; }
-    // Records first to first + count - 1 (first >= 1), one after the other, in one read;
-    // NUL bytes past the last record, and the end flag is set when the last is past it.
-    std::string fetchRecords(std::int64_t first, std::size_t count);
+    // Records first to first + count - 1 (first >= 1), in one read, each as UTF-8 (the right
+    // halves of wide characters left out); 78 NULs for each past the last record, and the end
+    // flag is set when the last is past it.
+    std::vector<std::string> fetchRecords(std::int64_t first, std::size_t count);
     bool atEnd() const { return atEnd_; }
-    // Records first.. into `out`, whole records only; returns how many were read.
-    std::size_t readRecords(std::int64_t first, char* out, std::size_t records) const {
-        return file_.readRecords(first, out, records * kWorkRecordLength) / kWorkRecordLength;
-    }
+    // The cells of records first.. into `out` (78 a record, a PC byte as its character, the
+    // right half of a wide character as kRightHalfCell), whole records only; returns how many
+    // were read.
+    std::size_t readCells(std::int64_t first, char32_t* out, std::size_t records) const;
+    // The cell of a record (column 1-78); 0 past the last record.
+    char32_t cellAt(std::int64_t record, int column) const;
     bool isOpen() const { return file_.isOpen(); }
     void close() { file_.close(); }
 
 private:
     RecordFile file_;
+    WorkLayout layout_ = WorkLayout::Pc;
     std::int64_t records_ = 0;
     bool atEnd_ = false;
 };

@@ -52,14 +52,19 @@ private:
     std::size_t pos_ = 0;
 };
 
-const PafFileKind* kindNamed(std::string_view name) {
+}  // namespace
+
+bool takesBack(const Journal& journal) {
+    return std::any_of(journal.begin(), journal.end(),
+                       [](const JournalFile& file) { return file.newSize >= 0 && file.newSize < file.size; });
+}
+
+const PafFileKind* pafFileKindNamed(std::string_view name) {
     for (const PafFileKind& kind : kPafFileKinds) {
         if (kind.name == name) return &kind;
     }
     return nullptr;
 }
-
-}  // namespace
 
 std::uint64_t journalChecksum(std::string_view bytes) {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
@@ -119,7 +124,7 @@ std::optional<Journal> parseJournal(std::string_view bytes) {
         std::uint64_t length = 0;
         std::uint64_t size = 0;
         std::uint64_t regions = 0;
-        if (!in.number(length, 1) || !in.text(file.name, length) || kindNamed(file.name) == nullptr ||
+        if (!in.number(length, 1) || !in.text(file.name, length) || pafFileKindNamed(file.name) == nullptr ||
             !in.number(size, 8) || size > static_cast<std::uint64_t>(INT64_MAX)) {
             return std::nullopt;
         }
@@ -209,7 +214,10 @@ bool commitFound(const JournalFile& file, std::string_view bytes) {
 
 bool journalFits(const JournalFile& file, std::string_view bytes) {
     const auto size = static_cast<std::int64_t>(bytes.size());
-    if (file.newSize < 0 || size < file.size || size > file.newSize) return false;
+    // A take-back's journal cuts files back: its sizes after lie below those before.
+    if (file.newSize < 0 || size < std::min(file.size, file.newSize) || size > std::max(file.size, file.newSize)) {
+        return false;
+    }
     auto at = [&](std::int64_t offset, std::int64_t length) {
         return bytes.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
     };
@@ -236,7 +244,7 @@ namespace {
 
 // The bytes of the data file a journal entry names, as far as the filing can have written.
 std::string bytesOf(const PafFiles& files, const JournalFile& entry) {
-    const NamedPath& path = files.of(*kindNamed(entry.name));
+    const NamedPath& path = files.of(*pafFileKindNamed(entry.name));
     const UniqueFd fd = hostfd::openFile(path, O_RDONLY);
     const std::int64_t size = hostfd::sizeOf(fd.get(), path);
     // One byte past the size after the filing is enough to see a file larger than that.
@@ -282,14 +290,14 @@ PlayBack playBackJournal(const PafFiles& files) {
         return {PlayBack::Outcome::Completed, {}};
     }
     for (const JournalFile& entry : *journal) {
-        const NamedPath& path = files.of(*kindNamed(entry.name));
+        const NamedPath& path = files.of(*pafFileKindNamed(entry.name));
         const UniqueFd fd = hostfd::openFile(path, O_RDWR);
         for (const JournalRegion& region : entry.regions) hostfd::writeAll(fd.get(), region.bytes, region.offset, path);
         hostfd::truncateTo(fd.get(), entry.size, path);
         hostfd::syncFile(fd.get(), path);
     }
     removeJournal(files);
-    return {PlayBack::Outcome::Undone, {}};
+    return {takesBack(*journal) ? PlayBack::Outcome::TakeBackUndone : PlayBack::Outcome::Undone, {}};
 }
 
 std::string restoredBytes(std::string bytes, const JournalFile& file) {

@@ -31,7 +31,8 @@
 //   J2. Each stage of a filing is on the disk before the next begins; the commit write (the
 //       INDIV2.DAT header that counts the person) is the last write.
 //   J3. The journal is removed only once the commit write is on the disk, or once a playback
-//       has put every file back on the disk.
+//       has put every file back on the disk. After a filing the removal itself is not synced:
+//       a journal that comes back after a power cut finds its commit write (J5).
 //   J4. A journal is played back only onto a set in a state that its own filing, cut short,
 //       can have left: every file it names between its sizes before and after, every range
 //       the filing writes holding its bytes before or after (a range past the old end may
@@ -42,6 +43,9 @@
 //       it is only removed, so a person reported filed is never taken back.
 //   J6. A playback cut short leaves the journal and a set that J4 still accepts; playing it
 //       again gives the same result.
+// A take-back of a filing writes a journal of this layout too: its writes put back what the
+// filing overwrote, its sizes after are the smaller sizes before the filing (its regions hold
+// the records it cuts away), and its commit write is the INDIV2.DAT header with the old count.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -81,6 +85,13 @@ struct JournalFile {
 
 using Journal = std::vector<JournalFile>;
 
+// Whether the journal is one of a take-back (paf_take_back.hpp): it cuts a file shorter,
+// which a filing never does.
+bool takesBack(const Journal& journal);
+
+// The kind of the data file a journal names; nullptr for a name that is none of the set's.
+const PafFileKind* pafFileKindNamed(std::string_view name);
+
 // The checksum of the journal and of its writes (FNV-1a, 64 bits).
 std::uint64_t journalChecksum(std::string_view bytes);
 
@@ -108,6 +119,7 @@ struct PlayBack {
     enum class Outcome {
         NoJournal,
         Undone,     // a filing cut short was undone
+        TakeBackUndone,  // a take-back cut short was undone: the filing is there again
         Completed,  // the journal of a completed filing was removed
         PutAside,   // the journal does not belong to the set as it is: it was renamed, keptAs
     } outcome = Outcome::NoJournal;

@@ -67,11 +67,8 @@ public:
     OpenFiles(const PafFiles& files, const FilingPlan& plan) {
         // Every file is opened before the first write, so a file that cannot be opened stops
         // the filing with nothing written.
-        for (const PafWrite& write : plan.writes()) {
-            if (find(write.file) != nullptr) continue;
-            kinds_.push_back(write.file);
-            open_.emplace_back(files.of(write.file), write.file.recordLength, RecordFile::Mode::OpenOrCreate);
-        }
+        for (const PafWrite& write : plan.writes()) add(files, write.file);
+        for (const PafCut& cut : plan.cuts) add(files, cut.file);
     }
     RecordFile* find(const PafFileKind& kind) {
         for (std::size_t i = 0; i < kinds_.size(); ++i) {
@@ -83,9 +80,19 @@ public:
     const std::vector<PafFileKind>& kinds() const { return kinds_; }
 
 private:
+    void add(const PafFiles& files, const PafFileKind& kind) {
+        if (find(kind) != nullptr) return;
+        kinds_.push_back(kind);
+        open_.emplace_back(files.of(kind), kind.recordLength, RecordFile::Mode::OpenOrCreate);
+    }
+
     std::vector<PafFileKind> kinds_;
     std::vector<RecordFile> open_;
 };
+
+void noteWritten(std::vector<std::string_view>& written, const PafFileKind& file) {
+    if (std::find(written.begin(), written.end(), file.name) == written.end()) written.push_back(file.name);
+}
 
 Journal journalOf(OpenFiles& open, const FilingPlan& plan) {
     Journal journal;
@@ -115,6 +122,13 @@ Journal journalOf(OpenFiles& open, const FilingPlan& plan) {
             bytes.resize(static_cast<std::size_t>(std::min(length, entry.size - offset)));
             entry.regions.push_back({offset, std::move(bytes)});
         }
+        for (const PafCut& cut : plan.cuts) {
+            if (cut.file.name != kind.name || cut.size >= entry.size) continue;
+            std::string tail(static_cast<std::size_t>(entry.size - cut.size), '\0');
+            file.readAt(tail.data(), tail.size(), cut.size);
+            entry.regions.push_back({cut.size, std::move(tail)});
+            entry.newSize = cut.size;  // the cut comes after the writes
+        }
         journal.push_back(std::move(entry));
     }
     return journal;
@@ -127,9 +141,10 @@ Journal journalFor(const PafFiles& files, const FilingPlan& plan) {
     return journalOf(open, plan);
 }
 
-void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync) {
+Journal carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync) {
     OpenFiles open(files, plan);
-    writeJournal(files, journalOf(open, plan), sync);
+    Journal journal = journalOf(open, plan);
+    writeJournal(files, journal, sync);
 
     // The last write of the last stage is the commit point; what each stage wrote is put on
     // the disk before the next, that last stage after the commit.
@@ -142,9 +157,12 @@ void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync) {
             written.clear();
             for (const PafWrite& write : stage) {
                 open.of(write.file).write(write.update.record, write.update.bytes);
-                if (std::find(written.begin(), written.end(), write.file.name) == written.end()) {
-                    written.push_back(write.file.name);
-                }
+                noteWritten(written, write.file);
+            }
+            if (&stage != &plan.stages.front()) continue;
+            for (const PafCut& cut : plan.cuts) {
+                open.of(cut.file).cutTo(cut.size);
+                noteWritten(written, cut.file);
             }
         }
     } catch (const FileError&) {
@@ -168,11 +186,12 @@ void carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync) {
         failure = error;
     }
     try {
-        removeJournal(files, SyncWrites::No);  // invariant 3: the removal need not be synced
+        removeJournal(files, SyncWrites::No);  // J3: the removal need not be synced
     } catch (const FileError& error) {
         if (!failure) failure = error;
     }
     if (failure) throw FiledWithError{*failure};
+    return journal;
 }
 
 FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names, CheckedLinks& links,
@@ -184,7 +203,7 @@ FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCac
         // After the counts are checked against the files: a link that reaches past its count
         // would reach the records this filing creates.
         links.check(files);
-        carryOut(files, plan, sync);
+        result.undo = FilingUndo{carryOut(files, plan, sync), plan.writes()};
     } catch (const FiledWithError&) {
         names.written();  // filed: the nodes are in the file
         links.written(files);

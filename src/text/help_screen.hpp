@@ -53,7 +53,7 @@ inline constexpr std::array<std::string_view, 12> kHelpMarkLines = {
     "  the notes); a marked place with <B> or <D> fills the four parts of the birth",
     "  or death place.",
     "A note piece longer than its line goes on in the next note lines.",
-    "",
+    "<T> takes back the last person filed, again the one before; not after the run.",
 };
 
 inline constexpr std::array<const std::array<std::string_view, 12>*, 3> kHelpPages = {

@@ -1,5 +1,6 @@
 #include "text/marking.hpp"
 
+#include "charset/utf8.hpp"
 #include "console/screen.hpp"
 #include "text/window_rows.hpp"
 
@@ -7,28 +8,37 @@ namespace gleaner {
 
 namespace {
 
-// Shows a cell in the colours; a cell scrolled out of the window is left alone.
+// Shows a cell in the colours; a cell scrolled out of the window is left alone. The right half
+// of a wide character is shown by showing the character.
 void paint(Screen& screen, const BlockCell& cell, Colours colours) {
     if (cell.row < kTextFirstRow || cell.row > kTextLastRow) return;
     const Colours before = screen.colours();
     screen.setColours(colours);
-    screen.moveCursor(cell.row, cell.column);
-    screen.printText(std::string(1, static_cast<char>(cell.shown)));
+    screen.moveCursor(cell.row, cell.rightHalf ? cell.column - 1 : cell.column);
+    std::string shown;
+    appendUtf8(shown, cell.shown);
+    screen.printText(shown);
     screen.setColours(before);
 }
 
 }  // namespace
 
 void Marking::addCell(Screen& screen, int row, int column, std::string_view join, bool dropHyphen) {
-    BlockCell cell{row, column, screen.readCell(row, column), join.size() + 1, false, false};
-    cell.beyondText = cell.shown == 0;
+    const Cell& shown = screen.cell(row, column);
+    BlockCell cell{row, column, shown.ch, join.size(), !join.empty(), shown.ch == 0, shown.rightHalf, false};
+    // The hyphen (one byte) that ended the block leaves the buffer.
     if (dropHyphen && !cells_.empty() && cells_.back().added > 0 && !capture.empty()) {
         capture.pop_back();
         --cells_.back().added;
         cell.dropsHyphen = true;
     }
     capture += join;
-    capture.push_back(cell.beyondText ? ' ' : static_cast<char>(cell.shown));
+    // A wide character goes into the buffer with its left half.
+    if (!cell.rightHalf) {
+        const std::size_t before = capture.size();
+        appendUtf8(capture, cell.beyondText ? U' ' : cell.shown);
+        cell.added += capture.size() - before;
+    }
     cells_.push_back(cell);
     paint(screen, cell, kReverse);
 }
@@ -39,7 +49,7 @@ bool Marking::takeBackCell(Screen& screen) {
     cells_.pop_back();
     capture.resize(capture.size() > cell.added ? capture.size() - cell.added : 0);
     if (cell.dropsHyphen && !cells_.empty()) {
-        capture.push_back(static_cast<char>(cells_.back().shown));
+        capture.push_back('-');
         ++cells_.back().added;
     }
     paint(screen, cell, kNormal);
@@ -64,11 +74,13 @@ void Marking::dropBeyondTextTail() {
 void Marking::repaintBlock(Screen& screen) {
     for (const BlockCell& cell : cells_) paint(screen, cell, kNormal);
     cells_.clear();
+    kind = BlockKind::Plain;
 }
 
 void Marking::clear() {
     capture.clear();
     cells_.clear();
+    kind = BlockKind::Plain;
 }
 
 }  // namespace gleaner

@@ -14,21 +14,29 @@ class Screen;
 struct BlockCell {
     int row = 0;
     int column = 0;
-    std::uint8_t shown = ' ';    // the character the cell shows
-    std::size_t added = 1;       // characters this cell put into the capture buffer
-    bool beyondText = false;     // a cell past the end of the text (shown as NUL)
-    bool dropsHyphen = false;    // the first cell of a line whose join left out the hyphen before it
+    char32_t shown = ' ';      // the character the cell shows
+    std::size_t added = 1;     // bytes this cell put into the capture buffer, its join's too
+    bool joined = false;       // a join went into the buffer before its character
+    bool beyondText = false;   // a cell past the end of the text (shown as NUL)
+    bool rightHalf = false;    // the right half of a wide character: it adds nothing
+    bool dropsHyphen = false;  // the first cell of a line whose join left out the hyphen before it
 };
+
+// What a block was marked as: the marks that know what they mark store a name or a place
+// into the fields it is made of.
+enum class BlockKind { Plain, Date, Name, Place };
 
 class Marking {
 public:
     bool active = false;  // a block is being marked (the marking flag)
     std::string capture;  // the capture buffer
+    BlockKind kind = BlockKind::Plain;
 
     // Adds the cell at (row, column) of the screen to the block: its character, after `join`,
-    // goes into the buffer (a NUL cell as a blank) and the cell is shown highlighted. With
+    // goes into the buffer as UTF-8 (a NUL cell as a blank) and the cell is shown highlighted. With
     // `dropHyphen` the hyphen the block ends with leaves the buffer (it stays highlighted).
-    void addCell(Screen& screen, int row, int column, std::string_view join = {}, bool dropHyphen = false);
+    void addCell(Screen& screen, int row, int column, std::string_view join = {},
+                 bool dropHyphen = false);
     // Takes the block's last cell back: its characters leave the buffer and it is shown in
     // normal colours again. False when the block has no cell.
     bool takeBackCell(Screen& screen);

@@ -3,7 +3,8 @@
 // ways out. The screens hand the keyboard to each other by returning the next step to the
 // loop, never by calling the next screen: the stack stays flat however many keys arrive. The
 // working screen (the text window and the form) returns the steps of its own screens, and F
-// (file the person) and Esc (leave), which the loop carries out.
+// (file the person), T (take back the last person filed) and Esc (leave), which the loop
+// carries out.
 #include "console/keys.hpp"
 
 namespace gleaner {
@@ -14,7 +15,7 @@ enum class StepId {
     PafSetUp, PafNotFound, GedcomSetUp, LoadAndShow,
     // the working screen
     DrawForm, ClearForm, FillTextWindow, TextKeyLoop, CursorKey, MarkBlock, EditForm,
-    FileIndividual, FilingFailed,
+    FileIndividual, FilingFailed, TakeBack, TakeBackFailed,
     // ways out (LeaveProgram is Esc in the text window, which asks first when the form holds
     // anything)
     LeaveProgram, ShortExit, NormalExit, TextWindowExit, ErrorExit, End,

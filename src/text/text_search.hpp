@@ -1,7 +1,7 @@
 #pragma once
-// Finding a text in the work file, letter case ignored (a to z and the PC letters that have a
-// PC capital). The file is read in large blocks of whole records into one buffer, so a search
-// of any length of text keeps memory flat.
+// Finding a text in the work file, letter case ignored by Unicode case folding, one character
+// for one (þóroddsdóttir finds ÞÓRODDSDÓTTIR). The file is read in large blocks of whole
+// records into one buffer of cells, so a search of any length of text keeps memory flat.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -10,8 +10,8 @@
 
 namespace gleaner {
 
-// Records read at a time: just under 1 MiB.
-inline constexpr std::size_t kSearchBlockRecords = 13443;
+// Records read at a time: just under 1 MiB of cells.
+inline constexpr std::size_t kSearchBlockRecords = 3360;
 
 struct TextPlace {
     std::int64_t record = 0;

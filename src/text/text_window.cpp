@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "charset/pc_characters.hpp"
+#include "charset/utf8.hpp"
 #include "files/file_error.hpp"
 #include "text/help_screen.hpp"
 #include "text/screen_texts.hpp"
@@ -14,15 +16,17 @@ namespace gleaner {
 namespace {
 
 // Reads of the work file, placed so that a failure names the work file as its place.
-std::string fetch(WorkFile& work, std::int64_t first, std::size_t count = 1) {
+std::vector<std::string> fetch(WorkFile& work, std::int64_t first, std::size_t count = 1) {
     return atPlace(ErrorPlace::ReadWorkFile, [&] { return work.fetchRecords(first, count); });
 }
 
+// Shows a record on the cursor's row and moves to the next row (a wide character in the
+// record's last cell reaches into column 79).
+void printRecord(Screen& s, std::string_view record) { s.printText(record, true); }
+
 // The records of a page, fetched in one read, one to a row.
 void printPage(Screen& s, WorkFile& work, std::int64_t first, std::size_t count) {
-    const std::string page = fetch(work, first, count);
-    for (std::size_t i = 0; i < count; ++i)
-        s.printText(std::string_view(page).substr(i * kWorkRecordLength, kWorkRecordLength), true);
+    for (const std::string& record : fetch(work, first, count)) printRecord(s, record);
 }
 
 std::int64_t records(const WorkFile& work) {
@@ -39,7 +43,8 @@ void TextWindow::drawPage() {
     if (state.nextRecord < 1) state.nextRecord = 1;
     state.topRecord = state.nextRecord;
     // The page stops before the last record.
-    const int drawn = static_cast<int>(std::clamp<std::int64_t>(records(work) - state.nextRecord, 0, kPageLength));
+    const int drawn = static_cast<int>(
+        std::clamp<std::int64_t>(records(work) - state.nextRecord, 0, kPageLength));
     printPage(s, work, state.nextRecord, static_cast<std::size_t>(drawn));
     state.nextRecord += drawn;
     // Rows without a record are blanked, whatever an earlier page left on them.
@@ -70,11 +75,14 @@ Step TextWindow::textKeyLoop() {
     }
     if (key == kDel) return Step{StepId::ClearForm};
     if (key.isLetter('F')) return Step{StepId::FileIndividual};
+    if (key.isLetter('T')) return Step{StepId::TakeBack};
     if (key == kEsc) return Step{StepId::LeaveProgram};
     if (key.isLetter('W')) return markWord();
     if (key.is('/')) return askForSearch();
     if (key.isLetter('N')) return searchAgain();
-    if (key.isLetter('K')) return Step{StepId::MarkBlock, key};
+    // The marks: a word, a date, a name, a place; the block stays marked.
+    if (key.isLetter('K') || key.isLetter('D') || key.isLetter('M') || key.isLetter('P'))
+        return Step{StepId::MarkBlock, key};
     if (key.isLetter('B')) {
         state.mark.active = true;
         console.screen().setColours(kReverse);
@@ -99,7 +107,8 @@ Step TextWindow::handleCursorKey(Key key) {
         s.setColours(kNormal);
         state.column = 1;
         s.moveCursor(state.row, 1);
-        s.printText(state.mark.capture.substr(0, 1), true);
+        const std::string& capture = state.mark.capture;
+        s.printText(capture.substr(0, capture.empty() ? 0 : decodeUtf8At(capture, 0).length), true);
         state.mark.active = false;
     }
     if (!state.mark.active) {
@@ -155,13 +164,13 @@ Step TextWindow::handleCursorKey(Key key) {
 
 void TextWindow::scrollLineIn() {
     Screen& s = console.screen();
-    const std::string record = fetch(work, state.nextRecord);
+    const std::string record = fetch(work, state.nextRecord).front();
     ++state.nextRecord;
     ++state.topRecord;
     const Colours colours = s.colours();
     s.setColours(kNormal);
     s.moveCursor(kTextLastRow + 1, 1);
-    s.printText(record, true);
+    printRecord(s, record);
     s.setColours(colours);
     state.mark.shiftRows(-1);
 }
@@ -192,7 +201,7 @@ bool TextWindow::lineUp() {
 }
 
 bool TextWindow::blankCell(int row, int column) const {
-    const std::uint8_t ch = console.screen().readCell(row, column);
+    const char32_t ch = console.screen().readCell(row, column);
     return ch == ' ' || ch == 0;
 }
 
@@ -252,10 +261,12 @@ Step TextWindow::searchAgain() {
     std::optional<TextPlace> place;
     bool wrapped = false;
     atPlace(ErrorPlace::ReadWorkFile, [&] {
-        if (from.record < endMarker) place = findInWorkFile(work, state.loaded, text, from, endMarker);
+        if (from.record < endMarker)
+            place = findInWorkFile(work, state.loaded, text, from, endMarker);
         if (!place) {
             wrapped = true;
-            place = findInWorkFile(work, state.loaded, text, TextPlace{2, 1}, std::min(from.record + 1, endMarker));
+            place = findInWorkFile(work, state.loaded, text, TextPlace{2, 1},
+                                   std::min(from.record + 1, endMarker));
         }
     });
     if (!place) {
@@ -328,7 +339,8 @@ void TextWindow::showHelp() {
             s.clearWindow();
             for (std::string_view line : *kHelpPages.at(page)) s.printText(line, true);
             // The last page's last row says which settings are in use.
-            s.printText(page + 1 < kHelpPages.size() ? kHelpMoreLine : std::string_view(state.helpSettings));
+            s.printText(page + 1 < kHelpPages.size() ? kHelpMoreLine
+                                                     : std::string_view(state.helpSettings));
             shown = page;
         }
         const Key key = console.waitKey();

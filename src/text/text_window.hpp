@@ -9,6 +9,7 @@
 #include "text/marking.hpp"
 #include "text/step.hpp"
 #include "text/text_search.hpp"
+#include "text/word_characters.hpp"
 #include "text/window_rows.hpp"
 #include "load/work_file.hpp"
 
@@ -16,16 +17,17 @@ namespace gleaner {
 
 
 struct TextWindowState {
-    int row = kTextFirstRow;       // the text cursor
+    int row = kTextFirstRow;  // the text cursor
     int column = 1;
-    std::int64_t nextRecord = 2;   // the record after the last one drawn
-    std::int64_t topRecord = 2;    // the record drawn on row 13
-    bool keepPlace = false;        // the next drawing of the form shows the same page
-    bool keyLineMessage = false;   // row 12 shows a message until the next key
-    Marking mark;                  // the block being marked and the capture buffer
-    std::string searchText;        // the text the last search looked for
-    LoadedText loaded;             // what loading found out about the text shown
-    std::string helpSettings;      // the help's second page says on its last row which settings are in use
+    std::int64_t nextRecord = 2;  // the record after the last one drawn
+    std::int64_t topRecord = 2;   // the record drawn on row 13
+    bool keepPlace = false;       // the next drawing of the form shows the same page
+    bool keyLineMessage = false;  // row 12 shows a message until the next key
+    Marking mark;                 // the block being marked and the capture buffer
+    std::string searchText;       // the text the last search looked for
+    LoadedText loaded;            // what loading found out about the text shown
+    std::string
+        helpSettings;  // the help's second page says on its last row which settings are in use
 };
 
 struct TextWindow {
@@ -72,7 +74,7 @@ struct TextWindow {
     // record and column of each character, record 0 for a blank that joins two lines. It ends
     // at an empty line, at the end of the text, or after `lines` lines.
     struct Stretch {
-        std::string text;
+        std::u32string text;  // cells
         std::vector<TextPlace> places;
     };
     Stretch stretchFrom(TextPlace from, int lines) const;
@@ -119,11 +121,13 @@ private:
     bool blankInText(std::int64_t record, int column) const;
     // A record of the text, read from the file; empty for a record that is not text (the
     // markers, and past the end).
-    std::string textRecord(std::int64_t record) const;
+    std::u32string textRecord(std::int64_t record) const;
     // Marks on cell by cell until the block's last cell is at `last` or the text ends.
     void markThrough(TextPlace last);
     // Takes back the punctuation that ends the block's last word.
     void takeBackWordPunctuation();
+    // The index in the stretch of the last character of the word a word key marks to.
+    std::size_t blockEndIn(const Stretch& stretch, const TextWord& word) const;
     // The cursor onto the block's first or last cell, bringing the lines back if it scrolled
     // above the window.
     void moveToCell(bool firstCell);

@@ -14,24 +14,28 @@ namespace {
 
 bool blankShown(const BlockCell& cell) { return cell.shown == ' ' || cell.shown == 0; }
 
-bool before(TextPlace a, TextPlace b) { return a.record < b.record || (a.record == b.record && a.column < b.column); }
+bool before(TextPlace a, TextPlace b) {
+    return a.record < b.record || (a.record == b.record && a.column < b.column);
+}
 
 // The last column of a record's text that is not blank; 0 when there is none.
-int lastNonBlank(std::string_view record) {
-    const std::size_t last = record.find_last_not_of(' ');
-    return last == std::string_view::npos ? 0 : static_cast<int>(last) + 1;
+int lastNonBlank(std::u32string_view record) {
+    const std::size_t last = record.find_last_not_of(U' ');
+    return last == std::u32string_view::npos ? 0 : static_cast<int>(last) + 1;
 }
 
 // The join of a stretch or a block that ends with `text` onto a line starting with `next`.
-LineJoin joinAfter(std::string_view text, char next) {
-    const char32_t last = text.empty() ? U' ' : textCharacter(text.back());
-    const char32_t beforeLast = text.size() < 2 ? U' ' : textCharacter(text[text.size() - 2]);
-    return lineJoin(beforeLast, last, textCharacter(next));
+LineJoin joinAfter(std::u32string_view text, char32_t next) {
+    const char32_t last = text.empty() ? U' ' : text.back();
+    const char32_t beforeLast = text.size() < 2 ? U' ' : text[text.size() - 2];
+    return lineJoin(beforeLast, last, next);
 }
 
 }  // namespace
 
-bool TextWindow::continuesBelow(int row) const { return state.loaded.continues(recordOnRow(row) + 1); }
+bool TextWindow::continuesBelow(int row) const {
+    return state.loaded.continues(recordOnRow(row) + 1);
+}
 
 int TextWindow::lastTextColumn(int row) const {
     return continuesBelow(row) ? static_cast<int>(kWorkRecordLength) : kScreenColumns;
@@ -46,18 +50,16 @@ std::string_view TextWindow::joinBefore(int row) const {
 bool TextWindow::blankInText(std::int64_t record, int column) const {
     const std::int64_t row = kTextFirstRow + (record - state.topRecord);
     if (row >= kTextFirstRow && row <= kTextLastRow) return blankCell(static_cast<int>(row), column);
-    std::array<char, kWorkRecordLength> text{};
-    const std::size_t got =
-        atPlace(ErrorPlace::ReadWorkFile, [&] { return work.readRecords(record, text.data(), 1); });
-    return got == 0 || text[static_cast<std::size_t>(column - 1)] == ' ';
+    const char32_t cell = atPlace(ErrorPlace::ReadWorkFile, [&] { return work.cellAt(record, column); });
+    return cell == 0 || cell == U' ';
 }
 
-std::string TextWindow::textRecord(std::int64_t record) const {
+std::u32string TextWindow::textRecord(std::int64_t record) const {
     const std::int64_t endMarker = atPlace(ErrorPlace::ReadWorkFile, [&] { return work.workFileRecords(); });
     if (record < 2 || record >= endMarker) return {};
-    std::string text(kWorkRecordLength, ' ');
+    std::u32string text(kWorkRecordLength, U' ');
     const std::size_t got =
-        atPlace(ErrorPlace::ReadWorkFile, [&] { return work.readRecords(record, text.data(), 1); });
+        atPlace(ErrorPlace::ReadWorkFile, [&] { return work.readCells(record, text.data(), 1); });
     if (got == 0) return {};
     return text;
 }
@@ -67,7 +69,7 @@ TextWindow::Stretch TextWindow::stretchFrom(TextPlace from, int lines) const {
     std::int64_t record = from.record;
     int column = from.column;
     for (int line = 1;;) {
-        const std::string text = textRecord(record);
+        const std::u32string text = textRecord(record);
         if (text.empty()) break;
         const bool goesOn = state.loaded.continues(record + 1);
         const int last = goesOn ? static_cast<int>(kWorkRecordLength) : lastNonBlank(text);
@@ -78,8 +80,8 @@ TextWindow::Stretch TextWindow::stretchFrom(TextPlace from, int lines) const {
         ++record;
         column = 1;
         if (goesOn) continue;
-        const std::string next = textRecord(record);
-        const int first = next.empty() ? 0 : static_cast<int>(next.find_first_not_of(' ')) + 1;
+        const std::u32string next = textRecord(record);
+        const int first = next.empty() ? 0 : static_cast<int>(next.find_first_not_of(U' ')) + 1;
         if (++line > lines || first == 0) break;
         const LineJoin join = joinAfter(stretch.text, next[static_cast<std::size_t>(first - 1)]);
         if (join == LineJoin::Blank) {
@@ -99,7 +101,8 @@ TextPlace TextWindow::wordStartOf(TextPlace at) const {
         if (at.column > 1) {
             if (blankInText(at.record, at.column - 1)) return at;
             --at.column;
-        } else if (state.loaded.continues(at.record) && !blankInText(at.record - 1, static_cast<int>(kWorkRecordLength))) {
+        } else if (state.loaded.continues(at.record) &&
+                   !blankInText(at.record - 1, static_cast<int>(kWorkRecordLength))) {
             at = {at.record - 1, static_cast<int>(kWorkRecordLength)};
         } else {
             return at;
@@ -111,7 +114,8 @@ bool TextWindow::startsWordAt(int row, int column) const {
     if (blankCell(row, column)) return false;
     if (column > 1) return blankCell(row, column - 1);
     // Column 1 goes on with the record above when the loading cut the line there.
-    return !joinBefore(row).empty() || blankInText(recordOnRow(row) - 1, static_cast<int>(kWorkRecordLength));
+    return !joinBefore(row).empty() ||
+           blankInText(recordOnRow(row) - 1, static_cast<int>(kWorkRecordLength));
 }
 
 bool TextWindow::endsWordAt(int row, int column) const {
@@ -137,9 +141,8 @@ bool TextWindow::markOnNextLine() {
     if (!join.empty()) {
         // The line's last character, and the one before it, as the block's end shows them.
         const BlockCell& last = state.mark.cells().back();
-        const char shown[2] = {static_cast<char>(last.column > 1 ? s.readCell(last.row, last.column - 1) : ' '),
-                               static_cast<char>(last.shown)};
-        lineEnd = joinAfter(std::string_view(shown, 2), static_cast<char>(s.readCell(state.row, first)));
+        const char32_t shown[2] = {last.column > 1 ? s.readCell(last.row, last.column - 1) : U' ', last.shown};
+        lineEnd = joinAfter(std::u32string_view(shown, 2), s.readCell(state.row, first));
     }
     state.mark.addCell(s, state.row, first, lineEnd == LineJoin::Blank ? join : std::string_view{},
                        lineEnd == LineJoin::DropHyphen);
@@ -181,8 +184,8 @@ void TextWindow::markFromTo(TextPlace first, TextPlace last) {
 bool TextWindow::markWordHere() {
     if (blankCell(state.row, state.column)) return false;
     const Stretch stretch = stretchFrom(wordStartOf({recordOnRow(state.row), state.column}), 2);
-    const std::string_view text = stretch.text;
-    const MarkedPart part = markedPartOf(text.substr(0, text.find(' ')));
+    const std::u32string_view text = stretch.text;
+    const MarkedPart part = markedPartOf(text.substr(0, text.find(U' ')));
     markFromTo(stretch.places[part.offset], stretch.places[part.offset + part.length - 1]);
     return true;
 }
@@ -192,22 +195,23 @@ void TextWindow::markWordOn() {
     const BlockCell& lastCell = state.mark.cells().back();
     const TextPlace at = placeOf(lastCell);
     const Stretch stretch = stretchFrom(blankShown(lastCell) ? at : wordStartOf(at), 2);
-    const std::string_view text = stretch.text;
     std::size_t cell = 0;  // where the last cell is in the stretch
     while (cell < stretch.places.size() && stretch.places[cell] != at) ++cell;
     const bool inStretch = cell < stretch.places.size();
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start) {
-            const MarkedPart part = markedPartOf(text.substr(start, end - start));
-            const std::size_t wordEnd = start + part.offset + part.length - 1;
-            if (!inStretch || wordEnd > cell) {
-                markThrough(stretch.places[wordEnd]);
-                return;
-            }
+    for (const TextWord& word : wordsOf(stretch.text)) {
+        const std::size_t end = blockEndIn(stretch, word);
+        if (!inStretch || end > cell) {
+            markThrough(stretch.places[end]);
+            return;
         }
-        start = end + 1;
     }
+}
+
+std::size_t TextWindow::blockEndIn(const Stretch& stretch, const TextWord& word) const {
+    // A block that holds the word's opening bracket or quote takes the closing one too.
+    const bool opened = word.keptStart > word.start &&
+                        !before(stretch.places[word.start], placeOf(state.mark.cells().front()));
+    return (opened ? word.closedEnd : word.keptEnd) - 1;
 }
 
 void TextWindow::takeBackWordPunctuation() {
@@ -216,10 +220,9 @@ void TextWindow::takeBackWordPunctuation() {
     if (blankShown(lastCell)) return;
     const TextPlace at = placeOf(lastCell);
     const Stretch stretch = stretchFrom(wordStartOf(at), 1);
-    const std::string_view text = stretch.text;
-    const MarkedPart part = markedPartOf(text.substr(0, text.find(' ')));
-    const TextPlace wordEnd = stretch.places[part.offset + part.length - 1];
-    while (mark.cells().size() > 1 && before(wordEnd, placeOf(mark.cells().back()))) mark.takeBackCell(console.screen());
+    const TextPlace wordEnd = stretch.places[blockEndIn(stretch, wordsOf(stretch.text).front())];
+    while (mark.cells().size() > 1 && before(wordEnd, placeOf(mark.cells().back())))
+        mark.takeBackCell(console.screen());
 }
 
 void TextWindow::markWordBack() {
@@ -266,8 +269,7 @@ void TextWindow::moveToCell(bool firstCell) {
     // A cell that scrolled above the window brings the earlier lines back.
     if (cell().row < kTextFirstRow) {
         state.row = kTextFirstRow;
-        while (cell().row < kTextFirstRow && lineUp()) {
-        }
+        while (cell().row < kTextFirstRow && lineUp()) {}
     }
     state.row = cell().row;
     state.column = cell().column;

@@ -5,11 +5,9 @@
 // held.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace gleaner {
-
-// The character a PC byte of the text stands for.
-char32_t textCharacter(char pcByte);
 
 bool isSmallLetter(char32_t c);
 bool isCapitalLetter(char32_t c);
@@ -22,13 +20,15 @@ inline bool isBlank(char32_t c) { return c == ' ' || c == 0; }
 // Punctuation a word is marked without when it follows the word: a comma, semicolon or colon,
 // a closing bracket or quote.
 bool isTrailingPunctuation(char32_t c);
+// Closing brackets and quotes.
+bool isClosingPunctuation(char32_t c);
 // Opening brackets and quotes, left out when they lead a word.
 bool isOpeningPunctuation(char32_t c);
 
 // A word written short with a full stop that belongs to it: a known abbreviation (`Co.`,
 // `Wm.`, `Wash.`, `Sept.`), one letter (`J.`) or letters with full stops between them (`N.Y.`).
 // `word` is the word without its final full stop.
-bool keepsItsFullStop(std::string_view word);
+bool keepsItsFullStop(std::u32string_view word);
 
 // The part of a word (a run of characters without a blank) that a word mark takes: the word
 // without the opening punctuation that leads it and the punctuation that ends it. A word of
@@ -36,8 +36,22 @@ bool keepsItsFullStop(std::string_view word);
 struct MarkedPart {
     std::size_t offset = 0;
     std::size_t length = 0;
+    // The length from the word's start of the word with its opening punctuation and the
+    // closing brackets and quotes: what a block that holds the opening one takes.
+    std::size_t closedLength = 0;
 };
-MarkedPart markedPartOf(std::string_view word);
+MarkedPart markedPartOf(std::u32string_view word);
+
+// The words of a text (runs of characters between blanks): where each starts and ends (one
+// past its last character), and the part a word mark takes of it.
+struct TextWord {
+    std::size_t start = 0, end = 0;
+    std::size_t keptStart = 0, keptEnd = 0;
+    std::size_t closedEnd = 0;  // the end with the closing brackets and quotes
+};
+std::vector<TextWord> wordsOf(std::u32string_view text);
+// The same for a UTF-8 text, the places counted in bytes.
+std::vector<TextWord> wordsOf(std::string_view utf8);
 
 // How the last character of a line (and the one before it) joins the next line's first one
 // in a block: with one blank; or, after a hyphen, with nothing, and the hyphen left out too

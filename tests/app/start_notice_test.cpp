@@ -1,8 +1,7 @@
-// What row 12 says once when the working screen first shows: characters of the text without
-// a PC form, and the set that records appended to an existing GEDCOM file are written in.
+// What row 12 says once when the working screen first shows: the set that records appended to
+// an existing GEDCOM file are written in, and nothing about the text's characters.
 #include <gtest/gtest.h>
 
-#include "app/startup_screens.hpp"
 #include "support/program_run.hpp"
 
 namespace gleaner {
@@ -12,46 +11,23 @@ using testing::ProgramRun;
 
 constexpr std::string_view kKeyLine = "Cursor    <B>egin";
 
-TEST(StartNotice, CharactersWithoutAPcFormAreCountedUntilTheNextKey) {
-    ProgramRun run;
-    run.dir.write("a.txt", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD\r\nplain\r\n");  // Łódź 中
-    run.startPaf("a.txt");
-    run.run();
-    EXPECT_EQ(run.row(12).substr(0, 75),
-              "  3 characters have no PC form: shown as near letters or ?; file unchanged ");
-    EXPECT_EQ(run.row(13).substr(0, 7), "L\xA2" "dz ? ");  // the text shows under the notice
-
-    ProgramRun after;
-    after.dir.write("a.txt", "\xC5\x81\r\n");
-    after.startPaf("a.txt");
-    after.console.press(charKey(' '));  // any key ends the notice
-    after.run();
-    EXPECT_NE(after.row(12).find(kKeyLine), std::string::npos);
-    EXPECT_TRUE(after.app.notices.empty());
-}
-
-TEST(StartNotice, AnyCountFitsOnTheRow) {
+TEST(StartNotice, NoTextSaysAnythingAndEveryCharacterShows) {
     struct Case {
-        std::uint64_t count;
-        const char* notice;
+        const char* text;
+        const char* shown;
     };
     const Case cases[] = {
-        {999999, "  999999 characters have no PC form: shown as near letters or ?; file unchanged"},
-        {8358404, "8358404 characters have no PC form: shown as near letters or ?; file unchanged"},
-        {12345678, "12345678 characters have no PC form: shown as near letters or ?; file unchanged"},
-        {123456789, "  123456789 characters have no PC form: shown as near letters or ?"},
-        {18446744073709551615u, "  18446744073709551615 characters have no PC form: shown as near letters or ?"},
+        {"plain\r\n", "plain "},
+        {"PC bytes \x81\x82\xFF\r\n", "PC bytes \u00FC\u00E9\u00A0 "},
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD\r\nplain\r\n", "\u0141\u00F3d\u017A \u4E2D "},  // Łódź 中
     };
-    for (const Case& c : cases) EXPECT_EQ(replacedCharactersNotice(c.count), c.notice);
-}
-
-TEST(StartNotice, AnAsciiOrPcTextSaysNothing) {
-    for (const char* text : {"plain\r\n", "PC bytes \x81\x82\xFF\r\n"}) {
+    for (const Case& c : cases) {
         ProgramRun run;
-        run.dir.write("a.txt", text);
+        run.dir.write("a.txt", c.text);
         run.startPaf("a.txt");
         run.run();
-        EXPECT_NE(run.row(12).find(kKeyLine), std::string::npos) << text;
+        EXPECT_NE(run.row(12).find(kKeyLine), std::string::npos) << c.text;
+        EXPECT_TRUE(run.row(13).starts_with(c.shown)) << run.row(13);
     }
 }
 
@@ -76,9 +52,9 @@ TEST(StartNotice, AppendSaysWhichSetTheRecordsAreWrittenIn) {
         run.startGedcom("a.txt", "", "OUT.GED");
         run.console.press(charKey('A'));
         if (*c.notice) run.console.press(charKey(' '));
-        // Typed into SurName: E, Ins, the text (the PC letter ü), Enter; then F and F.
+        // Typed into SurName: E, Ins, the text (with ü), Enter; then F and F.
         run.console.press({charKey('E'), kIns});
-        run.console.type("m\x81ller");
+        run.console.type("m\xC3\xBCller");
         run.console.press(kEnter);
         run.console.press({charKey('F'), charKey('F'), kEsc});
         if (*c.notice) {

@@ -69,10 +69,20 @@ TEST(ReadLine, TakesAtMostTheLongestLine) {
     EXPECT_EQ(trimmed(rowText(console.screen(), 1)), "xxxx");
 }
 
-TEST(ReadLine, KeepsBytesOfTheUpperHalf) {
+TEST(ReadLine, KeepsEveryCharacterInFormC) {
     ScriptedConsole console;
-    console.press({Key{0x82, 0}, Key{0xE1, 0}, kEnter});
-    EXPECT_EQ(console.readLine(), "\x82\xE1");
+    // é, ß, Ж, 中 and e with a combining acute, which becomes é.
+    console.press({Key{0xE9, 0}, Key{0xDF, 0}, Key{0x416, 0}, Key{0x4E2D, 0}, Key{'e', 0}, Key{0x301, 0}, kEnter});
+    EXPECT_EQ(console.readLine(), "\u00E9\u00DF\u0416\u4E2D\u00E9");
+}
+
+TEST(ReadLine, CountsCellsAndTakesBackWholeCharacters) {
+    ScriptedConsole console;
+    // 中 takes two cells: four cells hold 中, Ж and x, and no y.
+    console.press({Key{0x4E2D, 0}, Key{0x416, 0}, Key{'x', 0}, Key{'y', 0}, kBackspace, kBackspace, Key{'z', 0}, kEnter});
+    EXPECT_EQ(console.readLine(4), "\u4E2Dz");
+    EXPECT_EQ(console.beeps(), 1);
+    EXPECT_EQ(trimmed(rowText(console.screen(), 1)), "\u4E2Dz");
 }
 
 }  // namespace

@@ -133,15 +133,37 @@ TEST(ScreenTab, MovesWithinTheCurrentRow) {
     EXPECT_EQ(s.cursorRow(), 4);
 }
 
-TEST(ScreenReadCell, ReportsTheShownByte) {
+TEST(ScreenReadCell, ReportsTheShownCharacter) {
     Screen s;
     s.moveCursor(13, 1);
-    s.printText(std::string("\0\x1a\xdb", 3));
-    EXPECT_EQ(s.readCell(13, 1), 0);
-    EXPECT_EQ(s.readCell(13, 2), 26);
-    EXPECT_EQ(s.readCell(13, 3), 0xDB);
-    EXPECT_EQ(s.readCell(13, 4), 32);
-    EXPECT_EQ(s.readCell(25, 80), 32);
+    s.printText(std::string("\0\x1a\xe2\x96\x88\xff", 6));  // NUL, 26, a block, a malformed byte
+    EXPECT_EQ(s.readCell(13, 1), 0u);
+    EXPECT_EQ(s.readCell(13, 2), 26u);
+    EXPECT_EQ(s.readCell(13, 3), 0x2588u);
+    EXPECT_EQ(s.readCell(13, 4), 0xFFFDu);
+    EXPECT_EQ(s.readCell(13, 5), 32u);
+    EXPECT_EQ(s.readCell(25, 80), 32u);
+}
+
+TEST(ScreenWideCharacters, TakeTwoCellsAndWritingOverEitherHalfBlanksTheOther) {
+    Screen s;
+    s.moveCursor(1, 1);
+    s.printText("a\u4E2D\u6587b");  // a 中 文 b
+    EXPECT_EQ(rowText(s, 1).substr(0, 8), "a\u4E2D\u6587b");
+    EXPECT_TRUE(s.cell(1, 3).rightHalf);
+    EXPECT_EQ(s.readCell(1, 6), U'b');
+    s.moveCursor(1, 3);  // over the right half of 中
+    s.printText("x");
+    EXPECT_EQ(rowText(s, 1).substr(0, 7), "a x\u6587b");
+    s.moveCursor(1, 4);  // over the left half of 文
+    s.printText("y");
+    EXPECT_EQ(rowText(s, 1).substr(0, 6), "a xy b");
+    // A wide character that would start in column 80 goes on the next row.
+    s.moveCursor(2, 80);
+    s.printText("\u4E2D");
+    EXPECT_EQ(s.readCell(2, 80), U' ');
+    EXPECT_EQ(s.readCell(3, 1), 0x4E2Du);
+    EXPECT_TRUE(s.cell(3, 2).rightHalf);
 }
 
 }  // namespace

@@ -60,14 +60,40 @@ TEST(TerminalPainter, AttributesFollowTheColoursAndEndPlain) {
     EXPECT_EQ(paint(painter, s), "<P><C>[11,0]<R>ab<P><B>c<P><B><R>d<P><H>");
 }
 
-TEST(TerminalPainter, GlyphsAsUtf8OrAsciiLookAlikes) {
+TEST(TerminalPainter, CharactersAsUtf8OrAsciiLookAlikes) {
+    struct Case {
+        const char* text;
+        const char* unicode;
+        const char* ascii;
+    };
+    const Case cases[] = {
+        {"\u2554\x01", "\u2554\u263A", "+?"},                       // PC glyphs; a control as its PC glyph
+        {"\u00DE\u00F3r\u0142", "\u00DE\u00F3r\u0142", "?orl"},   // Þór and ł: look-alikes where plain ones exist
+        {"\u4E2Dx", "\u4E2Dx", "? x"},                              // a wide character once over its two cells
+        {"e\u0323y", "e\u0323 y", "e y"},                           // a mark drawn with its letter, its cell blank
+        {"\u0323", "\u25CC\u0323", "?"},                            // ... over a dotted circle with none before
+        {"a\u202Eb\u200Dc", "a\uFFFDb\uFFFDc", "a?b?c"},           // bidirectional and zero-width controls
+    };
+    for (const Case& c : cases) {
+        Screen s;
+        s.moveCursor(1, 1);
+        s.printText(c.text);
+        TerminalPainter unicode(fakeCodes(), true);
+        EXPECT_EQ(paint(unicode, s), std::string("<P><C>[0,0]") + c.unicode + "<S>") << c.text;
+        TerminalPainter ascii(fakeCodes(), false);
+        EXPECT_EQ(paint(ascii, s), std::string("<P><C>[0,0]") + c.ascii + "<S>") << c.text;
+    }
+}
+
+TEST(TerminalPainter, AChangedMarkDrawsItsLetterAgain) {
+    TerminalPainter painter(fakeCodes(), true);
     Screen s;
     s.moveCursor(1, 1);
-    s.printText("\xC9\x01");
-    TerminalPainter unicode(fakeCodes(), true);
-    EXPECT_EQ(paint(unicode, s), "<P><C>[0,0]\u2554\u263A<S>");
-    TerminalPainter ascii(fakeCodes(), false);
-    EXPECT_EQ(paint(ascii, s), "<P><C>[0,0]+?<S>");
+    s.printText("ab");
+    paint(painter, s);
+    s.moveCursor(1, 2);
+    s.printText("\u0301");
+    EXPECT_EQ(paint(painter, s), "[0,0]a\u0301 ");
 }
 
 TEST(TerminalPainter, AfterForgetEverythingIsDrawnAgain) {

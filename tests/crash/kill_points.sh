@@ -1,8 +1,9 @@
 #!/bin/sh
 # The real program killed with SIGKILL just before each write-like call, in turn, of one filing
 # (names, places and a note, into a set of a few persons), of the playback of the journal that
-# filing leaves when it is cut short just before its commit write, and of the creation of a new
-# set. After each kill a new run opens the set, which plays back what was cut short; then
+# filing leaves when it is cut short just before its commit write, of the take-back of that
+# filing, and of the creation of a new set. After each kill a new run opens the set, which
+# plays back what was cut short; then
 # `gleaner --check` must find the set sound, the set must be byte for byte the set before or
 # after, and filing the same person again must give the bytes of a filing never cut short.
 #   kill_points.sh GLEANER PTY_RUN KILL_SHIM
@@ -99,6 +100,32 @@ while [ "$n" -le "$playback_calls" ]; do
     n=$((n + 1))
 done
 
+# --- taking back a filing ------------------------------------------------------------------
+# The run files Adams and takes Adams back (T, T): the kills fall after the filing, during the
+# take-back. Before the take-back the set is as after the filing, after it as before.
+# The taken-back person is on the form, so Esc asks and the second Esc leaves.
+rm -rf paf; cp -r before paf
+all_calls=$(count_calls $OPEN $ADAMS T T '\e' '\e')
+same_as before || fail "take-back: a run not killed does not give the set before the filing"
+takeback_calls=$((all_calls - filing_calls))
+tb_before=0 tb_after=0
+n=$((filing_calls + 1))
+while [ "$n" -le "$all_calls" ]; do
+    rm -rf paf; cp -r before paf
+    ended=$(run "$n" $OPEN $ADAMS T T '\e' '\e')
+    [ "$ended" = "signal 9" ] || fail "take-back, kill point $n: the run ended with $ended"
+    [ "$(run 0 $OPEN ' ' '\e')" = "exit 0" ] || fail "take-back, kill point $n: the next run"
+    sound "take-back, kill point $n"
+    if same_as after; then
+        tb_before=$((tb_before + 1))
+    elif same_as before; then
+        tb_after=$((tb_after + 1))
+    else
+        fail "take-back, kill point $n: the set is neither as before nor as after the take-back"
+    fi
+    n=$((n + 1))
+done
+
 # --- creating a set -----------------------------------------------------------------------
 rm -rf paf fresh; mkdir paf
 creation_calls=$(count_calls $CREATE '\e')
@@ -117,4 +144,5 @@ done
 
 echo "filing: $filing_calls kill points ($before_count as before, $after_count as after), all sound; $filing_syncs fsync calls"
 echo "playback: $playback_calls kill points, all sound"
+echo "take-back: $takeback_calls kill points ($tb_before as before it, $tb_after as after), all sound"
 echo "set creation: $creation_calls kill points, all sound"

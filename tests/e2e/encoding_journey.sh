@@ -2,7 +2,7 @@
 # Accented names from a UTF-8 text: one person marked in the text and one typed, filed into
 # a new GEDCOM file and into a new PAF set; then one appended to a file that declares ANSI.
 # The GEDCOM file is valid UTF-8 with its CHAR line, the PAF set holds the PC bytes, the ANSI
-# file gets Windows-1252, and a line longer than two records is shown whole.
+# file gets Windows-1252, and a line longer than two records is shown whole, as written.
 . "$(dirname "$0")/lib/journey.sh"
 
 long="Łódź parish register, a line saved as one paragraph"
@@ -20,13 +20,11 @@ start_program "$1"
 start_with_gedcom story.txt
 answer_gedcom_header "Registre de Québec"
 
-# Ł and ź have no PC form: the count shows once, until a key.
-wait_for "2 characters have no PC form: shown as near letters or ?; file unchanged"
+# Ł and ź have no PC form: they show as they are, and nothing is said of them.
 wait_for "Müller Anna born 1850 at Québec; père Eugène"
-keys Space
 wait_for "<ESC> to DOS"
 # The long line: three records, the last one ending in END.
-row 14 | grep -q "^Lódz parish register" || fail "the long line's first record"
+row 14 | grep -q "^Łódź parish register" || fail "the long line's first record"
 row 16 | grep -q "END" || fail "the end of the long line is not shown"
 
 # Person 1, marked: Müller (1-6) into SurName, Anna (8-11) into Giv1, Québec (26-31) into POB1,
@@ -40,12 +38,12 @@ repeat_key 2 Right; store 11 N Enter
 [ "$(row 7)" = "père Eugène" ] || fail "the note line"
 file_person F "MÜLLER"
 
-# Person 2, typed: è has no PC capital and stays small; ł has no PC form and is not stored.
+# Person 2, typed: è gets its capital by the Unicode rule; ł is kept as typed.
 type_field 0 "Eugène"
-wait_for "EUGèNE"
+wait_for "EUGÈNE"
 type_field 1 "Zoëł"
-wait_for "Zoë"
-file_person M "EUGèNE"
+wait_for "Zoëł"
+file_person M "EUGÈNE"
 keys Escape
 expect_status 0
 expect_no_file TXTIN
@@ -59,14 +57,12 @@ grep -q "^1 SOUR Registre de Québec$cr\$" "$ged" || fail "the typed source"
 grep -q "^1 NAME Anna  /MÜLLER/$cr\$" "$ged" || fail "the marked person's name"
 grep -q "^2 PLAC Québec, , $cr\$" "$ged" || fail "the marked place"
 grep -q "^1 NOTE père Eugène$cr\$" "$ged" || fail "the marked note"
-grep -q "^1 NAME Zoë  /EUGèNE/$cr\$" "$ged" || fail "the typed person's name"
+grep -q "^1 NAME Zoëł  /EUGÈNE/$cr\$" "$ged" || fail "the typed person's name"
 
 # The same marked person into a new PAF set: the PC bytes.
 mkdir "$WORK/paf"
 restart_program "$1"
-start_with_new_paf_set story.txt "2 characters have no PC form"
-keys Space
-wait_for "<ESC> to DOS"
+start_with_new_paf_set story.txt "<ESC> to DOS"
 store 6 Enter
 type_field 1 "Zoë"
 file_person F "MÜLLER"
@@ -82,16 +78,14 @@ restart_program "$1"
 start_with_gedcom story.txt ANSI.GED
 wait_for "ppend, or"
 keys a
-wait_for "2 characters have no PC form"
-keys Space
 wait_for "own character set, ANSI (Windows-1252)"
 keys Space
 wait_for "<ESC> to DOS"
 type_field 0 "Zoë"
-file_person F "ZOë"
+file_person F "ZOË"
 keys Escape
 expect_status 0
-LC_ALL=C grep -q "$(printf '^1 NAME   /ZO\353/\r$')" "$WORK/ANSI.GED" || fail "the appended name is not in Windows-1252"
+LC_ALL=C grep -q "$(printf '^1 NAME   /ZO\313/\r$')" "$WORK/ANSI.GED" || fail "the appended name is not in Windows-1252"
 
 "$GLEANER" --help | grep -q -- "--encoding NAME" || fail "--help does not list --encoding"
 echo "encoding journey passed"

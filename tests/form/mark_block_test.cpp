@@ -76,10 +76,10 @@ TEST(MarkBlock, CancelOnColumnOneLeavesTheCursorThere) {
 
 // Keys with no meaning while marking neither move the cursor nor add to the buffer.
 TEST(MarkBlock, OtherKeysChangeNothingWhileMarking) {
-    const Key keys[] = {kUp,       kDown,          kTab,
-                        kShiftTab, kPgUp,          kPgDn,         kEnter,
-                        kIns,      kDel,           kBackspace,    charKey('x'),  charKey('B'),
-                        charKey('F'), charKey('H'), charKey('h'), charKey('8'),  charKey('2')};
+    const Key keys[] = {kUp,          kDown,        kTab,         kShiftTab,
+                        kPgUp,        kPgDn,        kEnter,       kIns,
+                        kDel,         kBackspace,   charKey('q'), charKey('F'),
+                        charKey('H'), charKey('h'), charKey('8'), charKey('2')};
     for (const Key key : keys) {
         SCOPED_TRACE(::testing::PrintToString(static_cast<int>(key.ch)) + "/" +
                      ::testing::PrintToString(static_cast<int>(key.scan)));
@@ -94,7 +94,8 @@ TEST(MarkBlock, OtherKeysChangeNothingWhileMarking) {
         EXPECT_EQ(run.app.window.column, 11);
         EXPECT_TRUE(run.app.window.mark.active);
         EXPECT_EQ(run.console.beeps(), 0);
-        for (int r = 13; r <= 24; ++r) EXPECT_EQ(run.row(r), page[static_cast<std::size_t>(r - 13)]);
+        for (int r = 13; r <= 24; ++r)
+            EXPECT_EQ(run.row(r), page[static_cast<std::size_t>(r - 13)]);
         EXPECT_TRUE(run.allColoured(kAlphabetRow, 10, 11, kReverse));
         EXPECT_TRUE(run.allColoured(kAlphabetRow, 12, 80, kNormal));
     }
@@ -119,7 +120,8 @@ TEST(MarkBlock, EAfterBEntersTheFormWithOneCharacter) {
     EXPECT_FALSE(run.app.window.mark.active);
     EXPECT_EQ(run.cell(kAlphabetRow, 3), (Cell{'c', kReverse}));  // stays until the store
     EXPECT_EQ(run.row(12).substr(0, 79),
-              "\x1b\x18\x19\x1a Cursor   <S>urname    <N>otes    <ENTER>    <INS>ert   <DEL>   See No<T>es");
+              "\x1b\x18\x19\x1a Cursor   <S>urname    <N>otes    <ENTER>    <INS>ert   <DEL>   See "
+              "No<T>es");
     EXPECT_EQ(run.screen().cursorRow(), 1);
     EXPECT_EQ(run.screen().cursorColumn(), 11);
 }

@@ -49,7 +49,8 @@ TEST(NoteLines, ExampleSequenceFirstPieceThenContinueNoteThenNewNote) {
     EXPECT_EQ(run.console.beeps(), 2 + 3 + 3);  // each later store also sounds its prompt
 
     const NoteLine& line = run.person().note(1);
-    EXPECT_EQ(line.content, " smith" + kEnd + kEnd + "Springfield" + kEnd + kStart + "Salem" + kEnd);
+    EXPECT_EQ(line.content,
+              " smith" + kEnd + kEnd + "Springfield" + kEnd + kStart + "Salem" + kEnd);
     EXPECT_EQ(line.display, "smith \\Springfield\\\\Salem");
     EXPECT_EQ(run.row(7), padded("smith \\Springfield\\\\Salem"));
     EXPECT_TRUE(run.allColoured(7, 1, 26, kBright));
@@ -79,9 +80,12 @@ TEST(NoteLines, FirstStoreIntoAnotherEmptyLineAsksHowItJoins) {
         char answer;
         std::string content, display;
     } cases[] = {
-        {'L', "smith" + kEnd, "smith"},         {'l', "smith" + kEnd, "smith"},
-        {'C', kEnd + "smith" + kEnd, " \\smith"}, {'c', kEnd + "smith" + kEnd, " \\smith"},
-        {'N', kStart + "smith" + kEnd, "\\\\smith"}, {'n', kStart + "smith" + kEnd, "\\\\smith"},
+        {'L', "smith" + kEnd, "smith"},
+        {'l', "smith" + kEnd, "smith"},
+        {'C', kEnd + "smith" + kEnd, " \\smith"},
+        {'c', kEnd + "smith" + kEnd, " \\smith"},
+        {'N', kStart + "smith" + kEnd, "\\\\smith"},
+        {'n', kStart + "smith" + kEnd, "\\\\smith"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -96,19 +100,25 @@ TEST(NoteLines, FirstStoreIntoAnotherEmptyLineAsksHowItJoins) {
 }
 
 TEST(NoteLines, ContinueLineJoinsWithExactlyOneBlank) {
-    FormRun run(joinLines({"\x02\x03" "def ghi", "second"}));
+    FormRun run(
+        joinLines({"\x02\x03"
+                   "def ghi",
+                   "second"}));
     setNote(run, 2, "abc" + kEnd + kStart + kEnd, "abc");
     storeNote(run, 13, 1, 5, 2, 'L');
     EXPECT_EQ(run.person().note(2).content, "abc def" + kEnd);
     EXPECT_EQ(run.person().note(2).display, "abc def");
     EXPECT_EQ(run.row(8), padded("abc def"));
     // The block is repainted as it was marked, control bytes included.
-    EXPECT_EQ(run.cells(13, 1, 5), "\x02\x03" "def");
+    EXPECT_EQ(run.cells(13, 1, 5),
+              "\x02\x03"
+              "def");
 
     // An empty buffer adds a blank and a line end mark.
     FormRun empty;
     setNote(empty, 3, "abc" + kEnd, "abc");
-    empty.keys({charKey('e'), kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kEnter, charKey('l')});
+    empty.keys({charKey('e'), kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kEnter,
+                charKey('l')});
     empty.run();
     EXPECT_EQ(empty.person().note(3).content, "abc " + kEnd);
     EXPECT_EQ(empty.person().note(3).display, "abc ");
@@ -149,7 +159,8 @@ TEST(NoteLines, APieceThatDoesNotFitGoesOnIntoTheNextLines) {
     EXPECT_EQ(run.person().note(3).content, a70 + " in ");
     EXPECT_EQ(run.person().note(4).content, "Springfield, Massachusetts, son of Peter" + kEnd);
     EXPECT_EQ(run.person().note(5).content, "later" + kEnd);  // moved down
-    EXPECT_EQ(run.person().note(3).content + run.person().note(4).content, a70 + " " + block + kEnd);
+    EXPECT_EQ(run.person().note(3).content + run.person().note(4).content,
+              a70 + " " + block + kEnd);
     EXPECT_EQ(run.row(9), padded(a70 + " in"));
     EXPECT_EQ(run.row(10), padded("Springfield, Massachusetts, son of Peter"));
     EXPECT_EQ(run.row(11), padded("later"));
@@ -169,10 +180,11 @@ TEST(NoteLines, APieceThatDoesNotFitGoesOnIntoTheNextLines) {
         EXPECT_LE(two.person().note(k).content.size(), 78u) << k;
         joined += two.person().note(k).content;
     }
-    // The piece is the block's first 78 characters, as every piece.
-    const std::string piece = (testing::kSampleLines[0] + " " + testing::kSampleLines[1].substr(4)).substr(0, 78);
-    EXPECT_EQ(joined, a70 + kEnd + kStart + piece + kEnd);
-    EXPECT_NE(two.person().note(3).content, "");
+    // The piece is the whole block, however long: three rows here.
+    EXPECT_EQ(joined, a70 + kEnd + kStart + testing::kSampleLines[0] + " " +
+                          testing::kSampleLines[1].substr(4) + " " +
+                          testing::kSampleLines[2].substr(2) + kEnd);
+    EXPECT_NE(two.person().note(4).content, "");
     EXPECT_EQ(two.person().note(5).content, "");
 
     // All five lines in use and no room after line 5: nothing is stored.
@@ -214,31 +226,34 @@ TEST(NoteLines, NGoesWhereTheWholePieceFits) {
     } cases[] = {
         {{}, 10, 1},
         {{a40}, 10, 1},
-        {{a40}, 40, 2},              // 40 + 40 + 2 is more than 78
+        {{a40}, 40, 2},  // 40 + 40 + 2 is more than 78
         {{a40, a60}, 20, 3},
-        {{a40, a60}, 16, 2},         // 60 + 16 + 2 fits line 2 exactly
-        {{a40, "", a60}, 10, 3},     // after the last line in use
+        {{a40, a60}, 16, 2},                 // 60 + 16 + 2 fits line 2 exactly
+        {{a40, "", a60}, 10, 3},             // after the last line in use
         {{a40, a60, a60, a60, a60}, 30, 5},  // fits nowhere and no line is empty: the last
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.contents.size()) + "/" + std::to_string(c.length));
         Person person;
-        for (std::size_t k = 0; k < c.contents.size(); ++k) person.note(static_cast<int>(k + 1)).content = c.contents[k];
+        for (std::size_t k = 0; k < c.contents.size(); ++k)
+            person.note(static_cast<int>(k + 1)).content = c.contents[k];
         EXPECT_EQ(nextNoteLine(person, static_cast<std::size_t>(c.length)), noteLineField(c.line));
     }
 }
 
 // The first piece of note line 1 gets a leading blank in the content only, so the content can
-// be cut where the display is not: the line then shows what the content keeps.
+// be cut where the display is not: the line then shows what the content keeps, and the next
+// line the rest.
 TEST(NoteLines, AFirstPieceCutShowsWhatIsKept) {
-    const std::string words = "He came north with a freight outfit in 1866 and in the year following opened";
+    const std::string words =
+        "He came north with a freight outfit in 1866 and in the year following opened";
     std::string six;
     for (int i = 0; i < 11; ++i) six += "abcdef ";
     const struct {
-        std::string row, kept;
+        std::string row, kept, rest;
     } cases[] = {
-        {words + " a", words},  // 78 characters: the last word goes with the cut
-        {six + "xyz", six.substr(0, six.size() - 1)},  // 80: the block is cut mid-word first
+        {words + " a", words, "a"},  // 78 characters: the last word goes on
+        {six + "xyz", six.substr(0, six.size() - 1), "xyz"},  // 80 characters
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -246,13 +261,15 @@ TEST(NoteLines, AFirstPieceCutShowsWhatIsKept) {
         storeNote(run, 13, 1, static_cast<int>(c.row.size()), 1, 0);
         EXPECT_EQ(run.person().note(1).content, " " + c.kept + " ");
         EXPECT_EQ(run.row(7), padded(c.kept));
+        EXPECT_EQ(run.person().note(2).content, c.rest + kEnd);
+        EXPECT_EQ(run.row(8), padded(c.rest));
     }
 }
 
 TEST(NoteLines, DelEmptiesTheLine) {
     // Del in the form: nothing is repainted in the text window.
     FormRun run;
-    storeNote(run, 14, 5, 49, 1, 0);   // "smith, ... 1870"
+    storeNote(run, 14, 5, 49, 1, 0);    // "smith, ... 1870"
     storeNote(run, 16, 1, 36, 1, 'L');  // the letters, cut where the content reaches 78
     ASSERT_EQ(run.person().note(1).content.size(), 78u);
     const int start = run.columnOf(14, "Johann");
@@ -332,11 +349,12 @@ TEST(NoteLines, TypingStopsAtWhatTheNoteLineKeeps) {
         run.keys({kEnter, charKey('L')});
         const int beepsBefore = run.console.beeps();
         run.run();
-        const std::string expected = c.content.empty() ? c.kept + kEnd : "abcdefghi " + c.kept + kEnd;
+        const std::string expected =
+            c.content.empty() ? c.kept + kEnd : "abcdefghi " + c.kept + kEnd;
         EXPECT_EQ(run.person().note(2).content, expected);
         EXPECT_EQ(run.row(8), padded(run.person().note(2).display + " "));
         const int refused = static_cast<int>(c.typed.size() - c.kept.size());
-        EXPECT_EQ(run.console.beeps() - beepsBefore, 3 + refused);  // form, prompt, back
+        EXPECT_EQ(run.console.beeps() - beepsBefore, 3 + refused);    // form, prompt, back
         EXPECT_TRUE(run.allColoured(14, start, start + 5, kNormal));  // every store repaints
         EXPECT_EQ(run.app.window.column, start + 6);
     }
@@ -376,14 +394,27 @@ TEST(NoteLines, LongTypingNeverReachesTheTextWindow) {
 
 TEST(NoteLines, ControlBytesAreShownAsBlanksAndAMarkCodeIsStoredAsOne) {
     // A text byte with a mark's code would split the filed note; other control bytes are kept.
-    FormRun run(joinLines({"a\x01\x02" "b", "c\x01" "d", "three"}));
+    FormRun run(
+        joinLines({"a\x01\x02"
+                   "b",
+                   "c\x01"
+                   "d",
+                   "three"}));
     storeNote(run, 13, 1, 4, 1, 0);
-    EXPECT_EQ(run.person().note(1).content, " a \x02" "b" + kEnd);
-    EXPECT_EQ(run.person().note(1).display, "a\x01\x02" "b");
+    EXPECT_EQ(run.person().note(1).content,
+              " a \x02"
+              "b" +
+                  kEnd);
+    EXPECT_EQ(run.person().note(1).display,
+              "a\x01\x02"
+              "b");
     EXPECT_EQ(run.row(7), padded("a  b"));
     EXPECT_TRUE(run.allColoured(7, 1, 5, kBright));
     storeNote(run, 14, 1, 3, 1, 'C');
-    EXPECT_EQ(run.person().note(1).content, " a \x02" "b" + kEnd + kEnd + "c d" + kEnd);
+    EXPECT_EQ(run.person().note(1).content,
+              " a \x02"
+              "b" +
+                  kEnd + kEnd + "c d" + kEnd);
 
     // The line of NUL cells past the end marker adds nothing to a note.
     FormRun nul(joinLines({"one", "two", "three"}));

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,11 +32,12 @@ TEST(GedcomFile, HeaderRecord) {
     EXPECT_EQ(dir.read("OUT.GED"),
               "0 HEAD\r\n1 SOUR Parish   register\r\n1 DEST PAF\r\n1 FILE OUT.GED\r\n1 DATE 03-07-1993\r\n"
               "1 CHAR UTF-8\r\n");
-    // Typed PC letters are written in UTF-8.
-    writeGedcomHeader(dir / "NEW.GED", {"Qu\x82" "bec", "", "NEW.GED", "12-31-2024"});
+    // Every typed character is kept.
+    writeGedcomHeader(dir / "NEW.GED", {"\u00DEj\u00F3\u00F0r\u00E6knisf\u00E9lags \u00CDslendinga", "\u0141\u00F3d\u017A",
+                                        "NEW.GED", "12-31-2024"});
     EXPECT_EQ(dir.read("NEW.GED"),
-              "0 HEAD\r\n1 SOUR Qu\xC3\xA9" "bec\r\n1 DEST \r\n1 FILE NEW.GED\r\n1 DATE 12-31-2024\r\n"
-              "1 CHAR UTF-8\r\n");
+              "0 HEAD\r\n1 SOUR \u00DEj\u00F3\u00F0r\u00E6knisf\u00E9lags \u00CDslendinga\r\n1 DEST \u0141\u00F3d\u017A\r\n"
+              "1 FILE NEW.GED\r\n1 DATE 12-31-2024\r\n1 CHAR UTF-8\r\n");
 }
 
 TEST(GedcomFile, DateIsMonthDayYear) {
@@ -52,6 +54,42 @@ TEST(GedcomFile, RecordsAndTrailerAreAppended) {
     writeGedcomTrailer(dir / "OUT.GED");
     EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n" + buildGedcomIndividual(doe(), 1) +
                                        buildGedcomIndividual(doe(), 2) + "0 TRLR\r\n");
+}
+
+TEST(GedcomFile, ATakeBackCutsTheFileBackToItsBytesBeforeTheFiling) {
+    for (int filed = 1; filed <= 3; ++filed) {
+        TempDir dir;
+        dir.write("OUT.GED", "0 HEAD\r\n");
+        std::vector<std::string> before;
+        std::vector<GedcomFilingUndo> undos;
+        for (int k = 1; k <= filed; ++k) {
+            before.push_back(dir.read("OUT.GED"));
+            Person person = doe();
+            person.note(1).content = std::string(" note ") + std::string(static_cast<std::size_t>(k), 'x') + '\0';
+            undos.push_back(writeGedcomIndividual(dir / "OUT.GED", person, k));
+        }
+        for (int k = filed; k-- > 0;) {
+            EXPECT_TRUE(takeBackGedcomFiling(dir / "OUT.GED", undos[static_cast<std::size_t>(k)])) << filed << " filed";
+            EXPECT_EQ(dir.read("OUT.GED"), before[static_cast<std::size_t>(k)]) << filed << " filed, taking back " << k + 1;
+        }
+    }
+}
+
+TEST(GedcomFile, ATakeBackOfAFilingTheFileNoLongerEndsWithWritesNothing) {
+    TempDir dir;
+    dir.write("OUT.GED", "0 HEAD\r\n");
+    const GedcomFilingUndo first = writeGedcomIndividual(dir / "OUT.GED", doe(), 1);
+    const GedcomFilingUndo second = writeGedcomIndividual(dir / "OUT.GED", doe(), 2);
+    const std::string filed = dir.read("OUT.GED");
+    EXPECT_FALSE(takeBackGedcomFiling(dir / "OUT.GED", first)) << "another filing came after it";
+    std::string changed = filed;
+    changed[changed.size() - 3] = 'X';  // the same length, other bytes
+    dir.write("OUT.GED", changed);
+    EXPECT_FALSE(takeBackGedcomFiling(dir / "OUT.GED", second));
+    EXPECT_EQ(dir.read("OUT.GED"), changed);
+    dir.write("OUT.GED", filed + "0 TRLR\r\n");
+    EXPECT_FALSE(takeBackGedcomFiling(dir / "OUT.GED", second));
+    EXPECT_EQ(dir.read("OUT.GED"), filed + "0 TRLR\r\n");
 }
 
 TEST(GedcomFile, AMissingFileIsNotMadeAfresh) {

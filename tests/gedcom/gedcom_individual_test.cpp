@@ -54,9 +54,13 @@ TEST(GedcomIndividual, NameText) {
         {named("Smith", "John"), "John  /SMITH/"},
         {named("Smith", "John", "Henry", "James"), "John Henry James/SMITH/"},
         {named("Smith"), "  /SMITH/"},
-        {named("mcDonald\xe9"), "  /MCDONALD\xe9/"},  // a PC letter without a PC capital stays
-        // ä å æ ç é ñ ö ü get their PC capitals; á and ÿ have none
-        {named("\x84\x86\x91\x87\x82\xa4\x94\x81\xa0\x98"), "  /\x8e\x8f\x92\x80\x90\xa5\x99\x9a\xa0\x98/"},
+        // Capitals by the Unicode case mapping; ß has no single capital and stays.
+        {named("halld\u00F3rson"), "  /HALLD\u00D3RSON/"},
+        {named("\u00FE\u00F3roddsd\u00F3ttir"), "  /\u00DE\u00D3RODDSD\u00D3TTIR/"},
+        {named("\u0142ukasz \u0159eho\u0159 stra\u00DF"), "  /\u0141UKASZ \u0158EHO\u0158 STRA\u00DF/"},
+        {named("\u03C0\u03B1\u03C0\u03B1\u03B4\u03CC\u03C0\u03BF\u03C5\u03BB\u03BF\u03C2"),
+         "  /\u03A0\u0391\u03A0\u0391\u0394\u038C\u03A0\u039F\u03A5\u039B\u039F\u03A3/"},
+        {named("\u0436\u0443\u043A\u043E\u0432 \u0131\u015F\u0131k"), "  /\u0416\u0423\u041A\u041E\u0412 I\u015EIK/"},
         {named(""), "  //"},
     };
     for (const Case& c : cases) EXPECT_EQ(gedcomNameText(c.person), c.text);

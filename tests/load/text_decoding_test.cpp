@@ -1,5 +1,6 @@
-// Loading texts in today's encodings into the PC set: the records of TXTIN, the count of
-// characters without a PC form, and lines of any length.
+// Loading texts in today's encodings: the records of TXTIN in the PC layout while the PC set
+// holds every character (byte for byte), in the Unicode layout otherwise, and lines of any
+// length.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,6 +12,7 @@
 #include "load/text_decoding.hpp"
 #include "load/utf8_decoder.hpp"
 #include "load/work_file.hpp"
+#include "charset/unicode_text.hpp"
 
 namespace gleaner {
 namespace {
@@ -24,7 +26,8 @@ std::string record(std::string_view text) {
 }
 
 struct Load {
-    std::vector<std::string> records;  // between the markers
+    std::vector<std::string> records;  // between the markers: the bytes of the PC layout, or
+                                       // the cells of the Unicode layout as UTF-8
     LoadedText loaded;
 };
 
@@ -32,9 +35,16 @@ Load load(TempDir& dir, std::string_view bytes, std::string_view encoding = {}) 
     dir.write("in.txt", bytes);
     Load result;
     result.loaded = loadWorkFile(dir / "in.txt", dir / "TXTIN", encoding);
-    const std::string all = dir.read("TXTIN");
-    for (std::size_t at = kWorkRecordLength; at + kWorkRecordLength < all.size(); at += kWorkRecordLength)
-        result.records.push_back(all.substr(at, kWorkRecordLength));
+    if (result.loaded.layout == WorkLayout::Pc) {
+        const std::string all = dir.read("TXTIN");
+        for (std::size_t at = kWorkRecordLength; at + kWorkRecordLength < all.size(); at += kWorkRecordLength)
+            result.records.push_back(all.substr(at, kWorkRecordLength));
+    } else {
+        WorkFile work;
+        work.openWorkFile(dir / "TXTIN", WorkLayout::Unicode);
+        const auto count = static_cast<std::size_t>(work.workFileRecords());
+        if (count >= 2) result.records = work.fetchRecords(2, count - 2);
+    }
     return result;
 }
 
@@ -49,48 +59,54 @@ std::string utf16(std::u16string_view text, bool little) {
     return out;
 }
 
-TEST(TextDecoding, EachEncodingLoadsIntoThePcSet) {
+TEST(TextDecoding, EachEncodingLoadsIntoItsLayout) {
     struct Case {
         const char* what;
         std::string bytes;
-        const char* encoding;           // as on the command line; "" to find it from the text
-        std::vector<std::string> lines;  // the records' text, in the PC set
-        std::uint64_t replaced;
+        const char* encoding;            // as on the command line; "" to find it from the text
+        std::vector<std::string> lines;  // the records' text: PC bytes, or UTF-8
+        WorkLayout layout;
     };
+    constexpr WorkLayout Pc = WorkLayout::Pc, Unicode = WorkLayout::Unicode;
     const std::string e78 = std::string(78, '\x82');
-    std::string utf8e78;
+    std::string utf8e78, utf8Zh40;
     for (int i = 0; i < 78; ++i) utf8e78 += "\xC3\xA9";
+    for (int i = 0; i < 40; ++i) utf8Zh40 += "\xE4\xB8\xAD";
     const Case cases[] = {
         {"UTF-8", "M\xC3\xBCller\r\nQu\xC3\xA9" "bec Eug\xC3\xA8ne\r\n", "",
-         {"M\x81ller", "Qu\x82" "bec Eug\x8Ane"}, 0},
-        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFStra\xC3\x9F" "e", "", {"Stra\xE1" "e"}, 0},
-        {"UTF-16 LE", utf16(u"M\u00FCller\r\n\u00C5se", true), "", {"M\x81ller", "\x8Fse"}, 0},
-        {"UTF-16 BE", utf16(u"M\u00FCller\r\n\u00C5se", false), "", {"M\x81ller", "\x8Fse"}, 0},
-        {"UTF-16 named, with its mark", utf16(u"\u00E9t\u00E9", true), "utf-16", {"\x82t\x82"}, 0},
-        {"an emoji in UTF-16", utf16(u"a\U0001F600b", true), "", {"a?b"}, 1},
-        {"Latin-1 named", "M\xFCller \xC5se \xF8", "latin1", {"M\x81ller \x8Fse o"}, 1},
-        {"CP1252 named", "\x93quoted\x94 \x96 \x80 \xE9", "cp1252", {"\"quoted\" - ? \x82"}, 4},
-        {"CP437 named keeps UTF-8 bytes as they are", "caf\xC3\xA9", "cp437", {"caf\xC3\xA9"}, 0},
-        {"invalid UTF-8 is the PC set, byte for byte", "caf\xC3\xA9 \x82t\xFF", "", {"caf\xC3\xA9 \x82t\xFF"}, 0},
-        {"invalid UTF-8 named UTF-8", "a\xFF" "b\xC3", "utf-8", {"a?b?"}, 2},
-        {"pure ASCII", "plain\r\ntext\r\n", "", {"plain", "text"}, 0},
-        {"letters with and without a PC form", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xC5\xA1 \xC3\xB8 \xC3\xB1",
-         "", {"L\xA2" "dz s o \xA4"}, 4},
-        {"quotes and dashes", "\xE2\x80\x9C" "a\xE2\x80\x9D \xE2\x80\x98" "b\xE2\x80\x99 c\xE2\x80\x93" "d\xE2\x80\x94",
-         "", {"\"a\" 'b' c-d-"}, 6},
-        {"Greek with and without a PC form", "\xCE\xA3\xCE\xB1\xCE\xBB\xCE\xA9", "", {"\xE4\xE0?\xEA"}, 1},
-        {"Chinese", "\xE4\xB8\xAD\xE6\x96\x87", "", {"??"}, 2},
-        {"an emoji", "x\xF0\x9F\x98\x80y", "", {"x?y"}, 1},
-        {"a combining accent is dropped", "e\xCC\x81t\xC3\xA9", "", {"et\x82"}, 1},
-        {"78 accented letters are one record", utf8e78, "", {e78}, 0},
+         {"M\x81ller", "Qu\x82" "bec Eug\x8Ane"}, Pc},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFStra\xC3\x9F" "e", "", {"Stra\xE1" "e"}, Pc},
+        {"UTF-16 LE", utf16(u"M\u00FCller\r\n\u00C5se", true), "", {"M\x81ller", "\x8Fse"}, Pc},
+        {"UTF-16 BE", utf16(u"M\u00FCller\r\n\u00C5se", false), "", {"M\x81ller", "\x8Fse"}, Pc},
+        {"UTF-16 named, with its mark", utf16(u"\u00E9t\u00E9", true), "utf-16", {"\x82t\x82"}, Pc},
+        {"an emoji in UTF-16", utf16(u"a\U0001F600b", true), "", {"a\U0001F600b"}, Unicode},
+        {"Latin-1 named", "M\xFCller \xC5se \xF8", "latin1", {"M\u00FCller \u00C5se \u00F8"}, Unicode},
+        {"CP1252 named", "\x93quoted\x94 \x96 \x80 \xE9", "cp1252", {"\u201Cquoted\u201D \u2013 \u20AC \u00E9"}, Unicode},
+        {"CP437 named keeps UTF-8 bytes as they are", "caf\xC3\xA9", "cp437", {"caf\xC3\xA9"}, Pc},
+        {"invalid UTF-8 is the PC set, byte for byte", "caf\xC3\xA9 \x82t\xFF", "", {"caf\xC3\xA9 \x82t\xFF"}, Pc},
+        {"invalid UTF-8 with a letter the PC set lacks", "\xC5\x81 \xFF", "", {"\xC5\x81 \xFF"}, Pc},
+        {"invalid UTF-8 named UTF-8", "a\xFF" "b\xC3", "utf-8", {"a\uFFFD" "b\uFFFD"}, Unicode},
+        {"pure ASCII", "plain\r\ntext\r\n", "", {"plain", "text"}, Pc},
+        {"letters with and without a PC form", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xC5\xA1 \xC3\xB8 \xC3\xB1", "",
+         {"\u0141\u00F3d\u017A \u0161 \u00F8 \u00F1"}, Unicode},
+        {"Greek", "\xCE\xA3\xCE\xB1\xCE\xBB\xCE\xA9", "", {"\u03A3\u03B1\u03BB\u03A9"}, Unicode},
+        {"Chinese, two cells a character", "\xE4\xB8\xAD\xE6\x96\x87|", "", {"\u4E2D\u6587|"}, Unicode},
+        {"a combining accent is composed", "e\xCC\x81t\xC5\x82", "", {"\u00E9t\u0142"}, Unicode},
+        {"a combining accent without a composed form stays", "q\xCC\x81\xC5\x82", "", {"q\u0301\u0142"}, Unicode},
+        {"78 accented letters are one record", utf8e78, "", {e78}, Pc},
+        {"40 wide characters: 39 in the first record, the last starting in its last cell", utf8Zh40, "",
+         {utf8Zh40.substr(0, 39 * 3), utf8Zh40.substr(39 * 3)}, Unicode},
     };
     for (const Case& c : cases) {
         TempDir dir;
         const Load got = load(dir, c.bytes, c.encoding);
+        EXPECT_EQ(got.loaded.layout, c.layout) << c.what;
         std::vector<std::string> expected;
-        for (const std::string& line : c.lines) expected.push_back(record(line));
+        for (const std::string& line : c.lines) {
+            const std::size_t cells = c.layout == Pc ? line.size() : cellsOf(line);
+            expected.push_back(line + std::string(cells < kWorkRecordLength ? kWorkRecordLength - cells : 0, ' '));
+        }
         EXPECT_EQ(got.records, expected) << c.what;
-        EXPECT_EQ(got.loaded.replaced, c.replaced) << c.what;
     }
 }
 
@@ -101,15 +117,14 @@ TEST(TextDecoding, SequencesCutByTheReadBufferDecodeWhole) {
     while (utf8.size() < 3 * DecodingReader::kReadSize) {
         utf8 += "a\xC3\xBC\xE2\x80\x94";  // a, ü, an em dash
         wide += u"a\u00FC\u2014";
-        pc += "a\x81-";
     }
     for (const std::string& bytes : {utf8, utf16(wide, true)}) {
         TempDir dir;
         const Load got = load(dir, bytes);
         std::string joined;
         for (const std::string& r : got.records) joined += r;
-        EXPECT_EQ(joined.substr(0, pc.size()), pc);
-        EXPECT_EQ(got.loaded.replaced, pc.size() / 3);
+        EXPECT_EQ(joined.substr(0, utf8.size()), utf8);
+        EXPECT_EQ(got.loaded.layout, WorkLayout::Unicode);
     }
 }
 
@@ -126,7 +141,7 @@ TEST(TextDecoding, AFaultFarIntoTheTextDecidesTheSetOnlyIfTheTextReachesIt) {
         ASSERT_EQ(got.records.size(), lines + 1);
         EXPECT_EQ(got.records.front(), record("Eug\xC3\xA8ne M\xC3\xBCller"));
         EXPECT_EQ(got.records.back(), record("\xFF"));
-        EXPECT_EQ(got.loaded.replaced, 0u);
+        EXPECT_EQ(got.loaded.layout, WorkLayout::Pc);
     }
     {
         TempDir dir;

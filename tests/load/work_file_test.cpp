@@ -95,13 +95,13 @@ TEST(WorkFileFetch, PastTheEndGivesNulsAndSetsTheEndFlag) {
     TempDir dir;
     loaded(dir, "a\r\n");
     WorkFile work;
-    work.openWorkFile(dir / "TXTIN");
+    work.openWorkFile(dir / "TXTIN", WorkLayout::Pc);
     EXPECT_EQ(work.workFileRecords(), 3);
     EXPECT_FALSE(work.atEnd());
-    EXPECT_EQ(work.fetchRecords(2, 1), record("a"));
-    EXPECT_EQ(work.fetchRecords(4, 1), std::string(78, '\0'));
+    EXPECT_EQ(work.fetchRecords(2, 1).front(), record("a"));
+    EXPECT_EQ(work.fetchRecords(4, 1).front(), std::string(78, '\0'));
     EXPECT_TRUE(work.atEnd());
-    EXPECT_EQ(work.fetchRecords(1, 1), kTop);
+    EXPECT_EQ(work.fetchRecords(1, 1).front(), kTop);
     EXPECT_FALSE(work.atEnd());
 }
 
@@ -109,12 +109,33 @@ TEST(WorkFileFetch, ARunOfRecordsMayReachPastTheEnd) {
     TempDir dir;
     loaded(dir, "a\r\nb\r\n");
     WorkFile work;
-    work.openWorkFile(dir / "TXTIN");
-    EXPECT_EQ(work.fetchRecords(2, 2), record("a") + record("b"));
+    work.openWorkFile(dir / "TXTIN", WorkLayout::Pc);
+    using Records = std::vector<std::string>;
+    const std::string nuls(78, '\0');
+    EXPECT_EQ(work.fetchRecords(2, 2), (Records{record("a"), record("b")}));
     EXPECT_FALSE(work.atEnd());
-    EXPECT_EQ(work.fetchRecords(3, 3), record("b") + kEnd + std::string(78, '\0'));
+    EXPECT_EQ(work.fetchRecords(3, 3), (Records{record("b"), std::string(kEnd), nuls}));
     EXPECT_TRUE(work.atEnd());
-    EXPECT_EQ(work.fetchRecords(6, 2), std::string(2 * 78, '\0'));
+    EXPECT_EQ(work.fetchRecords(6, 2), (Records{nuls, nuls}));
+    EXPECT_TRUE(work.atEnd());
+}
+
+TEST(WorkFileFetch, TheUnicodeLayoutGivesTheCellsAsText) {
+    TempDir dir;
+    // Þóra 中 (a wide character) and a PC control byte.
+    dir.write("in.txt", "\xC3\x9E\xC3\xB3ra \xE4\xB8\xAD\x01\r\n");
+    EXPECT_EQ(loadWorkFile(dir / "in.txt", dir / "TXTIN").layout, WorkLayout::Unicode);
+    EXPECT_EQ(std::filesystem::file_size(dir / "TXTIN"), 3 * kUnicodeRecordBytes);
+    WorkFile work;
+    work.openWorkFile(dir / "TXTIN", WorkLayout::Unicode);
+    EXPECT_EQ(work.workFileRecords(), 3);
+    EXPECT_EQ(work.fetchRecords(1, 1).front(), kTop);
+    EXPECT_EQ(work.fetchRecords(2, 1).front(), "\u00DE\u00F3ra \u4E2D\x01" + std::string(78 - 8, ' '));
+    EXPECT_EQ(work.cellAt(2, 6), 0x4E2Du);
+    EXPECT_EQ(work.cellAt(2, 7), kRightHalfCell);
+    EXPECT_EQ(work.cellAt(2, 8), 1u);
+    EXPECT_EQ(work.cellAt(4, 1), 0u);
+    EXPECT_EQ(work.fetchRecords(4, 1).front(), std::string(78, '\0'));
     EXPECT_TRUE(work.atEnd());
 }
 

@@ -20,6 +20,7 @@
 #include "paf/paf_set.hpp"
 #include "support/paf_filing_run.hpp"
 #include "support/paf_reader.hpp"
+#include "support/person_with.hpp"
 #include "support/temp_dir.hpp"
 
 namespace gleaner {
@@ -30,24 +31,10 @@ using testing::PafSet;
 using testing::readPafSet;
 using testing::TempDir;
 
+using testing::personWith;
+
 const char* const kSetFiles[] = {"INDIV2.DAT", "MARR2.DAT",   "NAME2.DAT",
                                  "NOTES2.DAT", "NAMADD2.DAT", "REPTITL2.DAT"};
-
-struct Entry {
-    Field field;
-    std::string text;
-    DateParts parts{};
-};
-
-Person personWith(std::initializer_list<Entry> entries, std::vector<std::string> notes = {}) {
-    Person person;
-    for (const Entry& e : entries) {
-        person.value(e.field) = e.text;
-        if (DateParts* parts = person.datePartsFor(e.field)) *parts = e.parts;
-    }
-    for (std::size_t k = 0; k < notes.size(); ++k) person.note(static_cast<int>(k) + 1).content = notes[k];
-    return person;
-}
 
 // A new set in a scratch directory.
 struct NewSet {

@@ -1,7 +1,9 @@
 #pragma once
-// The characters of a row of the screen model as one text, for tests and benchmarks.
+// The characters of a row of the screen model as one UTF-8 text, for tests and benchmarks
+// (the right half of a wide character is left out: the character stands for both its cells).
 #include <string>
 
+#include "charset/utf8.hpp"
 #include "console/screen.hpp"
 
 namespace gleaner {
@@ -9,7 +11,8 @@ namespace gleaner {
 inline std::string rowText(const Screen& screen, int row) {
     std::string text;
     text.reserve(kScreenColumns);
-    for (int c = 1; c <= kScreenColumns; ++c) text.push_back(static_cast<char>(screen.readCell(row, c)));
+    for (int c = 1; c <= kScreenColumns; ++c)
+        if (!screen.cell(row, c).rightHalf) appendUtf8(text, screen.readCell(row, c));
     return text;
 }
 

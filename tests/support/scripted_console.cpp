@@ -1,9 +1,11 @@
 #include "support/scripted_console.hpp"
 
+#include "charset/utf8.hpp"
+
 namespace gleaner {
 
 void ScriptedConsole::type(std::string_view text) {
-    for (char c : text) keys_.push_back(charKey(c));
+    for (char32_t c : utf32Of(text)) keys_.push_back(Key{c, 0});
 }
 
 Key ScriptedConsole::waitKey() {

@@ -22,7 +22,7 @@ public:
 
     void press(Key key) { keys_.push_back(key); }
     void press(std::initializer_list<Key> keys) { keys_.insert(keys_.end(), keys); }
-    // Each character of the text as an ordinary key.
+    // Each character of the UTF-8 text as an ordinary key.
     void type(std::string_view text);
     // Asks for a stop (as a signal would) once the keys before it are used.
     void pressStop() { keys_.push_back(kStopMarker); }

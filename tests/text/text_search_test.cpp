@@ -34,16 +34,42 @@ TEST(FindInWorkFile, FindsTheFirstPlaceFromAPlaceOn) {
         {"yabc", {1, 1}, std::nullopt},     // never on into another line
         {"alpha", {1, 1}, TextPlace{2, 1}},
         {"", {1, 1}, std::nullopt},
-        // PC letters fold as the names' capitals do: \x81 (u umlaut), \x82 (e acute).
-        {"m\x81ller", {1, 1}, TextPlace{6, 8}},
-        {"ren\x82" "e", {1, 1}, TextPlace{6, 19}},
-        {"M\x9aLLER", {1, 1}, TextPlace{6, 8}},
+        // Letters of the PC set fold by Unicode case folding too.
+        {"m\u00FCller", {1, 1}, TextPlace{6, 8}},
+        {"ren\u00E9" "e", {1, 1}, TextPlace{6, 19}},
+        {"M\u00DCLLER", {1, 1}, TextPlace{6, 8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(findInWorkFile(work, loaded, c.text, c.from, end), c.found);
     }
     EXPECT_EQ(findInWorkFile(work, loaded, "delta", {2, 1}, 3), std::nullopt);  // records before 3 only
+}
+
+// In a text the PC set does not hold, case is folded by Unicode, one character for one, and
+// a wide character takes its two cells.
+TEST(FindInWorkFile, FoldsCaseByUnicode) {
+    FormRun run(testing::joinLines({"\u00DE\u00D3RODDSD\u00D3TTIR \u00C6gir", "\u03A0\u0391\u03A0\u0391\u0394\u038C\u03A0\u039F\u03A5\u039B\u039F\u03A3",
+                                      "\u674E\u660E (Li Ming) I\u015EIK", "\u0416\u0443\u043A\u043E\u0432"}));
+    const WorkFile& work = run.app.work;
+    ASSERT_EQ(run.app.window.loaded.layout, WorkLayout::Unicode);
+    const std::int64_t end = work.workFileRecords();
+    const struct {
+        const char* text;
+        std::optional<TextPlace> found;
+    } cases[] = {
+        {"\u00FE\u00F3roddsd\u00F3ttir", TextPlace{2, 1}},
+        {"\u00E6GIR", TextPlace{2, 15}},
+        {"\u03C0\u03B1\u03C0\u03B1\u03B4\u03CC\u03C0\u03BF\u03C5\u03BB\u03BF\u03C2", TextPlace{3, 1}},  // final sigma
+        {"\u660E (li", TextPlace{4, 3}},
+        {"\u0131\u015F\u0131k", TextPlace{4, 16}},
+        {"\u0436\u0423\u043A", TextPlace{5, 1}},
+        {"\u0416\u0443\u043A\u043E\u0432\u0430", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(findInWorkFile(work, run.app.window.loaded, c.text, {1, 1}, end), c.found);
+    }
 }
 
 // A place that runs on from the last record of one read into the first of the next.

@@ -17,9 +17,9 @@ class TextWindowTest : public ::testing::Test {
 protected:
     void load(const std::string& text) {
         dir.write("in.txt", text);
-        loadWorkFile(dir / "in.txt", dir / "TXTIN");
-        work.openWorkFile(dir / "TXTIN");
         state = TextWindowState{};
+        state.loaded = loadWorkFile(dir / "in.txt", dir / "TXTIN");
+        work.openWorkFile(dir / "TXTIN", state.loaded.layout);
         state.nextRecord = 2;  // as drawing the form sets it
         Screen& s = console.screen();
         s.setScrollWindow(13, 25);

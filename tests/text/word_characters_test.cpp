@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "charset/utf8.hpp"
+
 namespace gleaner {
 namespace {
 
@@ -37,11 +39,13 @@ TEST(WordPunctuation, AWordIsMarkedWithoutThePunctuationAroundIt) {
         {"brother-in-law", "brother-in-law"},
         {",", ","},                   // punctuation alone is taken whole
         {"Harlan", "Harlan"},
+        {"\u00DE\u00F3roddsd\u00F3ttir,", "\u00DE\u00F3roddsd\u00F3ttir"},  // any letters
+        {"(\u0416\u0443\u043A\u043E\u0432).", "\u0416\u0443\u043A\u043E\u0432"},
     };
     for (const Case& c : cases) {
-        const std::string word = c.word;
+        const std::u32string word = utf32Of(c.word);
         const MarkedPart part = markedPartOf(word);
-        EXPECT_EQ(word.substr(part.offset, part.length), c.marked) << word;
+        EXPECT_EQ(utf8Of(word.substr(part.offset, part.length)), c.marked) << c.word;
     }
 }
 
@@ -51,8 +55,8 @@ TEST(WordPunctuation, OldStateFormsKeepTheirFullStop) {
                              "Ill.", "Ind.", "Kans.", "Ky.", "La.", "Md.", "Mass.", "Mich.", "Minn.",
                              "Miss.", "Mo.", "Nebr.", "Okla.", "Oreg.", "Pa.", "Penn.", "Penna.", "Tenn.",
                              "Tex.", "Vt.", "Va.", "Wash.", "Wis.", "Wyo.", "N.Y.", "W.Va."}) {
-        const std::string text = word;
-        EXPECT_EQ(markedPartOf(text + ",").length, text.size()) << text;
+        const std::u32string text = utf32Of(word);
+        EXPECT_EQ(markedPartOf(text + U",").length, text.size()) << word;
     }
 }
 
