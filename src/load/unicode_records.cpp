@@ -1,5 +1,6 @@
 #include "load/unicode_records.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -42,10 +43,18 @@ void UnicodeRecords::addLine(std::u32string_view line) {
         line = composed_;
     }
     int pieces = 0;
-    for (char32_t c : line) {
-        const bool wide = isWide(c);
-        cells_.push_back(c);
-        if (wide && cells_.size() < kWorkRecordLength) cells_.push_back(kRightHalfCell);
+    for (std::size_t at = 0; at < line.size();) {
+        // What fills the record, taken whole while no character of it is wide (none below
+        // U+1100 is); else one character at a time.
+        const std::u32string_view part = line.substr(at, kWorkRecordLength - cells_.size());
+        if (std::all_of(part.begin(), part.end(), [](char32_t c) { return c < 0x1100; })) {
+            cells_.append(part);
+            at += part.size();
+        } else {
+            const char32_t c = line[at++];
+            cells_.push_back(c);
+            if (isWide(c) && cells_.size() < kWorkRecordLength) cells_.push_back(kRightHalfCell);
+        }
         if (cells_.size() >= kWorkRecordLength) put(pieces++ > 0);
     }
     if (!cells_.empty() || pieces == 0) put(pieces > 0);

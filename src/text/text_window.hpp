@@ -2,11 +2,13 @@
 // The text window, rows 13-24 of the screen: twelve records of the work file at a time, a
 // cursor moved over them, paging, line scrolling and the help screen.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/console.hpp"
 #include "text/marking.hpp"
+#include "text/screen_texts.hpp"
 #include "text/step.hpp"
 #include "text/text_search.hpp"
 #include "text/word_characters.hpp"
@@ -28,6 +30,9 @@ struct TextWindowState {
     LoadedText loaded;            // what loading found out about the text shown
     std::string
         helpSettings;  // the help's second page says on its last row which settings are in use
+    // What row 12 shows while the text window has the keyboard: the key line, or the relation
+    // declared for the person on the form.
+    std::string keyLine{kTextKeyLine};
 };
 
 struct TextWindow {
@@ -79,8 +84,11 @@ struct TextWindow {
     };
     Stretch stretchFrom(TextPlace from, int lines) const;
     // The place of the first character of the word at `at`, on the record before when the
-    // loading cut the word there.
+    // loading cut the word there, on the line before when a hyphen there joins it.
     TextPlace wordStartOf(TextPlace at) const;
+    // The hyphen that ends the line before, when `at` is its line's first word and the block
+    // joins the two without a blank.
+    std::optional<TextPlace> hyphenBefore(TextPlace at) const;
     TextPlace placeOf(const BlockCell& cell) const { return {recordOnRow(cell.row), cell.column}; }
 
     // Starts a block at `first` (brought onto the window if it is above it) and marks on to

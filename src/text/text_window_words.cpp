@@ -49,13 +49,16 @@ std::string_view TextWindow::joinBefore(int row) const {
 
 bool TextWindow::blankInText(std::int64_t record, int column) const {
     const std::int64_t row = kTextFirstRow + (record - state.topRecord);
-    if (row >= kTextFirstRow && row <= kTextLastRow) return blankCell(static_cast<int>(row), column);
-    const char32_t cell = atPlace(ErrorPlace::ReadWorkFile, [&] { return work.cellAt(record, column); });
+    if (row >= kTextFirstRow && row <= kTextLastRow)
+        return blankCell(static_cast<int>(row), column);
+    const char32_t cell =
+        atPlace(ErrorPlace::ReadWorkFile, [&] { return work.cellAt(record, column); });
     return cell == 0 || cell == U' ';
 }
 
 std::u32string TextWindow::textRecord(std::int64_t record) const {
-    const std::int64_t endMarker = atPlace(ErrorPlace::ReadWorkFile, [&] { return work.workFileRecords(); });
+    const std::int64_t endMarker =
+        atPlace(ErrorPlace::ReadWorkFile, [&] { return work.workFileRecords(); });
     if (record < 2 || record >= endMarker) return {};
     std::u32string text(kWorkRecordLength, U' ');
     const std::size_t got =
@@ -98,16 +101,31 @@ TextWindow::Stretch TextWindow::stretchFrom(TextPlace from, int lines) const {
 
 TextPlace TextWindow::wordStartOf(TextPlace at) const {
     for (;;) {
-        if (at.column > 1) {
-            if (blankInText(at.record, at.column - 1)) return at;
+        if (at.column > 1 && !blankInText(at.record, at.column - 1)) {
             --at.column;
-        } else if (state.loaded.continues(at.record) &&
+        } else if (at.column == 1 && state.loaded.continues(at.record) &&
                    !blankInText(at.record - 1, static_cast<int>(kWorkRecordLength))) {
             at = {at.record - 1, static_cast<int>(kWorkRecordLength)};
+        } else if (const std::optional<TextPlace> before = hyphenBefore(at)) {
+            at = *before;
         } else {
             return at;
         }
     }
+}
+
+std::optional<TextPlace> TextWindow::hyphenBefore(TextPlace at) const {
+    // The first word of a line goes on from a line that ends in a hyphen joined to it.
+    if (state.loaded.continues(at.record)) return std::nullopt;
+    const std::u32string line = textRecord(at.record);
+    if (line.empty() || line.find_first_not_of(U' ') != static_cast<std::size_t>(at.column - 1))
+        return std::nullopt;
+    const std::u32string above = textRecord(at.record - 1);
+    const int last = lastNonBlank(above);
+    if (last == 0 || joinAfter(std::u32string_view(above).substr(0, static_cast<std::size_t>(last)),
+                               line[static_cast<std::size_t>(at.column - 1)]) == LineJoin::Blank)
+        return std::nullopt;
+    return TextPlace{at.record - 1, last};
 }
 
 bool TextWindow::startsWordAt(int row, int column) const {
@@ -141,7 +159,8 @@ bool TextWindow::markOnNextLine() {
     if (!join.empty()) {
         // The line's last character, and the one before it, as the block's end shows them.
         const BlockCell& last = state.mark.cells().back();
-        const char32_t shown[2] = {last.column > 1 ? s.readCell(last.row, last.column - 1) : U' ', last.shown};
+        const char32_t shown[2] = {last.column > 1 ? s.readCell(last.row, last.column - 1) : U' ',
+                                   last.shown};
         lineEnd = joinAfter(std::u32string_view(shown, 2), s.readCell(state.row, first));
     }
     state.mark.addCell(s, state.row, first, lineEnd == LineJoin::Blank ? join : std::string_view{},
@@ -184,6 +203,8 @@ void TextWindow::markFromTo(TextPlace first, TextPlace last) {
 bool TextWindow::markWordHere() {
     if (blankCell(state.row, state.column)) return false;
     const Stretch stretch = stretchFrom(wordStartOf({recordOnRow(state.row), state.column}), 2);
+    // The markers and the rows past the end hold no text to mark.
+    if (stretch.text.empty()) return false;
     const std::u32string_view text = stretch.text;
     const MarkedPart part = markedPartOf(text.substr(0, text.find(U' ')));
     markFromTo(stretch.places[part.offset], stretch.places[part.offset + part.length - 1]);
@@ -220,6 +241,7 @@ void TextWindow::takeBackWordPunctuation() {
     if (blankShown(lastCell)) return;
     const TextPlace at = placeOf(lastCell);
     const Stretch stretch = stretchFrom(wordStartOf(at), 1);
+    if (stretch.text.empty()) return;  // a marker: no word
     const TextPlace wordEnd = stretch.places[blockEndIn(stretch, wordsOf(stretch.text).front())];
     while (mark.cells().size() > 1 && before(wordEnd, placeOf(mark.cells().back())))
         mark.takeBackCell(console.screen());

@@ -24,7 +24,8 @@ At cursorAfter(FormRun& run, std::initializer_list<Key> keys) {
 TEST(WordMoves, CtrlArrowsGoFromWordStartToWordStartAcrossRows) {
     FormRun run;
     run.goTo(14, 1);
-    for (const char* word : {"smith,", "Johann", "Friedrich", "Wilhelm", "born", "12", "May", "1870"}) {
+    for (const char* word :
+         {"smith,", "Johann", "Friedrich", "Wilhelm", "born", "12", "May", "1870"}) {
         const At at = cursorAfter(run, {kCtrlRight});
         EXPECT_EQ(at.row, 14) << word;
         EXPECT_EQ(at.column, run.columnOf(14, word)) << word;
@@ -84,7 +85,8 @@ TEST(WordMoves, TheWindowScrollsAtItsTopAndBottomRows) {
 
 // A fresh run with the cursor at (row, column) and the keys pressed; it may end while marking.
 struct Marked : FormRun {
-    Marked(int row, int column, std::initializer_list<Key> keys, const std::string& text = joinLines(testing::kSampleLines))
+    Marked(int row, int column, std::initializer_list<Key> keys,
+           const std::string& text = joinLines(testing::kSampleLines))
         : FormRun(text) {
         goTo(row, column);
         this->keys(keys);
@@ -123,8 +125,7 @@ TEST(WordMarks, CtrlRightMarksToTheWordEndAndCtrlLeftTakesAWordBack) {
     EXPECT_TRUE(first.app.window.mark.active);
 
     // The keys that marking ignores stay ignored.
-    Marked ignored(14, "Johann", 2,
-                   {b, kCtrlRight, kUp, kDown, kTab, kShiftTab, kPgUp, kPgDn});
+    Marked ignored(14, "Johann", 2, {b, kCtrlRight, kUp, kDown, kTab, kShiftTab, kPgUp, kPgDn});
     EXPECT_EQ(ignored.capture(), "hann");
     EXPECT_EQ(ignored.app.window.row, 14);
 
@@ -157,7 +158,9 @@ TEST(WordMarks, ABlockGoesOnAcrossLinesAndTakesTheJoinBack) {
 
     // Stored: the value is the joined text, both rows are repainted, the cursor goes on after
     // the block's last cell.
-    Marked stored(14, "May", 0, {b, kCtrlRight, kCtrlRight, kCtrlRight, charKey('e'), charKey('b'), charKey('1'), kEnter});
+    Marked stored(
+        14, "May", 0,
+        {b, kCtrlRight, kCtrlRight, kCtrlRight, charKey('e'), charKey('b'), charKey('1'), kEnter});
     EXPECT_EQ(stored.person().value(POB1), "May 1870 in");
     EXPECT_TRUE(stored.allColoured(14, 1, 80, kNormal));
     EXPECT_TRUE(stored.allColoured(15, 1, 80, kNormal));
@@ -401,11 +404,16 @@ TEST(LineJoins, ADividedWordJoinsWholeAndAHyphenatedNameKeepsItsHyphen) {
     EXPECT_TRUE(divided.allColoured(15, 1, 6, kReverse));
     Marked word(14, 9, {w, kEnter}, kPunctuated);
     EXPECT_EQ(word.person().value(SurName), "Jonsdottir");
+    // From the half on the next line too.
+    Marked second(15, 3, {w, kEnter}, kPunctuated);
+    EXPECT_EQ(second.person().value(SurName), "Jonsdottir");
+    EXPECT_TRUE(second.allColoured(14, 1, 80, kNormal));
     // Taken back over the line end: the hyphen is in the block again.
     Marked left(14, 8, {b, kCtrlRight, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft}, kPunctuated);
     EXPECT_EQ(left.capture(), "Jons-");
     EXPECT_EQ(left.app.window.row, 14);
-    Marked leftMore(14, 8, {b, kCtrlRight, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft}, kPunctuated);
+    Marked leftMore(14, 8, {b, kCtrlRight, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft},
+                    kPunctuated);
     EXPECT_EQ(leftMore.capture(), "Jons");
 
     // Smith- and Jones: a capital after the hyphen, so the hyphen stays; no blank either.
@@ -414,6 +422,30 @@ TEST(LineJoins, ADividedWordJoinsWholeAndAHyphenatedNameKeepsItsHyphen) {
     EXPECT_EQ(name.capture(), "Smith-Jones");
     Marked back(15, smith, {b, kCtrlRight, kLeft, kLeft, kLeft, kLeft, kLeft}, kPunctuated);
     EXPECT_EQ(back.capture(), "Smith-");
+}
+
+// The top marker is no text: the word keys and the marks find nothing there, and a block
+// marked over it with B keeps what it shows.
+TEST(MarkingKeys, TheMarkersHoldNoWordToMark) {
+    for (const char key : {'w', 'k', 'd', 'm', 'p'}) {
+        SCOPED_TRACE(key);
+        FormRun run;
+        run.keys({kUp, kRight, charKey(key)});  // row 13: "** TOP OF FILE **" from column 25
+        run.goTo(13, 26);
+        run.key(charKey(key));
+        run.run();
+        ASSERT_EQ(run.cells(13, 25, 18), "**  TOP OF FILE **");
+        EXPECT_EQ(run.step.id, StepId::TextKeyLoop);
+        EXPECT_FALSE(run.app.window.mark.active);
+        EXPECT_EQ(run.person().value(SurName), "");
+    }
+    FormRun block;
+    block.key(kUp);
+    block.goTo(13, 25);
+    block.keys({charKey('b'), kCtrlRight, kCtrlRight, kCtrlLeft});
+    block.run();
+    EXPECT_TRUE(block.app.window.mark.active);
+    EXPECT_EQ(block.app.window.mark.capture.substr(0, 1), "*");
 }
 
 TEST(MarkingKeys, EndHomeAndEscWhileMarking) {
