@@ -1,8 +1,11 @@
-// Getting a 100 MB GEDCOM file ready for appending, against copying the same file in the same
-// run. A file this program wrote (CR LF lines, a trailer) is read through and cut back in
-// place; a file with LF line ends is rebuilt: every line is written to a temporary file that
-// is synced and renamed over the old one. The copies read and write the same bytes, with and
-// without putting them on the disk.
+// Getting a 100 MB GEDCOM file ready for appending, the whole path the program takes (the
+// character set found at the prompt, then the one read that numbers the records, finds the
+// text's source and checks the links, once the text has loaded), against copying the same file
+// in the same run. A file this program wrote (CR LF lines, a trailer) is read through and left
+// in place; a file with LF line ends is rebuilt: every line is written to a temporary file
+// that is synced and renamed over the old one. The copies read and write the same bytes, with
+// and without putting them on the disk. The repetitions of the four run interleaved, so that
+// the machine's changing load falls on all of them alike.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,7 +16,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "gedcom/gedcom_append.hpp"
+#include "gedcom/gedcom_append_setup.hpp"
+#include "gedcom/gedcom_charset.hpp"
+#include "gedcom/gedcom_citation.hpp"
 #include "ratio_reporter.hpp"
 #include "support/temp_dir.hpp"
 
@@ -32,7 +37,8 @@ struct BigFile {
     BigFile() {
         file = directory / "BIG.GED";
         std::ofstream out(file, std::ios::binary);
-        out << "0 HEAD\r\n1 SOUR Parish register\r\n1 DEST PAF\r\n1 FILE BIG.GED\r\n1 DATE 03-07-1993\r\n";
+        out << "0 HEAD\r\n1 SOUR Parish register\r\n1 DEST PAF\r\n1 FILE BIG.GED\r\n1 DATE 03-07-1993\r\n"
+               "1 CHAR UTF-8\r\n";
         std::string record;
         std::size_t written = 0;
         for (long long n = 1; written < kFileSize; ++n) {
@@ -100,17 +106,25 @@ BENCHMARK(copyWithSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteration
 void copyWithoutSync(benchmark::State& state) { copyInto(state, false); }
 BENCHMARK(copyWithoutSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
 
-void appendCutInPlace(benchmark::State& state) {
+// The set-up's two steps, as the program calls them.
+void setUpAppend(const fs::path& file) {
+    const gleaner::AppendCharset charset = gleaner::appendCharsetOf(file);
+    benchmark::DoNotOptimize(gleaner::readyGedcomAppend(
+        file, charset.addDeclaration ? gleaner::kUtf8Declaration : std::string_view{},
+        gleaner::gedcomSourceNoteLine("register.txt")));
+}
+
+void appendInPlace(benchmark::State& state) {
     const BigFile& big = bigFile();
     for (auto _ : state) {
         state.PauseTiming();
         copyBytes(big.file, big.directory / "APPEND.GED", true);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(gleaner::prepareGedcomAppend(big.directory / "APPEND.GED"));
+        setUpAppend(big.directory / "APPEND.GED");
     }
     setBytes(state);
 }
-BENCHMARK(appendCutInPlace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
+BENCHMARK(appendInPlace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
 
 void appendRebuilt(benchmark::State& state) {
     const BigFile& big = bigFile();
@@ -118,7 +132,7 @@ void appendRebuilt(benchmark::State& state) {
         state.PauseTiming();
         copyBytes(big.lfMaster, big.directory / "APPEND.GED", true);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(gleaner::prepareGedcomAppend(big.directory / "APPEND.GED"));
+        setUpAppend(big.directory / "APPEND.GED");
     }
     setBytes(state);
 }
@@ -127,10 +141,16 @@ BENCHMARK(appendRebuilt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The repetitions interleaved, unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     gleaner::bench::RatioReporter reporter;
-    reporter.compare({"appendCutInPlace", "copyWithoutSync", "the aim is at most 1.2"});
+    reporter.compare({"appendInPlace", "copyWithoutSync", "the aim is at most 1.2"});
     reporter.compare({"appendRebuilt", "copyWithSync", "the aim is at most 1.3"});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -11,3 +11,9 @@ if(GLEANER_WITH_TESTS AND NOT GLEANER_SANITIZE)
             $<TARGET_FILE:gleaner_pty_run> $<TARGET_FILE:gleaner_kill_shim>)
   set_tests_properties(crash_kill_points PROPERTIES LABELS e2e TIMEOUT 300)
 endif()
+if(NOT GLEANER_SANITIZE)
+  add_test(NAME crash_gedcom_kill_points
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/crash/gedcom_kill_points.sh $<TARGET_FILE:gleaner>
+            $<TARGET_FILE:gleaner_pty_run> $<TARGET_FILE:gleaner_kill_shim>)
+  set_tests_properties(crash_gedcom_kill_points PROPERTIES LABELS e2e TIMEOUT 300)
+endif()

@@ -5,6 +5,8 @@
 #include "app/filing.hpp"
 #include "app/gedcom_setup.hpp"
 #include "app/paf_setup.hpp"
+#include "app/person_list.hpp"
+#include "app/relations.hpp"
 #include "app/startup_screens.hpp"
 #include "app/take_back.hpp"
 #include "files/dos_name.hpp"
@@ -51,6 +53,8 @@ Step runStep(App& app, Step step) {
     case StepId::FilingFailed: return filingFailed(app);
     case StepId::TakeBack: return takeBack(app);
     case StepId::TakeBackFailed: return takeBackFailed(app);
+    case StepId::Relate: return relate(app, step.key);
+    case StepId::ListPersons: return listPersons(app);
     case StepId::LeaveProgram: return leaveProgram(app);
     case StepId::ShortExit: return shortExit(app);
     case StepId::NormalExit: return normalExit(app);

@@ -46,7 +46,8 @@ std::string plainReason(const FileError& error) {
     case ErrorKind::SetFull: break;
     }
     std::string text = error.hostText();
-    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    if (!text.empty())
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
     return text;
 }
 
@@ -54,7 +55,8 @@ std::string plainReason(const FileError& error) {
 // a missing or refused file outside the places that ask again. Empty for every other error,
 // which gets the classic last-resort lines.
 std::string ownMessage(const FileError& error) {
-    if (error.place() == ErrorPlace::LoadText) return "Could not load the text: " + plainReason(error);
+    if (error.place() == ErrorPlace::LoadText)
+        return "Could not load the text: " + plainReason(error);
     if (!isNameKind(error.kind()) || failedAction(error.place()).empty()) return {};
     return "Could not " + std::string(failedAction(error.place()));
 }
@@ -100,7 +102,8 @@ Step normalExit(App& app) {
 Step textWindowExit(App& app) {
     Screen& s = app.console.screen();
     if (app.gedcomOutput) {
-        atPlace(ErrorPlace::GedcomTrailer, [&] { writeGedcomTrailer(app.host(app.gedcom.path)); });
+        atPlace(ErrorPlace::GedcomTrailer,
+                [&] { writeGedcomTrailer(app.host(app.gedcom.path), app.run.missing()); });
         deleteWorkFile(app);
         s.clearWindow();
         return Step{StepId::End};
@@ -115,7 +118,8 @@ Step textWindowExit(App& app) {
 
 std::string fatalReport(const FileError& error) {
     const std::string own = ownMessage(error);
-    std::string report = "gleaner: " + (own.empty() ? std::string("**  UNKNOWN ERROR ENCOUNTERED  ***") : own);
+    std::string report =
+        "gleaner: " + (own.empty() ? std::string("**  UNKNOWN ERROR ENCOUNTERED  ***") : own);
     report += " (location " + textOfNumber(static_cast<int>(error.place())) + ", error " +
               textOfNumber(error.kindNumber()) + "): " + error.what();
     return report;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -9,7 +10,12 @@
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "gedcom/gedcom_append.hpp"
+#include "gedcom/gedcom_append_setup.hpp"
+#include "app/relations.hpp"
+#include "gedcom/gedcom_citation.hpp"
+#include "gedcom/gedcom_family.hpp"
 #include "gedcom/gedcom_file.hpp"
+#include "gedcom/gedcom_individual.hpp"
 
 namespace gleaner {
 
@@ -60,6 +66,8 @@ void askHeader(App& app, const std::string& fileName) {
     header.destination = ask(app, "Enter destination of data : ");
     header.fileName = fileName;
     header.date = app.gedcom.today.empty() ? todaysGedcomDate() : app.gedcom.today;
+    header.submitter = app.gedcom.submitter.empty() ? systemUserName() : app.gedcom.submitter;
+    app.gedcom.sourceTitle = header.source;
     app.gedcom.pending = GedcomOutput::Pending::Header;
     app.gedcom.charset = GedcomCharset::Utf8;
 }
@@ -67,12 +75,14 @@ void askHeader(App& app, const std::string& fileName) {
 Step finishSetUp(App& app) {
     app.gedcomOutput = true;
     app.gedcom.nextIndividualNumber = app.gedcom.lastIndividualNumber + 1;
+    app.gedcom.nextFamilyNumber = app.gedcom.lastFamilyNumber + 1;
     return Step{StepId::LoadAndShow};
 }
 
 bool nameIsTaken(const std::filesystem::path& file) {
     std::error_code ec;
-    return std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+    return std::filesystem::symlink_status(file, ec).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -84,6 +94,9 @@ Step gedcomSetUp(App& app) {
     s.clearWindow();
     app.gedcomOutput = false;  // until this set-up is finished
     app.gedcom.lastIndividualNumber = 0;
+    app.gedcom.lastFamilyNumber = 0;
+    app.gedcom.sourceNumber = 1;
+    app.gedcom.sourceInFile = false;
     app.gedcom.pending = GedcomOutput::Pending::Nothing;
     app.gedcomLock.reset();
 
@@ -99,7 +112,8 @@ Step gedcomSetUp(App& app) {
 
     // Opening creates a missing file; a name the host refuses brings these prompts back, and
     // so does a file that another copy holds.
-    const std::filesystem::path file = atPlace(ErrorPlace::GedcomProbe, [&] { return app.host(app.gedcom.path); });
+    const std::filesystem::path file =
+        atPlace(ErrorPlace::GedcomProbe, [&] { return app.host(app.gedcom.path); });
     const std::int64_t length = atPlace(ErrorPlace::GedcomProbe, [&] {
         app.gedcom.madeByProbe = !nameIsTaken(file);
         UniqueFd probe = hostfd::openFile(file, O_RDWR | O_CREAT);
@@ -107,7 +121,8 @@ Step gedcomSetUp(App& app) {
         const std::int64_t size = hostfd::sizeOf(probe.get(), file);
         app.gedcomLock = std::move(probe);
         // Earlier versions named their temporary files GED.TEM to GED99.TEM.
-        removeStaleTemporaries(linkTarget(file).parent_path(), kGedcomTemporaryPrefix, OlderNames::Too);
+        removeStaleTemporaries(linkTarget(file).parent_path(), kGedcomTemporaryPrefix,
+                               OlderNames::Too);
         return size;
     });
     if (length < 0) {
@@ -116,18 +131,18 @@ Step gedcomSetUp(App& app) {
     }
     if (length > 0) {
         switch (askAboutExistingFile(app)) {
-        case Choice::ReEnter:
-            return Step{StepId::GedcomSetUp};
+        case Choice::ReEnter: return Step{StepId::GedcomSetUp};
         case Choice::Append: {
-            const AppendCharset found =
-                atPlace(ErrorPlace::GedcomSetUp, [&] { return appendCharsetOf(app.host(app.gedcom.path)); });
+            const AppendCharset found = atPlace(ErrorPlace::GedcomSetUp, [&] {
+                return appendCharsetOf(app.host(app.gedcom.path));
+            });
             app.gedcom.charset = found.charset;
             app.gedcom.declareUtf8 = found.addDeclaration;
             app.gedcom.pending = GedcomOutput::Pending::Append;
+            app.gedcom.sourceTitle = app.inputName;
             return finishSetUp(app);
         }
-        case Choice::Overwrite:
-            break;  // the old content goes only when the header replaces it
+        case Choice::Overwrite: break;  // the old content goes only when the header replaces it
         }
     }
     askHeader(app, fileName);
@@ -139,17 +154,23 @@ void completeGedcomSetUp(App& app) {
     switch (std::exchange(app.gedcom.pending, GedcomOutput::Pending::Nothing)) {
     case GedcomOutput::Pending::Nothing: return;
     case GedcomOutput::Pending::Header:
-        atPlace(ErrorPlace::GedcomSetUp, [&] { app.gedcomLock = writeGedcomHeader(file, app.gedcom.header); });
+        atPlace(ErrorPlace::GedcomSetUp,
+                [&] { app.gedcomLock = writeGedcomHeader(file, app.gedcom.header); });
         return;
     case GedcomOutput::Pending::Append:
         atPlace(ErrorPlace::GedcomSetUp, [&] {
-            UniqueFd replaced;
-            app.gedcom.lastIndividualNumber =
-                prepareGedcomAppend(file, kAppendBlockSize,
-                                    app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{}, &replaced);
-            if (replaced.isOpen()) app.gedcomLock = std::move(replaced);
+            ReadyAppend ready = readyGedcomAppend(
+                file, app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{},
+                encodeGedcomText(gedcomSourceNoteLine(app.inputName), app.gedcom.charset));
+            if (ready.newFile.isOpen()) app.gedcomLock = std::move(ready.newFile);
+            const AppendFindings& found = ready.findings;
+            app.gedcom.lastIndividualNumber = ready.highestIndividual;
+            app.gedcom.lastFamilyNumber = found.highestFamily;
+            app.gedcom.sourceInFile = found.sourceOfText != 0;
+            app.gedcom.sourceNumber = app.gedcom.sourceInFile ? found.sourceOfText : found.highestSource + 1;
         });
         app.gedcom.nextIndividualNumber = app.gedcom.lastIndividualNumber + 1;
+        app.gedcom.nextFamilyNumber = app.gedcom.lastFamilyNumber + 1;
         if (app.gedcom.charset != GedcomCharset::Utf8)
             app.notices.push_back("  Records are added to this file in its own character set, " +
                                   std::string(gedcomCharsetName(app.gedcom.charset)));
@@ -167,13 +188,48 @@ void abandonGedcomSetUp(App& app) {
 NamedPath gedcomFile(const App& app) { return NamedPath(app.host(app.gedcom.path), app.gedcom.path); }
 
 Step fileGedcomPerson(App& app) {
-    GedcomFilingUndo undo = atPlace(ErrorPlace::GedcomWrite, [&] {
+    GedcomOutput& g = app.gedcom;
+    const Person& person = app.form.person;
+    const PlannedFiling planned =
+        app.run.planFiling(app.form.relation, person.value(SEX), g.nextFamilyNumber);
+    if (!planned.refusal.empty()) {
+        // The person stays on the form with its relation, to be mended.
+        app.textWindow().showMessage(planned.refusal);
+        return Step{StepId::TextKeyLoop};
+    }
+    // The records of this filing, in the order written: the text's source record with the
+    // first person, the person, and a family made now, so that every pointer of the person
+    // names a record that is in the file or comes in the same write.
+    const int self = app.run.nextIndex();
+    IndividualLinks links{{}, 0, g.sourceNumber};
+    if (planned.family) {
+        const RunFamily& f = planned.family->family;
+        if (f.husband == self || f.wife == self) links.spouseFamilies.push_back(f.number);
+        if (std::ranges::find(f.children, self) != f.children.end()) links.childFamily = f.number;
+    }
+    std::vector<std::string> records;
+    const bool cites = person.anyMarked() || app.form.relation.marriage.anyMarked();
+    const bool withSource = cites && !g.sourceInFile;
+    if (withSource)
+        records.push_back(buildGedcomSource(g.sourceNumber, g.sourceTitle, app.inputName));
+    records.push_back(buildGedcomIndividual(person, g.nextIndividualNumber, links));
+    if (planned.family && planned.family->made) {
+        RunFamilies after = app.run;
+        after.addFiled(runPersonOf(person, g.nextIndividualNumber), planned.family, 0, 0);
+        records.push_back(
+            buildGedcomFamily(after, after.family(planned.family->index), g.sourceNumber));
+    }
+    GedcomRecordsWritten written = atPlace(ErrorPlace::GedcomWrite, [&] {
         // Named as the user typed it, so the message on row 12 fits and says which file.
-        return writeGedcomIndividual(gedcomFile(app), app.form.person, app.gedcom.nextIndividualNumber,
-                                     app.gedcom.charset);
+        return appendGedcomRecords(gedcomFile(app), records, g.charset);
     });
-    app.filed.push_back(FiledPerson{app.formAtFiling, std::move(undo), app.gedcom.nextIndividualNumber});
-    ++app.gedcom.nextIndividualNumber;
+    app.filed.push_back(FiledPerson{app.formAtFiling, std::move(written.undo), g.nextIndividualNumber,
+                                    app.run, g.nextFamilyNumber, g.sourceInFile});
+    app.run.addFiled(runPersonOf(person, g.nextIndividualNumber), planned.family,
+                     written.ends[withSource ? 1 : 0], written.ends.back());
+    g.sourceInFile = g.sourceInFile || withSource;
+    ++g.nextIndividualNumber;
+    if (planned.family && planned.family->made) ++g.nextFamilyNumber;
     return Step{StepId::ClearForm};
 }
 

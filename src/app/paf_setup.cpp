@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/prompt_text.hpp"
+#include "app/relations.hpp"
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "paf/filing_journal.hpp"
@@ -152,7 +153,8 @@ Step filePafPerson(App& app) {
         FilingResult filed =
             atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, pc.person, app.paf.names); });
         noticePlayBack(app, filed.playBack);
-        app.filed.push_back(FiledPerson{app.formAtFiling, std::move(filed.undo)});
+        app.filed.push_back(FiledPerson{app.formAtFiling, std::move(filed.undo), 0, app.run});
+        app.run.addFiled(runPersonOf(app.form.person, filed.individual), std::nullopt, 0, 0);
         if (pc.replaced > 0) app.notices.push_back(otherFormsNotice(pc.replaced));
     } catch (const FiledWithError& filed) {
         app.filingError = filed.error;

@@ -32,6 +32,8 @@ std::optional<std::string> putOutputBack(App& app, const FiledPerson& filed) {
     if (const auto* gedcom = std::get_if<GedcomFilingUndo>(&filed.undo)) {
         if (!takeBackGedcomFiling(gedcomFile(app), *gedcom)) return app.gedcom.path;
         app.gedcom.nextIndividualNumber = filed.gedcomNumber;
+        app.gedcom.nextFamilyNumber = filed.gedcomFamilyNumber;
+        app.gedcom.sourceInFile = filed.sourceInFile;
         return std::nullopt;
     }
     const TakeBackResult result = takeBackFiling(filesOf(app), std::get<FilingUndo>(filed.undo), app.paf.names);
@@ -73,6 +75,7 @@ Step takeBack(App& app) {
         taken = keyLineMessage("Taken back, but the disk reported an error: ", done.error.file(), ": " + done.error.hostText());
     }
     app.form = app.filed.back().form;
+    app.run = app.filed.back().run;
     app.filed.pop_back();
     app.notices.insert(app.notices.begin(), taken.substr(0, kMessageWidth));
     CaptureForm form{app.console, app.work, app.window, app.form, app.workPath};

@@ -64,6 +64,13 @@ public:
     int windowFirst() const { return first_; }
     int windowLast() const { return last_; }
 
+    // Shows again a screen saved earlier (a copy of this one): cells, window, cursor and
+    // colours; the display sees a change.
+    void restore(const Screen& earlier) {
+        const std::uint64_t version = version_;
+        *this = earlier;
+        version_ = version + 1;
+    }
     // Counts every change, so a display can tell whether it must redraw.
     std::uint64_t version() const { return version_; }
 

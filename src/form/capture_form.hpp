@@ -52,6 +52,8 @@ private:
     // nothing new after a note line was deleted (only the final steps run).
     enum class StoreKind { Marked, Typed, SeeNotesKey, AfterNoteDelete };
     Step storeCapture(StoreKind kind = StoreKind::Marked);
+    // The text lines and words of the block marked now; nothing when none is.
+    MarkedFrom markedBlock() const;
     // False when a date became See Notes and its wording found no room in the notes.
     bool storeIntoField(Field field, StoreKind kind);
     // Whether a store into the field takes the marked name or place apart into the fields it
@@ -69,6 +71,11 @@ private:
     void dropDateWording(Field field);
     // Removes the first note that begins with `start`.
     void removeNoteStartingWith(std::string_view start);
+    bool keepDateWording(std::string_view label, std::string_view wording);
+    // M in the form while a spouse is declared: a digit picks the marriage date (1) or a part
+    // of its place (2-5), then Enter stores the marked block there, Ins types it, Del empties
+    // it. Nothing when Esc goes back to the form.
+    std::optional<Step> editMarriage();
     void showNoteLine(int k);
     // Shows a labelled field's value in its value area.
     void showValue(Field field);

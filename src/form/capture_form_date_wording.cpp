@@ -25,7 +25,12 @@ std::string wordingStart(Field field) {
 }  // namespace
 
 bool CaptureForm::keepDateWording(Field field, std::string_view wording) {
-    std::string note = wordingStart(field) + std::string(withoutOuterBlanks(wording));
+    return keepDateWording(wordingStart(field), wording);
+}
+
+// A wording led by its own label and colon ("MARR: ").
+bool CaptureForm::keepDateWording(std::string_view start, std::string_view wording) {
+    std::string note = std::string(start) + std::string(withoutOuterBlanks(wording));
     if (note.size() > kLongestNote) note.resize(kLongestNote);
     // Codes below blank would read as the note's own marks.
     for (char& c : note) {

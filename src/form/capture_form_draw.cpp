@@ -1,5 +1,6 @@
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
+#include "form/relation_line.hpp"
 #include "text/screen_texts.hpp"
 #include "text/window_rows.hpp"
 
@@ -27,7 +28,9 @@ Step CaptureForm::drawForm() {
         if (!form.person.note(k).display.empty()) showNoteLine(k);
     }
     s.setColours(kNormal);
-    printKeyLine(s, kTextKeyLine);
+    // Row 12 shows the relation declared for the person, or the key line.
+    window.keyLine = relationKeyLine(form.relation, form.person.value(SEX));
+    printKeyLine(s, window.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     if (window.keepPlace) {
         window.keepPlace = false;
@@ -42,6 +45,7 @@ Step CaptureForm::drawForm() {
 
 Step CaptureForm::clearForm() {
     form.person.clear();
+    form.relation = Relation{};
     return showForm();
 }
 

@@ -46,6 +46,10 @@ Step CaptureForm::editForm() {
             } else if ((key.isLetter('F') || key.isLetter('M')) && field == SEX) {
                 window.mark.capture = key.isLetter('F') ? "F" : "M";
                 return storeCapture();
+            } else if (key.isLetter('M') && form.relation.kind == RelationKind::Spouse) {
+                if (std::optional<Step> stored = editMarriage()) return *stored;
+                printKeyLine(s, kFormKeyLine);
+                s.setColours(kBright);
             } else if (key == kIns) {
                 if (noteField)
                     typeNoteText(noteLineOf(field));
@@ -87,7 +91,7 @@ Step CaptureForm::editForm() {
 
 Step CaptureForm::leaveFormWithoutStoring() {
     Screen& s = screen();
-    printKeyLine(s, kTextKeyLine);
+    printKeyLine(s, window.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     window.mark.repaintBlock(s);
     window.mark.capture.clear();
@@ -134,7 +138,12 @@ bool CaptureForm::storesApart(Field field) const {
 std::string CaptureForm::storeApart(Field field) {
     const std::string& buffer = window.mark.capture;
     std::string cutTo;
+    const MarkedFrom block = markedBlock();
     const auto put = [&](Field into, std::string value) {
+        // Each part cites the block's lines with its own words.
+        MarkedFrom& from = form.person.from(into);
+        from = value.empty() ? MarkedFrom{} : block;
+        from.words = value;
         if (cellsOf(value) > kFieldCapacity) {
             value.resize(bytesFitting(value, kFieldCapacity));
             if (cutTo.empty()) cutTo = value;
@@ -203,6 +212,16 @@ bool CaptureForm::storeIntoField(Field field, StoreKind kind) {
     return wordingKept;
 }
 
+MarkedFrom CaptureForm::markedBlock() const {
+    const std::vector<BlockCell>& cells = window.mark.cells();
+    if (cells.empty() || window.mark.capture.empty()) return {};
+    auto lineOfRow = [&](int row) {
+        return window.loaded.lineOf(window.topRecord + (row - kTextFirstRow));
+    };
+    return MarkedFrom{lineOfRow(cells.front().row), lineOfRow(cells.back().row),
+                      window.mark.capture};
+}
+
 Step CaptureForm::storeCapture(StoreKind kind) {
     const Field field = form.currentField;
     std::string cutTo;  // the kept value, when a longer one was cut
@@ -212,6 +231,13 @@ Step CaptureForm::storeCapture(StoreKind kind) {
         cutTo = storeApart(field);
         window.mark.capture.clear();
     } else if (kind != StoreKind::AfterNoteDelete) {
+        // A value typed, set by a key or emptied was read nowhere in the text.
+        const MarkedFrom marked =
+            kind == StoreKind::Marked && field != SEX ? markedBlock() : MarkedFrom{};
+        if (isNoteField(field))
+            form.person.from(field).widen(marked);
+        else
+            form.person.from(field) = marked;
         std::string& buffer = window.mark.capture;
         // A note piece of any length goes on into the next note lines.
         if (!isDateField(field) && !isNoteField(field) && cellsOf(buffer) > kFieldCapacity) {
@@ -238,7 +264,7 @@ Step CaptureForm::returnToTextWindow(const std::string& cutTo) {
     Screen& s = screen();
     console.beep();
     if (cutTo.empty()) {
-        printKeyLine(s, kTextKeyLine);
+        printKeyLine(s, window.keyLine);
     } else {
         console.beep();
         printMessageLine(s, "  Cut to " + std::to_string(kFieldCapacity) + " characters: " + cutTo);

@@ -58,7 +58,8 @@ std::string displayOf(std::string_view content, int k) {
         } else if (c == kLineEndMark && i + 1 < content.size() && content[i + 1] == kLineEndMark) {
             display += " \\";  // the end of one piece and the start of a continued one
             ++i;
-        } else if (c != kLineEndMark || (i + 1 < content.size() && content[i + 1] != kNoteStartMark)) {
+        } else if (c != kLineEndMark ||
+                   (i + 1 < content.size() && content[i + 1] != kNoteStartMark)) {
             display += c;
         }
     }
@@ -125,7 +126,8 @@ bool CaptureForm::storeNoteLine(int k) {
                 if (line.content.empty()) {
                     line.content = withoutMarks(buffer) + kLineEndMark;
                 } else {
-                    while (!line.content.empty() && isControl(line.content.back())) line.content.pop_back();
+                    while (!line.content.empty() && isControl(line.content.back()))
+                        line.content.pop_back();
                     std::size_t start = 0;
                     while (start < buffer.size() && isControl(buffer[start])) ++start;
                     buffer.erase(0, start);
@@ -175,7 +177,8 @@ bool CaptureForm::storeNoteLine(int k) {
         for (j = k; j <= kNoteLines; ++j) showNoteLine(j);
         return true;
     }
-    line.display = line.content.size() < stored ? displayOf(line.content, k) : wrapNoteLine(std::move(line.display));
+    line.display = line.content.size() < stored ? displayOf(line.content, k)
+                                                : wrapNoteLine(std::move(line.display));
     showNoteLine(k);
     if (k <= 4 && cellsOf(line.content) > kFullNoteLine && line.content.back() == ' ')
         line.content.pop_back();
@@ -234,6 +237,7 @@ void CaptureForm::removeNoteStartingWith(std::string_view start) {
 
 void CaptureForm::deleteNoteLine(int k) {
     form.person.note(k) = NoteLine{};
+    form.person.from(noteLineField(k)) = MarkedFrom{};
     const ScreenPosition at = form.entryOf(noteLineField(k));
     Screen& s = screen();
     s.moveCursor(at.row, at.column);

@@ -57,7 +57,8 @@ std::int64_t keptLength(int fd, std::int64_t size, const std::filesystem::path& 
     const std::string_view trailer = gedcom::kTrailerLine;
     if (!seen.ends_with(trailer)) return text;
     const std::size_t start = seen.size() - trailer.size();
-    const bool lineStart = start == 0 ? from == 0 : seen[start - 1] == '\r' || seen[start - 1] == '\n';
+    const bool lineStart =
+        start == 0 ? from == 0 : seen[start - 1] == '\r' || seen[start - 1] == '\n';
     return lineStart ? from + static_cast<std::int64_t>(start) : text;
 }
 
@@ -86,6 +87,12 @@ public:
         rewrite().write(bytes);
     }
 
+    // The new content ends with these bytes in place of the rest of the old file.
+    void end(std::string_view bytes) {
+        endOnly_ = !scratch_ && heldBack_.empty();
+        changed(bytes);
+    }
+
     // Puts the new content in place of the old; a new file that replaced it is returned.
     UniqueFd commit(const struct stat& old) {
         const auto size = static_cast<std::int64_t>(old.st_size);
@@ -96,12 +103,22 @@ public:
             hostfd::syncFile(fd_, target_);
             return {};
         }
-        if (kept_ != size) return rewrite().commit(target_, &old);
+        // Only a new end (the trailer) after content that is the old one goes in place, over an
+        // old end no longer than it (an end mark, a trailer with other line ends), in one write.
+        if (kept_ != size &&
+            (!endOnly_ || size - kept_ > static_cast<std::int64_t>(heldBack_.size())))
+            return rewrite().commit(target_, &old);
+        std::string oldEnd(static_cast<std::size_t>(size - kept_), '\0');
+        if (hostfd::readAt(fd_, oldEnd.data(), oldEnd.size(), kept_, target_) != oldEnd.size())
+            throwHostError(EIO, target_);  // the file shrank under us
         try {
-            hostfd::writeAll(fd_, heldBack_, size, target_);
+            hostfd::writeAll(fd_, heldBack_, kept_, target_);
             hostfd::syncFile(fd_, target_);
         } catch (...) {
-            if (::ftruncate(fd_, static_cast<off_t>(size)) == 0) ::fsync(fd_);
+            if (::ftruncate(fd_, static_cast<off_t>(size)) == 0 &&
+                ::pwrite(fd_, oldEnd.data(), oldEnd.size(), static_cast<off_t>(kept_)) ==
+                    static_cast<ssize_t>(oldEnd.size()))
+                ::fsync(fd_);
             throw;
         }
         return {};
@@ -129,27 +146,39 @@ private:
 
     int fd_;
     const std::filesystem::path& target_;
-    std::int64_t kept_ = 0;       // bytes of the old file that start the new content
-    std::string heldBack_;        // changed bytes after them, not yet written
+    std::int64_t kept_ = 0;  // bytes of the old file that start the new content
+    std::string heldBack_;   // changed bytes after them, not yet written
+    bool endOnly_ = false;   // they are the new end alone
     std::optional<ReplacementFile> scratch_;
 };
 
 }  // namespace
 
 long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize,
-                              std::string_view headerAddition, UniqueFd* newFile) {
+                              std::string_view headerAddition, UniqueFd* newFile,
+                              AppendFindings* findings) {
     const std::filesystem::path target = linkTarget(file);
     const UniqueFd opened = hostfd::openFile(target, O_RDWR);
     const int fd = opened.get();
 
     struct stat old {};
     if (::fstat(fd, &old) != 0) throwHostError(errno, target);
-    if (!S_ISREG(old.st_mode)) throw FileError(ErrorKind::AccessError, target.string(), "not a regular file");
+    if (!S_ISREG(old.st_mode))
+        throw FileError(ErrorKind::AccessError, target.string(), "not a regular file");
 
     NewContent content(fd, target);
+    const std::int64_t kept = keptLength(fd, static_cast<std::int64_t>(old.st_size), target);
     const long long last =
-        scanGedcomLines(fd, keptLength(fd, static_cast<std::int64_t>(old.st_size), target), target,
-                        blockSize, content, headerAddition);
+        scanGedcomLines(fd, kept, target, blockSize, content, headerAddition, findings);
+    // The file ends with the trailer while records are written to it: the old one where it
+    // stands as written, else a new one.
+    const std::string_view trailer = gedcom::kTrailer;
+    std::string after(trailer.size(), '\0');
+    after.resize(hostfd::readAt(fd, after.data(), after.size(), kept, target));
+    if (after == trailer)
+        content.same(after);
+    else
+        content.end(trailer);
     UniqueFd replaced = content.commit(old);
     if (newFile != nullptr) *newFile = std::move(replaced);
     return last;

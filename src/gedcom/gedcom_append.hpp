@@ -8,6 +8,7 @@
 // over the old file.
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "files/unique_fd.hpp"
@@ -22,12 +23,25 @@ inline constexpr std::size_t kAppendBlockSize = 64 * 1024;
 inline constexpr long long kMaxIndividualNumber = 999'999'999'999'999'999LL;
 
 // Rewrites the file as described, with `headerAddition` (whole lines) added at the end of its
-// header record, and returns the highest number of its individual records (lines that begin
-// with "0 @I" and hold "INDI"), 0 when it has none. A symbolic
-// link keeps pointing at the file. Throws FileError; the temporary file is always removed
-// and the old file is untouched on failure. When the content was rebuilt in a new file,
+// header record and the trailer at its end (a final one kept as it stands), and returns the highest
+// number of its individual records (lines that begin with "0 @I" and hold "INDI"), 0 when it has
+// none. A symbolic link keeps pointing at the file. Throws FileError; the temporary file is always
+// removed and the old file is untouched on failure. When the content was rebuilt in a new file,
 // `newFile` receives it, open and locked. `blockSize` is for tests.
-long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize = kAppendBlockSize,
-                              std::string_view headerAddition = {}, UniqueFd* newFile = nullptr);
+// What an append learns of the file's records besides the highest person number.
+struct AppendFindings {
+    std::string sourceNote;       // the source note line looked for, as the file holds it
+    long long highestFamily = 0;  // the highest @F..@ FAM record number, 0 for none
+    long long highestSource = 0;  // the highest @S..@ SOUR record number
+    long long sourceOfText = 0;   // the first source record with the note line; 0 for none
+    // The links between persons and families do not pair up (FAMS against HUSB and WIFE,
+    // FAMC against CHIL): a run was stopped before it completed them.
+    bool linksIncomplete = false;
+};
+
+long long prepareGedcomAppend(const std::filesystem::path& file,
+                              std::size_t blockSize = kAppendBlockSize,
+                              std::string_view headerAddition = {}, UniqueFd* newFile = nullptr,
+                              AppendFindings* findings = nullptr);
 
 }  // namespace gleaner

@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // What is kept of a header line: far more than any line the header is read for.
 constexpr std::size_t kMostHeaderLine = 256;
+// The file is read in blocks of this size.
+constexpr std::size_t kHeaderBlock = 64 * 1024;
 
 std::string upperCase(std::string_view text) {
     std::string upper(text);
@@ -86,7 +88,8 @@ AppendCharset appendCharsetOf(const std::filesystem::path& file) {
     HeaderCharset header;
     bool highBytes = false;
     std::string line;  // the header line being read
-    std::vector<char> block(1 << 20);
+    // The header is read in small blocks: most files declare their set there.
+    std::vector<char> block(kHeaderBlock);
     for (std::int64_t offset = 0;;) {
         const std::size_t got = hostfd::readAt(fd, block.data(), block.size(), offset, file);
         if (got == 0) break;
@@ -101,7 +104,8 @@ AppendCharset appendCharsetOf(const std::filesystem::path& file) {
                 line += *p;
             }
         }
-        if (header.done() && highBytes) break;
+        // A declared set decides alone; only an undeclared file is read on for bytes above 127.
+        if (header.done() && (highBytes || header.declared())) break;
     }
     if (!header.done()) header.line(line);
     // Records go only into a GEDCOM file: anything else is left as it is.

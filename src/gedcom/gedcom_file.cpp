@@ -1,11 +1,17 @@
 #include "gedcom/gedcom_file.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
+#include "files/file_error.hpp"
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "gedcom/gedcom_append.hpp"
+#include "gedcom/gedcom_links.hpp"
 #include "gedcom/gedcom_format.hpp"
 #include "gedcom/gedcom_individual.hpp"
 
@@ -13,22 +19,39 @@ namespace gleaner {
 
 namespace {
 
-// Writes the bytes at the end of the existing file in one go and syncs them. A failed write
-// or sync cuts the file back, so no part of the bytes is left behind. Returns the file's
-// length before.
-std::int64_t appendWhole(const NamedPath& file, std::string_view bytes) {
-    const UniqueFd fd = hostfd::openFile(file, O_WRONLY | O_APPEND);
-    std::int64_t before = -1;
+bool endsWithTrailer(int fd, std::int64_t size, const NamedPath& file) {
+    const std::string_view trailer = gedcom::kTrailer;
+    if (size < static_cast<std::int64_t>(trailer.size())) return false;
+    std::string tail(trailer.size(), '\0');
+    return hostfd::readAt(fd, tail.data(), tail.size(),
+                          size - static_cast<std::int64_t>(tail.size()), file) == tail.size() &&
+           tail == trailer;
+}
+
+// Writes the records in place of the trailer that ends the file, and the trailer after them,
+// in one write, and syncs them (invariant 2). A file that does not end with the trailer gets
+// both at its end. A failed write or sync puts the old length and trailer back, so no part of
+// the records is left behind. Returns what undoes the write.
+GedcomFilingUndo writeBeforeTrailer(const NamedPath& file, std::string_view records) {
+    const UniqueFd fd = hostfd::openFile(file, O_RDWR);
+    const std::int64_t size = hostfd::sizeOf(fd.get(), file);
+    const bool trailed = endsWithTrailer(fd.get(), size, file);
+    const std::int64_t at =
+        trailed ? size - static_cast<std::int64_t>(gedcom::kTrailer.size()) : size;
     try {
-        before = hostfd::sizeOf(fd.get(), file);
-        hostfd::writeAll(fd.get(), bytes, -1, file);
+        hostfd::writeAll(fd.get(), std::string(records) + std::string(gedcom::kTrailer), at, file);
         hostfd::syncFile(fd.get(), file);
     } catch (...) {
-        if (before >= 0 && ::ftruncate(fd.get(), static_cast<off_t>(before)) == 0) ::fsync(fd.get());
+        if (::ftruncate(fd.get(), static_cast<off_t>(size)) == 0) {
+            if (trailed)
+                (void)::pwrite(fd.get(), gedcom::kTrailer.data(), gedcom::kTrailer.size(), at);
+            ::fsync(fd.get());
+        }
         throw;
     }
-    // The bytes are on the disk: a failing close cannot take them back.
-    return before;
+    // The records are on the disk: a failing close cannot take them back.
+    return GedcomFilingUndo{at, std::string(records) + std::string(gedcom::kTrailer),
+                            trailed ? std::string(gedcom::kTrailer) : std::string()};
 }
 
 }  // namespace
@@ -39,14 +62,13 @@ UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader
     const bool existed = ::stat(target.c_str(), &old) == 0;
     ReplacementFile replacement(target.parent_path(), kGedcomTemporaryPrefix);
     replacement.write(buildGedcomHeader(header));
+    replacement.write(gedcom::kTrailer);
     return replacement.commit(target, existed ? &old : nullptr);
 }
 
 GedcomFilingUndo writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
                                        GedcomCharset charset) {
-    GedcomFilingUndo undo{0, encodeGedcomText(buildGedcomIndividual(person, number), charset)};
-    undo.lengthBefore = appendWhole(file, undo.appended);
-    return undo;
+    return appendGedcomRecords(file, {buildGedcomIndividual(person, number)}, charset).undo;
 }
 
 bool takeBackGedcomFiling(const NamedPath& file, const GedcomFilingUndo& undo) {
@@ -56,11 +78,39 @@ bool takeBackGedcomFiling(const NamedPath& file, const GedcomFilingUndo& undo) {
     std::string tail(undo.appended.size(), '\0');
     tail.resize(hostfd::readAt(fd.get(), tail.data(), tail.size(), undo.lengthBefore, file));
     if (tail != undo.appended) return false;
+    // Cut back to what stood before the trailer, then the trailer again (invariant 2). A kill
+    // between the two leaves the content before the filing without its trailer, which the
+    // next append gives it.
     hostfd::truncateTo(fd.get(), undo.lengthBefore, file);
+    if (!undo.replaced.empty()) hostfd::writeAll(fd.get(), undo.replaced, undo.lengthBefore, file);
     hostfd::syncFile(fd.get(), file);
     return true;
 }
 
-void writeGedcomTrailer(const std::filesystem::path& file) { appendWhole(file, gedcom::kTrailer); }
+GedcomRecordsWritten appendGedcomRecords(const NamedPath& file, const std::vector<std::string>& records,
+                                         GedcomCharset charset) {
+    std::string bytes;
+    GedcomRecordsWritten written;
+    for (const std::string& record : records) {
+        bytes += encodeGedcomText(record, charset);
+        written.ends.push_back(static_cast<std::int64_t>(bytes.size()));
+    }
+    written.undo = writeBeforeTrailer(file, bytes);
+    for (std::int64_t& end : written.ends) end += written.undo.lengthBefore;
+    return written;
+}
+
+void writeGedcomTrailer(const std::filesystem::path& file,
+                        const std::vector<MissingLinks>& missing) {
+    if (!missing.empty()) {
+        insertGedcomLinks(file, missing);
+        return;
+    }
+    const UniqueFd fd = hostfd::openFile(file, O_RDWR);
+    const std::int64_t size = hostfd::sizeOf(fd.get(), file);
+    if (endsWithTrailer(fd.get(), size, file)) return;
+    hostfd::writeAll(fd.get(), gedcom::kTrailer, size, file);
+    hostfd::syncFile(fd.get(), file);
+}
 
 }  // namespace gleaner

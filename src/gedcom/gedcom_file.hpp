@@ -1,39 +1,70 @@
 #pragma once
-// Writing the GEDCOM file: the header of a new file, one INDI record per filed person, and
-// the trailer at the exit. Each write is built whole, written in one go and put on the disk
-// before it returns; the file is never held open between them. Every failure throws FileError.
+// Writing the GEDCOM file: the header of a new file, the records of each filing, and at the
+// exit the links that earlier records lack. Each write is built whole, written in one go and
+// put on the disk before it returns; the file is never held open between them. Every failure
+// throws FileError.
+//
+// Invariants, so that a reader takes the file as a run left it at any moment:
+//   1. From set-up to exit the file ends with the trailer line "0 TRLR": a new file's header
+//      comes with it, an appended file keeps or gets it at set-up.
+//   2. A filing writes its records where the trailer stood and the trailer after them, in one
+//      write: the file before it is X + trailer, after it X + records + trailer. Nothing else
+//      of X is written during the run, so going back to before a filing is writing the trailer
+//      at the length of X and cutting the file to X + trailer.
+//   3. The records of a filing are in the order source, person, new family, so that each
+//      pointer of the person names a record that is there before it or in the same write.
+//   4. A link that a record written earlier lacks is added only in a new file renamed over the
+//      old one (gedcom_links.hpp): at the exit, or at the set-up of the next append.
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "files/named_path.hpp"
 #include "files/unique_fd.hpp"
 #include "model/person.hpp"
+#include "model/run_families.hpp"
 #include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_header.hpp"
 
 namespace gleaner {
 
-// Replaces the file (or makes it) with one that holds the header record: built in a temporary
-// file beside it and renamed over it, so the old content stays whole until the header is on
-// the disk. Returns the new file, open and locked.
+// Replaces the file (or makes it) with one that holds the header record and the trailer:
+// built in a temporary file beside it and renamed over it, so the old content stays whole
+// until the new one is on the disk. Returns the new file, open and locked.
 UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader& header);
-// What taking back a filing needs: the file's length before it and the bytes it appended.
+// What taking back a filing needs: where its records begin (the file's length before them,
+// less the trailer that stood there) and the bytes it wrote there.
 struct GedcomFilingUndo {
     std::int64_t lengthBefore = 0;
     std::string appended;
+    std::string replaced;  // what stood there before: the trailer, or nothing
 };
 
-// Appends the person's INDI record under that number, in the file's character set, and
-// returns what undoes it. The file must exist. When the record cannot be written whole, the
-// file is cut back to what it held before.
+// What a filing wrote: where each record ends in the file, and what undoes it.
+struct GedcomRecordsWritten {
+    std::vector<std::int64_t> ends;
+    GedcomFilingUndo undo;
+};
+
+// Writes the person's INDI record under that number, in the file's character set, before the
+// trailer (invariant 2), and returns what undoes it. The file must exist. When the record
+// cannot be written whole, the file is put back as it was.
 GedcomFilingUndo writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
                                        GedcomCharset charset = GedcomCharset::Utf8);
-// Takes back the filing: when the file still ends with what the filing appended (its length
-// and bytes), it is cut back to its length before the filing in one call and synced, so a
-// kill leaves it as before or as after. False, with nothing written, when the file changed.
+// Writes whole records (PC text) in the file's character set before the trailer, as one write
+// put on the disk before it returns. When they cannot be written whole, the file is put back
+// as it was.
+GedcomRecordsWritten appendGedcomRecords(const NamedPath& file, const std::vector<std::string>& records,
+                                         GedcomCharset charset);
+// Takes back the filing: when the file still ends with what the filing wrote (its length and
+// bytes), it is cut back to where the records began and the trailer written there again, then
+// synced. False, with nothing written, when the file changed.
 bool takeBackGedcomFiling(const NamedPath& file, const GedcomFilingUndo& undo);
-// Appends the trailer record "0 TRLR". The file must exist.
-void writeGedcomTrailer(const std::filesystem::path& file);
-
+// At the exit: when records of the run lack links, the file is rebuilt with them at the end of
+// each such record, in a temporary file renamed over it (invariant 4); a file that does not
+// end with the trailer gets it. The file must exist.
+void writeGedcomTrailer(const std::filesystem::path& file,
+                        const std::vector<MissingLinks>& missing = {});
 }  // namespace gleaner

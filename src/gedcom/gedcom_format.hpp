@@ -36,6 +36,12 @@ inline constexpr std::string_view kEventPlace = "2 PLAC ";
 inline constexpr std::string_view kNote = "1 NOTE ";
 inline constexpr std::string_view kContinuation = "2 CONT ";
 
+// Family and source records: "0 @F<number>@ FAM", "0 @S<number>@ SOUR".
+inline constexpr std::string_view kFamilyStart = "0 @F";
+inline constexpr std::string_view kFamilyTag = "@ FAM";
+inline constexpr std::string_view kSourceStart = "0 @S";
+inline constexpr std::string_view kSourceTag = "@ SOUR";
+
 // A line that starts a record, and the trailer, with and without its line end.
 inline constexpr std::string_view kRecordStart = "0 ";
 inline constexpr std::string_view kTrailerLine = "0 TRLR";

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <pwd.h>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
 
 #include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_format.hpp"
@@ -17,7 +21,27 @@ std::string buildGedcomHeader(const GedcomHeader& header) {
     appendGedcomLine(out, gedcom::kFile, header.fileName);
     appendGedcomLine(out, gedcom::kDate, header.date);
     out += kUtf8Declaration;
+    appendGedcomLine(out, "1 GEDC");
+    appendGedcomLine(out, "2 VERS 5.5.1");
+    appendGedcomLine(out, "2 FORM LINEAGE-LINKED");
+    appendGedcomLine(out, "1 SUBM @U1@");
+    appendGedcomLine(out, "0 @U1@ SUBM");
+    appendGedcomLine(out, "1 NAME ",
+                     header.submitter.empty() ? std::string_view("Unknown") : header.submitter);
     return out;
+}
+
+std::string systemUserName() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr)
+        return {};
+    // The full name when the database gives one, else the login name.
+    std::string_view full = found->pw_gecos != nullptr ? found->pw_gecos : "";
+    full = full.substr(0, full.find(','));
+    return std::string(full.empty() ? std::string_view(found->pw_name) : full);
 }
 
 std::string gedcomDate(int year, int month, int day) {

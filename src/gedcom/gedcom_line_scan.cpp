@@ -17,19 +17,65 @@ namespace gleaner {
 
 namespace {
 
-// Looks at each whole line for the individual records' numbers.
+// The number of a record line such as "0 @F12@ FAM", read from its fifth character on.
+long long recordNumber(std::string_view line) {
+    return std::clamp(wholeNumberOfText(line.substr(gedcom::kIndividualStart.size())), 0LL,
+                      kMaxIndividualNumber);
+}
+
+// Looks at each whole line for the records' numbers, and for the source record whose note
+// names the text being captured.
 class LineCheck {
 public:
+    explicit LineCheck(AppendFindings* findings) : findings_(findings) {}
     void see(std::string_view line) {
-        if (line.starts_with(gedcom::kIndividualStart) && line.find(gedcom::kIndividualTag) != std::string_view::npos) {
-            highest_ = std::max(highest_, std::clamp(wholeNumberOfText(line.substr(gedcom::kIndividualStart.size())),
-                                                     0LL, kMaxIndividualNumber));
+        if (line.starts_with(gedcom::kRecordStart)) {
+            source_ = 0;
+            if (line.starts_with(gedcom::kIndividualStart) &&
+                line.find(gedcom::kIndividualTag) != std::string_view::npos) {
+                highest_ = std::max(highest_, recordNumber(line));
+            } else if (findings_ != nullptr) {
+                seeOtherRecord(line);
+            }
+        } else if (findings_ != nullptr && line.starts_with("1 ")) {
+            countLink(line.substr(2, 4));
+            if (source_ != 0 && line == findings_->sourceNote && findings_->sourceOfText == 0)
+                findings_->sourceOfText = source_;
         }
     }
     long long highestIndividualNumber() const { return highest_; }
+    // The whole file was seen.
+    void finish() {
+        if (findings_ != nullptr)
+            findings_->linksIncomplete = spouseLinks_ != 0 || childLinks_ != 0;
+    }
 
 private:
+    void seeOtherRecord(std::string_view line) {
+        if (line.starts_with(gedcom::kFamilyStart) && line.ends_with(gedcom::kFamilyTag)) {
+            findings_->highestFamily = std::max(findings_->highestFamily, recordNumber(line));
+        } else if (line.starts_with(gedcom::kSourceStart) && line.ends_with(gedcom::kSourceTag)) {
+            source_ = recordNumber(line);
+            findings_->highestSource = std::max(findings_->highestSource, source_);
+        }
+    }
+
+    // Each pointer between a person and a family counts one way, its reciprocal the other.
+    void countLink(std::string_view tag) {
+        if (tag == "FAMS")
+            ++spouseLinks_;
+        else if (tag == "HUSB" || tag == "WIFE")
+            --spouseLinks_;
+        else if (tag == "FAMC")
+            ++childLinks_;
+        else if (tag == "CHIL")
+            --childLinks_;
+    }
+
     long long highest_ = 0;
+    AppendFindings* findings_;
+    long long spouseLinks_ = 0, childLinks_ = 0;
+    long long source_ = 0;  // the source record the lines are in; 0 outside one
 };
 
 // The CRs and LFs of a block, found in one pass over it, 64 bytes at a time; the block must
@@ -115,8 +161,9 @@ private:
 }  // namespace
 
 long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::path& path,
-                          std::size_t blockSize, LineSink& sink, std::string_view headerAddition) {
-    LineCheck check;
+                          std::size_t blockSize, LineSink& sink, std::string_view headerAddition,
+                          AppendFindings* findings) {
+    LineCheck check(findings);
     Handover out(sink);
     // The addition goes in once, before the first line of level 0 after the first line.
     bool firstLine = true;
@@ -131,8 +178,8 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
     // Line ends are looked for 64 bytes at a time, and short lines copied in one width.
     static_assert(Handover::kCopy <= 64);
     std::vector<char> block(blockSize + 64);
-    std::string started;     // a line longer than a block, begun in an earlier one
-    bool crEnded = false;    // the last block ended in a CR: a CR LF may go on in this one
+    std::string started;   // a line longer than a block, begun in an earlier one
+    bool crEnded = false;  // the last block ended in a CR: a CR LF may go on in this one
     for (std::int64_t offset = 0; offset < length;) {
         const auto want = static_cast<std::size_t>(
             std::min<std::int64_t>(length - offset, static_cast<std::int64_t>(blockSize)));
@@ -210,6 +257,7 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
     }
     if (!headerAddition.empty()) out.changed(headerAddition);
     out.flush();
+    check.finish();
     return check.highestIndividualNumber();
 }
 

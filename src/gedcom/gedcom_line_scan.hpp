@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "gedcom/gedcom_append.hpp"
+
 namespace gleaner {
 
 // Receives the new content in order, told apart by whether it still matches the old file.
@@ -25,7 +27,10 @@ public:
 // that begin with "0 @I" and hold "INDI" (read from their fifth character on), 0 when there
 // is none.
 // Throws FileError.
+// `findings`, when given, receives the highest family and source numbers and the source
+// record that holds its `sourceNote` line.
 long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::path& path,
-                          std::size_t blockSize, LineSink& sink, std::string_view headerAddition = {});
+                          std::size_t blockSize, LineSink& sink,
+                          std::string_view headerAddition = {}, AppendFindings* findings = nullptr);
 
 }  // namespace gleaner

@@ -29,6 +29,12 @@ struct LoadedText {
     bool continues(std::int64_t record) const {
         return std::binary_search(continuing.begin(), continuing.end(), record);
     }
+    // The line of the text file, counted from 1, that a record of the text shows part of.
+    std::int64_t lineOf(std::int64_t record) const {
+        const auto continued =
+            std::upper_bound(continuing.begin(), continuing.end(), record) - continuing.begin();
+        return record - 1 - continued;
+    }
 };
 
 // Builds the work file from the input text (see text_decoding.hpp; `encoding` names its set,

@@ -40,6 +40,11 @@ const DateParts* Person::datePartsFor(Field field) const {
 void Person::clear() {
     for (auto& v : values) v.clear();
     for (auto& n : notes) n = NoteLine{};
+    for (auto& m : markedFrom) m = MarkedFrom{};
+}
+
+bool Person::anyMarked() const {
+    return std::ranges::any_of(markedFrom, [](const MarkedFrom& m) { return m.marked(); });
 }
 
 bool Person::empty() const {

@@ -5,14 +5,35 @@
 #include <string>
 
 #include "model/date_parts.hpp"
+#include "model/marked_from.hpp"
 
 namespace gleaner {
 
 // Field numbers: the field's identity for navigation, storing and dates.
 enum Field : int {
-    SurName = 1, Giv1, Giv2, Giv3, Title, SEX, DOB, POB1, POB2, POB3, POB4,
-    DCHR, DOD, POD1, POD2, POD3, POD4, DBUR,
-    NoteLine1, NoteLine2, NoteLine3, NoteLine4, NoteLine5,
+    SurName = 1,
+    Giv1,
+    Giv2,
+    Giv3,
+    Title,
+    SEX,
+    DOB,
+    POB1,
+    POB2,
+    POB3,
+    POB4,
+    DCHR,
+    DOD,
+    POD1,
+    POD2,
+    POD3,
+    POD4,
+    DBUR,
+    NoteLine1,
+    NoteLine2,
+    NoteLine3,
+    NoteLine4,
+    NoteLine5,
 };
 
 inline constexpr int kLabelledFields = 18;
@@ -46,20 +67,30 @@ struct Person {
     std::array<std::string, kLabelledFields> values{};
     std::array<NoteLine, kNoteLines> notes{};
     DateParts birthDate, christeningDate, deathDate, burialDate;
+    // Where in the text each field's value was marked (fields 1-23); a typed value has none.
+    std::array<MarkedFrom, kFieldCount> markedFrom{};
 
     // Value of a labelled field (1-18).
     std::string& value(Field field) { return values.at(static_cast<std::size_t>(field - 1)); }
-    const std::string& value(Field field) const { return values.at(static_cast<std::size_t>(field - 1)); }
+    const std::string& value(Field field) const {
+        return values.at(static_cast<std::size_t>(field - 1));
+    }
     // Note line k (1-5).
     NoteLine& note(int k) { return notes.at(static_cast<std::size_t>(k - 1)); }
     const NoteLine& note(int k) const { return notes.at(static_cast<std::size_t>(k - 1)); }
+    MarkedFrom& from(Field field) { return markedFrom.at(static_cast<std::size_t>(field - 1)); }
+    const MarkedFrom& from(Field field) const {
+        return markedFrom.at(static_cast<std::size_t>(field - 1));
+    }
     // The numeric date parts kept for a date field; nullptr for any other field.
     DateParts* datePartsFor(Field field);
     const DateParts* datePartsFor(Field field) const;
 
-    // Empties field values and note lines. The date parts stay: they are read only while
-    // their date field holds a value.
+    // Empties field values, note lines and where they were marked. The date parts stay: they are
+    // read only while their date field holds a value.
     void clear();
+    // Some value was marked in the text (and so cites it).
+    bool anyMarked() const;
     // No field value and no note line holds anything.
     bool empty() const;
 };

@@ -24,7 +24,8 @@ inline constexpr std::array<std::string_view, 12> kHelpLines = {
 };
 
 // Row 25 of every page but the last, and the further pages: the keys added to the ones above.
-inline constexpr std::string_view kHelpMoreLine = "<Page Down> more keys, <Page Up> the page before";
+inline constexpr std::string_view kHelpMoreLine =
+    "<Page Down> more keys, <Page Up> the page before";
 
 inline constexpr std::array<std::string_view, 12> kHelpMoreLines = {
     "Ctrl \x1a or Ctrl \x1b moves to the next or previous word in lower window.",
@@ -56,15 +57,32 @@ inline constexpr std::array<std::string_view, 12> kHelpMarkLines = {
     "<T> takes back the last person filed, again the one before; not after the run.",
 };
 
-inline constexpr std::array<const std::array<std::string_view, 12>*, 3> kHelpPages = {
-    &kHelpLines, &kHelpMoreLines, &kHelpMarkLines};
+// A page of families and sources (GEDCOM output).
+inline constexpr std::array<std::string_view, 12> kHelpFamilyLines = {
+    "Families (GEDCOM): before filing, the person on the form can be declared",
+    "  <=> the spouse, <+> a child, <^> the father or mother (by its sex) of the",
+    "  last person filed; <-> drops the relation, so does <DEL>. Row 12 shows it.",
+    "<L> lists the persons filed in this run and their families; on the list the",
+    "  bar picks another person (or, for <+>, a couple), <ESC> goes back.",
+    "While a spouse is declared, the upper window's <M> goes to the marriage date;",
+    "  a digit then picks the place part: <M><2> place 1 ... <M><5> place 4.",
+    "Each person cites the text: the lines its values were marked from, and the",
+    "  words of each marked date and place (a typed value cites nothing).",
+    "PAF sets get no families and no sources: each person is filed alone there.",
+    "",
+    "",
+};
+
+inline constexpr std::array<const std::array<std::string_view, 12>*, 4> kHelpPages = {
+    &kHelpLines, &kHelpMoreLines, &kHelpFamilyLines, &kHelpMarkLines};
 
 constexpr bool fitsTheRow(const std::array<std::string_view, 12>& lines) {
     for (std::string_view line : lines)
         if (line.size() > 79) return false;
     return true;
 }
-static_assert(fitsTheRow(kHelpLines) && fitsTheRow(kHelpMoreLines) && fitsTheRow(kHelpMarkLines) &&
+static_assert(fitsTheRow(kHelpLines) && fitsTheRow(kHelpMoreLines) &&
+              fitsTheRow(kHelpFamilyLines) && fitsTheRow(kHelpMarkLines) &&
               kHelpMoreLine.size() <= 79);
 
 }  // namespace gleaner

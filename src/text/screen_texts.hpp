@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/keys.hpp"
 #include "console/screen.hpp"
 #include "text/window_rows.hpp"
 
@@ -19,6 +20,14 @@ inline constexpr std::string_view kSexPromptLine =
     "    ** SEX has not been entered.  Press <F>emale, <M>ale, or <C>ontinue **     ";
 inline constexpr std::string_view kNotePromptLine =
     "  Continue <L>ine,     <C>ontinue Note,    <N>ew Note,  or   <DEL>ete Line     ";
+
+// The relation keys of the text window and the list screen: the person on the form becomes
+// the spouse, a child or a parent of another; the drop key takes the relation back.
+inline constexpr char kSpouseKey = '=', kChildKey = '+', kParentKey = '^', kDropRelationKey = '-';
+inline bool isRelationKey(Key key) {
+    return key.is(kSpouseKey) || key.is(kChildKey) || key.is(kParentKey) ||
+           key.is(kDropRelationKey);
+}
 
 // Esc in the text window while the person on the form is not filed.
 inline constexpr std::string_view kLeaveGuardLine =

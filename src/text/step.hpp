@@ -11,14 +11,27 @@ namespace gleaner {
 
 enum class StepId {
     // start-up
-    TitleScreen, InputPrompt, TextNotFound, OutputMenu,
-    PafSetUp, PafNotFound, GedcomSetUp, LoadAndShow,
+    TitleScreen,
+    InputPrompt,
+    TextNotFound,
+    OutputMenu,
+    PafSetUp,
+    PafNotFound,
+    GedcomSetUp,
+    LoadAndShow,
     // the working screen
     DrawForm, ClearForm, FillTextWindow, TextKeyLoop, CursorKey, MarkBlock, EditForm,
     FileIndividual, FilingFailed, TakeBack, TakeBackFailed,
+    // a relation key (the key with it), and the list of the run's persons
+    Relate, ListPersons,
     // ways out (LeaveProgram is Esc in the text window, which asks first when the form holds
     // anything)
-    LeaveProgram, ShortExit, NormalExit, TextWindowExit, ErrorExit, End,
+    LeaveProgram,
+    ShortExit,
+    NormalExit,
+    TextWindowExit,
+    ErrorExit,
+    End,
 };
 
 struct Step {

@@ -70,7 +70,7 @@ Step TextWindow::textKeyLoop() {
     const Key key = console.waitKey();
     if (state.keyLineMessage) {
         state.keyLineMessage = false;
-        printKeyLine(console.screen(), kTextKeyLine);
+        printKeyLine(console.screen(), state.keyLine);
         console.screen().moveCursor(state.row, state.column, true);
     }
     if (key == kDel) return Step{StepId::ClearForm};
@@ -78,6 +78,8 @@ Step TextWindow::textKeyLoop() {
     if (key.isLetter('T')) return Step{StepId::TakeBack};
     if (key == kEsc) return Step{StepId::LeaveProgram};
     if (key.isLetter('W')) return markWord();
+    if (isRelationKey(key)) return Step{StepId::Relate, key};
+    if (key.isLetter('L')) return Step{StepId::ListPersons};
     if (key.is('/')) return askForSearch();
     if (key.isLetter('N')) return searchAgain();
     // The marks: a word, a date, a name, a place; the block stays marked.
@@ -245,7 +247,7 @@ Step TextWindow::askForSearch() {
     s.setColours(kReverse);
     s.moveCursor(kKeyLineRow, static_cast<int>(kPrompt.size()) + 1, true);
     const std::optional<std::string> text = console.readLineOrEscape(kWorkRecordLength);
-    printKeyLine(s, kTextKeyLine);
+    printKeyLine(s, state.keyLine);
     s.moveCursor(state.row, state.column, true);
     if (!text || text->empty()) return Step{StepId::TextKeyLoop};
     state.searchText = *text;
@@ -320,7 +322,7 @@ void TextWindow::endScan() {
 Step TextWindow::resumeTextKeys() {
     Screen& s = console.screen();
     state.keyLineMessage = false;
-    printKeyLine(s, kTextKeyLine);
+    printKeyLine(s, state.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     s.moveCursor(state.row, state.column, true);
     return Step{StepId::TextKeyLoop};
@@ -348,7 +350,7 @@ void TextWindow::showHelp() {
         if (key == kPgDn && page + 1 < kHelpPages.size()) ++page;
         if (key == kPgUp && page > 0) --page;
     }
-    printKeyLine(s, kTextKeyLine);
+    printKeyLine(s, state.keyLine);
     s.setScrollWindow(kTextFirstRow, kTextWindowBottom);
     s.clearWindow();
     state.nextRecord -= kPageLength;

@@ -8,6 +8,7 @@
 
 #include "console/console.hpp"
 #include "text/marking.hpp"
+#include "text/screen_texts.hpp"
 #include "text/step.hpp"
 #include "text/text_search.hpp"
 #include "text/word_characters.hpp"
@@ -29,6 +30,9 @@ struct TextWindowState {
     LoadedText loaded;            // what loading found out about the text shown
     std::string
         helpSettings;  // the help's second page says on its last row which settings are in use
+    // What row 12 shows while the text window has the keyboard: the key line, or the relation
+    // declared for the person on the form.
+    std::string keyLine{kTextKeyLine};
 };
 
 struct TextWindow {

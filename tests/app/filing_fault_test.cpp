@@ -43,7 +43,8 @@ bool fdNameEndsWith(int fd, const std::string& suffix) {
 extern "C" int fsync(int fd) {
     using Fsync = int (*)(int);
     static const auto real = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
-    if (!g_syncFault.suffix.empty() && fdNameEndsWith(fd, g_syncFault.suffix) && g_syncFault.skip-- == 0) {
+    if (!g_syncFault.suffix.empty() && fdNameEndsWith(fd, g_syncFault.suffix) &&
+        g_syncFault.skip-- == 0) {
         errno = g_syncFault.error;
         return -1;
     }
@@ -58,7 +59,9 @@ using testing::readPafSet;
 using testing::trimmed;
 
 struct FaultGuard {
-    FaultGuard(std::string suffix, int skip, int error) { g_syncFault = {std::move(suffix), skip, error}; }
+    FaultGuard(std::string suffix, int skip, int error) {
+        g_syncFault = {std::move(suffix), skip, error};
+    }
     ~FaultGuard() { g_syncFault = {}; }
 };
 
@@ -89,7 +92,8 @@ TEST(FilingFaults, AFailureAfterTheCountIsWrittenReportsThePersonFiledOnce) {
         const FaultGuard fault("INDIV2.DAT", 1, EIO);
         run.run();
     }
-    EXPECT_EQ(trimmed(run.row(12)), "Filed, but the disk reported an error: C:\\INDIV2.DAT: Input/output error");
+    EXPECT_EQ(trimmed(run.row(12)),
+              "Filed, but the disk reported an error: C:\\INDIV2.DAT: Input/output error");
     run.console.press(charKey(' '));  // the message goes, the form is cleared
     run.resume(Step{StepId::FilingFailed});
     EXPECT_EQ(run.app.form.person.value(SurName), "");
@@ -117,7 +121,8 @@ TEST(FilingFaults, AFailureBeforeTheCountIsUndoneAndThePersonKept) {
 // The journal of a filing that grows NAME2.DAT, as it is now, by one node of Z.
 JournalFile grownByANode(const std::string& names) {
     const auto size = static_cast<std::int64_t>(names.size());
-    return {"NAME2.DAT", size, size + 21, {}, {{size, 21, journalChecksum(std::string(21, 'Z'))}}, {}};
+    return {"NAME2.DAT", size, size + 21, {}, {{size, 21, journalChecksum(std::string(21, 'Z'))}},
+            {}};
 }
 
 TEST(FilingFaults, AJournalLeftBehindIsUndoneAtSetUpAndSaidOnce) {
@@ -192,7 +197,7 @@ TEST(GedcomFaults, TemporaryFilesOfEarlierRunsAreRemovedAtSetUp) {
     run.console.press(charKey('A'));
     run.run();
     EXPECT_TRUE(run.app.gedcomOutput);
-    EXPECT_EQ(run.dir.read("OUT.GED"), "0 HEAD\r\n1 CHAR UTF-8\r\n");
+    EXPECT_EQ(run.dir.read("OUT.GED"), "0 HEAD\r\n1 CHAR UTF-8\r\n0 TRLR\r\n");
     int temporaries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(run.dir.path())) {
         temporaries += entry.path().extension() == ".TEM" ? 1 : 0;
@@ -224,8 +229,10 @@ TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
     dir.write("GED/OUT.GED", "0 HEAD\n0 TRLR\n");  // LF lines: appending rebuilds it
     std::filesystem::permissions(dir / "GED/OUT.GED", std::filesystem::perms::all);
     for (const char* name : {"EMPTY", "SET", "GED"}) {
-        std::filesystem::permissions(dir / name, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                                     std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+        std::filesystem::permissions(dir / name, std::filesystem::perms::owner_all |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::group_exec |
+                                                     std::filesystem::perms::others_read |
                                                      std::filesystem::perms::others_exec);
     }
     struct Case {
@@ -237,13 +244,15 @@ TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
         char answer = 0;  // the key pressed at the not-found dialogue
     };
     const Case cases[] = {
-        {"no set, and none can be made", '1', "C:\\EMPTY", "Cannot use C:\\EMPTY\\: Permission denied",
-         "Enter drive:\\path of PAF Data files :"},
-        {"a set of files that cannot be written", '1', "C:\\SET", "Cannot use C:\\SET\\: Permission denied",
-         "Enter drive:\\path of PAF Data files :"},
+        {"no set, and none can be made", '1', "C:\\EMPTY",
+         "Cannot use C:\\EMPTY\\: Permission denied", "Enter drive:\\path of PAF Data files :"},
+        {"a set of files that cannot be written", '1', "C:\\SET",
+         "Cannot use C:\\SET\\: Permission denied", "Enter drive:\\path of PAF Data files :"},
         {"no folder, and none can be made", '1', "C:\\EMPTY\\NEW",
-         "Could not create the folder C:\\EMPTY\\NEW\\: Permission denied", "Do you want <C>reate them", 'C'},
-        {"an LF GEDCOM file in a folder that cannot be written", '2', "GED", "Cannot use GED\\OUT.GED: GED*.TEM: Permission denied",
+         "Could not create the folder C:\\EMPTY\\NEW\\: Permission denied",
+         "Do you want <C>reate them", 'C'},
+        {"an LF GEDCOM file in a folder that cannot be written", '2', "GED",
+         "Cannot use GED\\OUT.GED: GED*.TEM: Permission denied",
          "Enter drive:\\path of GEDCOM File to save :"},
     };
     for (const Case& c : cases) {
@@ -264,8 +273,7 @@ TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
             }
             try {
                 runProgram(app);
-            } catch (const ScriptEnded&) {
-            }
+            } catch (const ScriptEnded&) {}
             const Screen& s = console.screen();
             // The message, and below it the prompt waiting again.
             int message = 0;
@@ -273,7 +281,8 @@ TEST(ReadOnlyFolders, ThePromptSaysWhichAndWhyAndAsksAgain) {
                 if (testing::trimmed(rowText(s, r)) == c.message) message = r;
             }
             const std::string prompt = testing::trimmed(rowText(s, s.cursorRow()));
-            return message > 0 && message < s.cursorRow() && prompt.find(c.prompt) != std::string::npos;
+            return message > 0 && message < s.cursorRow() &&
+                   prompt.find(c.prompt) != std::string::npos;
         });
         EXPECT_TRUE(held);
     }
@@ -298,7 +307,8 @@ TEST(TwoCopies, TheSecondFindsEveryFileOfTheFirstInUse) {
     second.console.press(kEnter);
     second.run();
     EXPECT_GT(testing::rowWith(second, "is in use by another copy of GLEANER"), 0);
-    EXPECT_EQ(trimmed(second.row(second.screen().cursorRow())), "Enter drive:\\path of PAF Data files :");
+    EXPECT_EQ(trimmed(second.row(second.screen().cursorRow())),
+              "Enter drive:\\path of PAF Data files :");
     EXPECT_EQ(first.dir.read("INDIV2.DAT"), individuals);
 
     // A GEDCOM file the first copy holds.
@@ -311,7 +321,8 @@ TEST(TwoCopies, TheSecondFindsEveryFileOfTheFirstInUse) {
     const std::string gedcom = gedcomFirst.dir.read("OUT.GED");
     ProgramRun gedcomSecond;
     gedcomSecond.dir.write("a.txt", "x\r\n");
-    gedcomSecond.startGedcom("a.txt", "C:\\..\\" + gedcomFirst.dir.path().filename().string(), "OUT.GED");
+    gedcomSecond.startGedcom("a.txt", "C:\\..\\" + gedcomFirst.dir.path().filename().string(),
+                             "OUT.GED");
     gedcomSecond.run();
     EXPECT_GT(testing::rowWith(gedcomSecond, "is in use by another copy of GLEANER"), 0);
     EXPECT_EQ(gedcomFirst.dir.read("OUT.GED"), gedcom);

@@ -35,20 +35,19 @@ TEST(GedcomFiling, WorkedExampleAsTheThirdPerson) {
     run.console.press({charKey('f'), kEsc});
     run.run();
     ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.dir.read("OUT.GED"),
-              kHeader +
-              "0 @I1@ INDI\r\n1 NAME   /FIRST/\r\n1 SEX F\r\n"
-              "0 @I2@ INDI\r\n1 NAME   /SECOND/\r\n1 SEX F\r\n"
-              "0 @I3@ INDI\r\n"
-              "1 NAME John Henry /SMITH/\r\n"
-              "1 SEX M\r\n"
-              "1 BIRT\r\n"
-              "2 DATE  12 Mar 1850\r\n"
-              "2 PLAC Boston, Suffolk, MA\r\n"
-              "1 DEAT\r\n"
-              "2 DATE Abt   1900\r\n"
-              "1 NOTE Born at home.\r\n"
-              "0 TRLR\r\n");
+    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader +
+                                           "0 @I1@ INDI\r\n1 NAME   /FIRST/\r\n1 SEX F\r\n"
+                                           "0 @I2@ INDI\r\n1 NAME   /SECOND/\r\n1 SEX F\r\n"
+                                           "0 @I3@ INDI\r\n"
+                                           "1 NAME John Henry /SMITH/\r\n"
+                                           "1 SEX M\r\n"
+                                           "1 BIRT\r\n"
+                                           "2 DATE  12 Mar 1850\r\n"
+                                           "2 PLAC Boston, Suffolk, MA\r\n"
+                                           "1 DEAT\r\n"
+                                           "2 DATE Abt   1900\r\n"
+                                           "1 NOTE Born at home.\r\n"
+                                           "0 TRLR\r\n");
 }
 
 TEST(GedcomFiling, AStopInTheTextWindowWritesTheTrailer) {
@@ -59,7 +58,8 @@ TEST(GedcomFiling, AStopInTheTextWindowWritesTheTrailer) {
     run.run();
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader + "0 @I1@ INDI\r\n1 NAME   /DOE/\r\n1 SEX M\r\n0 TRLR\r\n");
+    EXPECT_EQ(run.dir.read("OUT.GED"),
+              kHeader + "0 @I1@ INDI\r\n1 NAME   /DOE/\r\n1 SEX M\r\n0 TRLR\r\n");
     EXPECT_FALSE(run.dir.exists("TXTIN"));
 }
 
@@ -73,7 +73,7 @@ TEST(GedcomFiling, AFormWithoutANameIsNotFiled) {
     EXPECT_EQ(trimmed(run.row(12)), "  Nothing to file: the form holds no name");
     EXPECT_EQ(run.screen().cell(12, 1).colours, kReverse);
     EXPECT_EQ(run.screen().cell(12, 79).colours, kReverse);
-    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader);
+    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader + "0 TRLR\r\n");
     EXPECT_EQ(run.app.form.person.value(DOB), normaliseDate("12 May 1870").text);
 
     run.console.press(kDown);
@@ -93,7 +93,7 @@ TEST(GedcomFiling, ANameOfBlanksIsNoName) {
     run.typeInto(Giv1, " ");
     run.console.press({charKey('F'), charKey('M')});  // M would answer a sex prompt
     run.run();
-    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader);
+    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader + "0 TRLR\r\n");
     EXPECT_EQ(run.app.form.person.value(SurName), "   ");
     EXPECT_EQ(run.app.form.person.value(SEX), "");
 }
@@ -127,7 +127,8 @@ TEST(GedcomFiling, AFailedFilingSaysWhyAndKeepsThePersonAndTheNumber) {
 
     std::filesystem::rename(run.dir / "AWAY.GED", run.dir / "OUT.GED");
     run.console.press(charKey(' '));
-    run.resume(Step{StepId::FilingFailed});  // back in the text window, the person still on the form
+    run.resume(
+        Step{StepId::FilingFailed});  // back in the text window, the person still on the form
     EXPECT_EQ(run.row(12).substr(0, 79), std::string(kTextKeyLine));
     EXPECT_NE(run.row(1).find("ROE"), std::string::npos);
     EXPECT_EQ(run.app.form.person.value(SEX), "F");
@@ -135,7 +136,10 @@ TEST(GedcomFiling, AFailedFilingSaysWhyAndKeepsThePersonAndTheNumber) {
     run.console.press({charKey('F'), kEsc});
     run.resume(Step{StepId::TextKeyLoop});
     ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.dir.read("OUT.GED"), filed + "0 @I2@ INDI\r\n1 NAME   /ROE/\r\n1 SEX F\r\n0 TRLR\r\n");
+    // The second record goes where the trailer stood.
+    EXPECT_EQ(run.dir.read("OUT.GED"),
+              filed.substr(0, filed.size() - 8) +
+                  "0 @I2@ INDI\r\n1 NAME   /ROE/\r\n1 SEX F\r\n0 TRLR\r\n");
 }
 
 }  // namespace

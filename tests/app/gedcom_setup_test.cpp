@@ -17,7 +17,10 @@ constexpr const char* kToday = "03-07-1993";
 std::string header(std::string_view fileName, std::string_view source = "Parish",
                    std::string_view destination = "PAF") {
     return "0 HEAD\r\n1 SOUR " + std::string(source) + "\r\n1 DEST " + std::string(destination) +
-           "\r\n1 FILE " + std::string(fileName) + "\r\n1 DATE " + kToday + "\r\n1 CHAR UTF-8\r\n";
+           "\r\n1 FILE " + std::string(fileName) + "\r\n1 DATE " + kToday +
+           "\r\n"
+           "1 CHAR UTF-8\r\n1 GEDC\r\n2 VERS 5.5.1\r\n2 FORM LINEAGE-LINKED\r\n1 SUBM @U1@\r\n0 "
+           "@U1@ SUBM\r\n1 NAME Tester\r\n";
 }
 
 // A run with an input text and a fixed date for the header.
@@ -55,7 +58,12 @@ TEST(GedcomSetUp, ANewFileGetsTheHeaderAndEscAddsTheTrailer) {
 }
 
 TEST(GedcomSetUp, PathFromTheDirectoryText) {
-    struct Case { const char* directory; const char* fileName; const char* path; const char* host; };
+    struct Case {
+        const char* directory;
+        const char* fileName;
+        const char* path;
+        const char* host;
+    };
     const Case cases[] = {
         {"C:\\GEN", "OUT.GED", "C:\\GEN\\OUT.GED", "GEN/OUT.GED"},
         {"C:\\GEN\\", "OUT.GED", "C:\\GEN\\OUT.GED", "GEN/OUT.GED"},
@@ -72,7 +80,8 @@ TEST(GedcomSetUp, PathFromTheDirectoryText) {
         run.answerHeader();
         run.run();
         EXPECT_EQ(run.app.gedcom.path, c.path) << c.directory << "|" << c.fileName;
-        EXPECT_EQ(run.dir.read(c.host), header("OUT.GED")) << c.directory << "|" << c.fileName;
+        EXPECT_EQ(run.dir.read(c.host), header("OUT.GED") + "0 TRLR\r\n")
+            << c.directory << "|" << c.fileName;
     }
 }
 
@@ -100,14 +109,17 @@ TEST(GedcomSetUp, AnExistingFileGetsTheWarningAndOnlyItsChoicesCount) {
     run.console.press({charKey('x'), charKey('Q'), kEnter, kEsc, kDel});
     run.run();
     EXPECT_FALSE(run.ended);
-    EXPECT_EQ(trimmed(run.row(3)), std::string(9, ' ') + "Enter drive:\\path of GEDCOM File to save : C:");
+    EXPECT_EQ(trimmed(run.row(3)),
+              std::string(9, ' ') + "Enter drive:\\path of GEDCOM File to save : C:");
     EXPECT_EQ(trimmed(run.row(5)), std::string(9, ' ') + "Enter GEDCOM filename : OUT.GED");
     EXPECT_EQ(trimmed(run.row(7)), std::string(9, ' ') + "WARNING ! C:OUT.GED already exists.");
     EXPECT_EQ(trimmed(run.row(9)), std::string(9, ' ') + "<O>verwrite,  <A>ppend, or R>e-enter ?");
     EXPECT_EQ(run.screen().cell(7, 10).colours, kBright);
     EXPECT_EQ(run.screen().cell(7, 20).colours, kNormal);
-    for (int column : {11, 25, 37}) EXPECT_EQ(run.screen().cell(9, column).colours, kBright) << column;
-    for (int column : {10, 12, 24, 26, 36, 38}) EXPECT_EQ(run.screen().cell(9, column).colours, kNormal) << column;
+    for (int column : {11, 25, 37})
+        EXPECT_EQ(run.screen().cell(9, column).colours, kBright) << column;
+    for (int column : {10, 12, 24, 26, 36, 38})
+        EXPECT_EQ(run.screen().cell(9, column).colours, kNormal) << column;
     EXPECT_EQ(run.screen().cursorRow(), 9);
     EXPECT_EQ(run.screen().cursorColumn(), 48);
     EXPECT_EQ(run.dir.read("OUT.GED"), "old");
@@ -134,14 +146,15 @@ TEST(GedcomSetUp, ReEnterAsksForTheDirectoryAgain) {
     run.console.type("C:");
     run.run();
     EXPECT_EQ(trimmed(run.row(1)), "");
-    EXPECT_EQ(trimmed(run.row(3)), std::string(9, ' ') + "Enter drive:\\path of GEDCOM File to save : C:");
+    EXPECT_EQ(trimmed(run.row(3)),
+              std::string(9, ' ') + "Enter drive:\\path of GEDCOM File to save : C:");
     EXPECT_EQ(trimmed(run.row(7)), "");
     EXPECT_EQ(run.dir.read("OLD.GED"), "keep me");
 }
 
 TEST(GedcomSetUp, ANameTheHostRefusesAsksAgain) {
     GedcomRun run;
-    run.start("C:\\NODIR", "OUT.GED");  // no such directory
+    run.start("C:\\NODIR", "OUT.GED");    // no such directory
     run.console.press({kEnter, kEnter});  // no name at all
     run.console.press(kEnter);
     run.console.type("OUT.GED");
@@ -151,7 +164,7 @@ TEST(GedcomSetUp, ANameTheHostRefusesAsksAgain) {
     EXPECT_TRUE(run.app.gedcomOutput);
     EXPECT_EQ(run.app.gedcom.path, "OUT.GED");
     EXPECT_FALSE(std::filesystem::exists(run.dir / "NODIR"));
-    EXPECT_EQ(run.dir.read("OUT.GED"), header("OUT.GED"));
+    EXPECT_EQ(run.dir.read("OUT.GED"), header("OUT.GED") + "0 TRLR\r\n");
 }
 
 TEST(GedcomSetUp, AnEmptyFileIsTakenAsNew) {
@@ -166,7 +179,12 @@ TEST(GedcomSetUp, AnEmptyFileIsTakenAsNew) {
 }
 
 TEST(GedcomSetUp, AppendDropsTheTrailerAndNumbersOn) {
-    struct Case { const char* what; std::string old; std::string kept; long long next; };
+    struct Case {
+        const char* what;
+        std::string old;
+        std::string kept;
+        long long next;
+    };
     const Case cases[] = {
         // An ASCII file without a declaration gets the UTF-8 one at the end of its header.
         {"last individual @I12@", "0 HEAD\r\n0 @I12@ INDI\r\n1 NAME Ann /INDIGO/\r\n0 TRLR\r\n",
@@ -195,8 +213,9 @@ TEST(GedcomSetUp, AppendDropsTheTrailerAndNumbersOn) {
 
 // Records after a trailer in the middle stay, and a new person numbers on after them.
 TEST(GedcomSetUp, AppendKeepsTheRecordsAfterAMiddleTrailer) {
-    const std::string kept = "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n0 TRLR\r\n0 @I2@ INDI\r\n"
-                             "1 NAME Ann /BIRD/\r\n0 @I3@ INDI\r\n1 NAME Ben /BIRD/\r\n";
+    const std::string kept =
+        "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n0 TRLR\r\n0 @I2@ INDI\r\n"
+        "1 NAME Ann /BIRD/\r\n0 @I3@ INDI\r\n1 NAME Ben /BIRD/\r\n";
     GedcomRun run;
     run.dir.write("OUT.GED", kept + "0 TRLR\r\n");
     run.start("", "OUT.GED");
@@ -213,11 +232,16 @@ TEST(GedcomSetUp, AppendKeepsTheRecordsAfterAMiddleTrailer) {
 // A file that is not GEDCOM is never appended to: the set-up says why and asks again, and not
 // a byte of the file changes.
 TEST(GedcomSetUp, AppendToAFileThatIsNotGedcomAsksAgain) {
-    struct Case { const char* what; std::string content; };
+    struct Case {
+        const char* what;
+        std::string content;
+    };
     const Case cases[] = {
         {"a PDF", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n%%EOF\n"},
         {"a binary file", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0"s},
-        {"a program", "\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0\x01\0\0\0"s},
+        {"a program",
+         "\x7F"
+         "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0\x01\0\0\0"s},
         {"a letter", "Dear Sir,\r\nthe register of 1850 names 0 HEAD of the family.\r\n"},
         {"a CSV", "surname,given,born\r\nSmith,John,1850\r\n"},
         {"HEAD not at level 0", "1 HEAD\r\n0 @I1@ INDI\r\n0 TRLR\r\n"},
@@ -232,14 +256,16 @@ TEST(GedcomSetUp, AppendToAFileThatIsNotGedcomAsksAgain) {
         EXPECT_FALSE(run.app.gedcomOutput) << c.what;
         EXPECT_NE(testing::rowWith(run, "Cannot use OUT.GED: not a GEDCOM file"), 0) << c.what;
         EXPECT_EQ(run.dir.read("OUT.GED"), c.content) << c.what;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.dir.path()), {}), 2) << c.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.dir.path()), {}), 2)
+            << c.what;
     }
 }
 
 // A UTF-16 file is left as it was: the set-up says why and asks again.
 TEST(GedcomSetUp, AppendToAUtf16FileAsksAgain) {
     std::string old;
-    for (const char c : std::string_view("\xFF\xFE" "0 HEAD\r\n1 CHAR UNICODE\r\n0 TRLR\r\n")) {
+    for (const char c : std::string_view("\xFF\xFE"
+                                         "0 HEAD\r\n1 CHAR UNICODE\r\n0 TRLR\r\n")) {
         old += c;
         if (static_cast<unsigned char>(c) < 0x80) old += '\0';
     }
@@ -249,7 +275,8 @@ TEST(GedcomSetUp, AppendToAUtf16FileAsksAgain) {
     run.console.press(charKey('A'));
     run.run();
     EXPECT_FALSE(run.app.gedcomOutput);
-    EXPECT_NE(testing::rowWith(run, "Cannot use OUT.GED: records cannot be added to a UTF-16 file"), 0);
+    EXPECT_NE(testing::rowWith(run, "Cannot use OUT.GED: records cannot be added to a UTF-16 file"),
+              0);
     EXPECT_EQ(run.dir.read("OUT.GED"), old);
 }
 

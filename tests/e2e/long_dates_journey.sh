@@ -29,7 +29,7 @@ wait_for "DOD :  1 Dec 1850"
 # The help screen's last page says which order is in use.
 keys H
 wait_for "PRESS <ESC> OR <ENTER> TO EXIT HELP"
-keys NPage NPage
+keys NPage NPage NPage   # the last page
 wait_for "read day first: 01/12/1850 is 1 Dec"
 keys Escape
 wait_for "<ESC> to DOS"

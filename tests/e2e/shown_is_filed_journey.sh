@@ -50,6 +50,7 @@ ged="$WORK/OUT.GED"
 grep -q "^1 NAME $shown_giv1  /SMITH/$(printf '\r')\$" "$ged" || fail "the name is not as shown"
 grep -q "^2 PLAC $shown_place, , $(printf '\r')\$" "$ged" || fail "the place is not as shown"
 # The writer spreads a long note over NOTE and CONT lines; together they hold the shown text.
-filed_note=$(grep -a -e '^1 NOTE ' -e '^2 CONT ' "$ged" | tr -d '\r\n' | sed 's/^1 NOTE //; s/2 CONT //g; s/ *$//')
+# Only the person's record: the source record has a note of its own.
+filed_note=$(awk '/^0 /{indi = ($0 ~ /INDI/)} indi' "$ged" | grep -a -e '^1 NOTE ' -e '^2 CONT ' | tr -d '\r\n' | sed 's/^1 NOTE //; s/2 CONT //g; s/ *$//')
 [ "$filed_note" = "$shown_note" ] || fail "the note is not as shown: $filed_note"
 echo "shown is filed journey passed"

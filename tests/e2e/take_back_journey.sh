@@ -64,14 +64,20 @@ answer_gedcom_header Salem
 wait_for "<ESC> to DOS"
 file_take_back_mend
 got=$(tr -d '\r' < "$WORK/OUT.GED" | grep -v '^1 DATE\|^1 SOUR\|^1 DEST\|^1 FILE\|^1 CHAR')
-expected='0 HEAD
+expected="0 HEAD
+1 GEDC
+2 VERS 5.5.1
+2 FORM LINEAGE-LINKED
+1 SUBM @U1@
+0 @U1@ SUBM
+1 NAME $(grep -o '^1 NAME .*' "$WORK/OUT.GED" | head -n 1 | cut -c8- | tr -d '\r')
 0 @I1@ INDI
 1 NAME John  /SMITH/
 1 SEX M
 0 @I2@ INDI
 1 NAME Maria  /JONES/
 1 SEX F
-0 TRLR'
+0 TRLR"
 [ "$got" = "$expected" ] || fail "OUT.GED holds
 $got
 expected

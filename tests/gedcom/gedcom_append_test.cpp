@@ -21,29 +21,45 @@ using testing::TempDir;
 
 const std::string kHead = "0 HEAD\r\n1 SOUR X\r\n";
 
-// Appends to a file of that content; returns the last individual number and the new content.
+// A prepared file ends with the trailer, which records then go before: the content without it.
+std::string untrailed(const std::string& content) {
+    const std::string trailer = "0 TRLR\r\n";
+    EXPECT_TRUE(content.ends_with(trailer)) << content;
+    return content.ends_with(trailer) ? content.substr(0, content.size() - trailer.size())
+                                      : content;
+}
+
+// Appends to a file of that content; returns the last individual number and the new content
+// without its trailer.
 std::pair<long long, std::string> appendTo(const std::string& content) {
     TempDir dir;
     dir.write("OUT.GED", content);
     const long long last = prepareGedcomAppend(dir / "OUT.GED");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "only the GEDCOM file is left";
-    return {last, dir.read("OUT.GED")};
+    return {last, untrailed(dir.read("OUT.GED"))};
 }
 
 TEST(GedcomAppend, HighestIndividualNumber) {
-    struct Case { const char* what; std::string content; long long last; };
+    struct Case {
+        const char* what;
+        std::string content;
+        long long last;
+    };
     const Case cases[] = {
         {"the highest INDI decides", kHead + "0 @I3@ INDI\r\n0 @I12@ INDI\r\n1 NAME A /B/\r\n", 12},
         {"wherever it stands", kHead + "0 @I12@ INDI\r\n0 @I5@ INDI\r\n", 12},
         {"no individual", kHead + "0 @F1@ FAM\r\n", 0},
-        {"INDI in a name, place or note", kHead + "0 @I2@ INDI\r\n1 NAME Indira /INDIANA/\r\n"
-                                          "2 PLAC INDIANAPOLIS\r\n1 NOTE 0 @I9@ INDI\r\n", 2},
+        {"INDI in a name, place or note",
+         kHead + "0 @I2@ INDI\r\n1 NAME Indira /INDIANA/\r\n"
+                 "2 PLAC INDIANAPOLIS\r\n1 NOTE 0 @I9@ INDI\r\n",
+         2},
         {"the number is read from the fifth character", kHead + "0 @I 4 7@ INDI\r\n", 47},
         {"not a number", kHead + "0 @IX1@ INDI\r\n", 0},
         {"negative", kHead + "0 @I-5@ INDI\r\n", 0},
         {"huge", kHead + "0 @I99999999999999999999999@ INDI\r\n", kMaxIndividualNumber},
-        {"records after a trailer count", kHead + "0 @I4@ INDI\r\n0 TRLR\r\n0 @I9@ INDI\r\n0 TRLR\r\n", 9},
+        {"records after a trailer count",
+         kHead + "0 @I4@ INDI\r\n0 TRLR\r\n0 @I9@ INDI\r\n0 TRLR\r\n", 9},
     };
     for (const Case& c : cases) EXPECT_EQ(appendTo(c.content).first, c.last) << c.what;
 }
@@ -53,9 +69,12 @@ TEST(GedcomAppend, TakesOffOnlyAFinalTrailer) {
     const std::string middle = kHead + "0 @I1@ INDI\r\n0 TRLR\r\n0 @I2@ INDI\r\n0 @I3@ INDI\r\n";
     EXPECT_EQ(appendTo(middle + "0 TRLR\r\n"), std::pair(3LL, middle));
     EXPECT_EQ(appendTo(middle + "0 TRLR").second, middle) << "a trailer without a line end";
-    EXPECT_EQ(appendTo(middle + "0 TRLR\r\n\r\n\x1a").second, middle) << "empty lines and an end mark after it";
-    EXPECT_EQ(appendTo(kHead + "0 TRLR\r\n0 TRLR\r\n").second, kHead + "0 TRLR\r\n") << "one trailer of two";
-    EXPECT_EQ(appendTo(kHead + "0 @I1@ INDI\r\n0 TRLR\r\njunk").second, kHead + "0 @I1@ INDI\r\n0 TRLR\r\njunk\r\n");
+    EXPECT_EQ(appendTo(middle + "0 TRLR\r\n\r\n\x1a").second, middle)
+        << "empty lines and an end mark after it";
+    EXPECT_EQ(appendTo(kHead + "0 TRLR\r\n0 TRLR\r\n").second, kHead + "0 TRLR\r\n")
+        << "one trailer of two";
+    EXPECT_EQ(appendTo(kHead + "0 @I1@ INDI\r\n0 TRLR\r\njunk").second,
+              kHead + "0 @I1@ INDI\r\n0 TRLR\r\njunk\r\n");
     EXPECT_EQ(appendTo(kHead + "x0 TRLR\r\n").second, kHead + "x0 TRLR\r\n");
     // Only a line that is exactly the trailer stops the copy.
     EXPECT_EQ(appendTo(kHead + "0 TRLR \r\n1 NOTE 0 TRLR\r\n").second,
@@ -63,7 +82,11 @@ TEST(GedcomAppend, TakesOffOnlyAFinalTrailer) {
 }
 
 TEST(GedcomAppend, EveryLineEndsInCarriageReturnAndLineFeed) {
-    struct Case { const char* what; std::string content; std::string result; };
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string result;
+    };
     const Case cases[] = {
         {"LF", "0 HEAD\n1 SOUR X\n0 TRLR\n", "0 HEAD\r\n1 SOUR X\r\n"},
         {"CR", "0 HEAD\r1 SOUR X\r", "0 HEAD\r\n1 SOUR X\r\n"},
@@ -72,8 +95,11 @@ TEST(GedcomAppend, EveryLineEndsInCarriageReturnAndLineFeed) {
         {"no trailer: copied whole", "0 HEAD\r\n0 @I1@ INDI\r\n", "0 HEAD\r\n0 @I1@ INDI\r\n"},
         {"end-of-text mark at the end", "0 HEAD\r\n0 TRL\r\n\x1a", "0 HEAD\r\n0 TRL\r\n"},
         {"end-of-text mark before the last line end", "0 HEAD\x1a\r\n\x1a\x1a", "0 HEAD\r\n"},
-        {"other bytes copied unchanged", "0 HEAD\r\n1 NOTE a\tb\x1a" "c\0d\xe9\r\n"s,
-         "0 HEAD\r\n1 NOTE a\tb\x1a" "c\0d\xe9\r\n"s},
+        {"other bytes copied unchanged",
+         "0 HEAD\r\n1 NOTE a\tb\x1a"
+         "c\0d\xe9\r\n"s,
+         "0 HEAD\r\n1 NOTE a\tb\x1a"
+         "c\0d\xe9\r\n"s},
     };
     for (const Case& c : cases) EXPECT_EQ(appendTo(c.content).second, c.result) << c.what;
 }
@@ -88,7 +114,8 @@ TEST(GedcomAppend, LinesAcrossTheReadBlocksAreCopiedOnce) {
             TempDir dir;
             dir.write("OUT.GED", content);
             EXPECT_EQ(prepareGedcomAppend(dir / "OUT.GED", block), 8) << block;
-            EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n\r\n0 @I7@ INDI\r\n1 NAME x\r\n0 TRLR\r\n0 @I8@ INDI\r\n")
+            EXPECT_EQ(untrailed(dir.read("OUT.GED")),
+                      "0 HEAD\r\n\r\n0 @I7@ INDI\r\n1 NAME x\r\n0 TRLR\r\n0 @I8@ INDI\r\n")
                 << "block " << block << ", line end of " << lineEnd.size();
         }
     }
@@ -105,7 +132,7 @@ TEST(GedcomAppend, KeepsTheModeAndALinkToTheFile) {
 
         prepareGedcomAppend(dir / "OUT.GED");
         EXPECT_TRUE(std::filesystem::is_symlink(dir / "OUT.GED"));
-        EXPECT_EQ(dir.read("data/REAL.GED"), "0 HEAD\r\n");
+        EXPECT_EQ(untrailed(dir.read("data/REAL.GED")), "0 HEAD\r\n");
         struct stat info {};
         ASSERT_EQ(::stat((dir / "data/REAL.GED").c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -114,7 +141,10 @@ TEST(GedcomAppend, KeepsTheModeAndALinkToTheFile) {
 }
 
 TEST(GedcomAppend, AFileThatOnlyLosesItsEndIsChangedInPlace) {
-    struct Case { std::string content; std::string result; };
+    struct Case {
+        std::string content;
+        std::string result;
+    };
     const Case cases[] = {
         {"0 HEAD\r\n0 TRLR\r\n", "0 HEAD\r\n"},
         {"0 HEAD\r\n0 @I1@ INDI", "0 HEAD\r\n0 @I1@ INDI\r\n"},
@@ -126,8 +156,8 @@ TEST(GedcomAppend, AFileThatOnlyLosesItsEndIsChangedInPlace) {
         dir.write("OUT.GED", c.content);
         std::filesystem::create_hard_link(dir / "OUT.GED", dir / "LINK.GED");
         prepareGedcomAppend(dir / "OUT.GED");
-        EXPECT_EQ(dir.read("OUT.GED"), c.result);
-        EXPECT_EQ(dir.read("LINK.GED"), c.result) << "the same file, not a new one";
+        EXPECT_EQ(untrailed(dir.read("OUT.GED")), c.result);
+        EXPECT_EQ(untrailed(dir.read("LINK.GED")), c.result) << "the same file, not a new one";
     }
 }
 
@@ -139,7 +169,7 @@ TEST(GedcomAppend, NeverUsesOrFollowsAnExistingTemporaryName) {
     std::filesystem::create_symlink("elsewhere", dir / "GED1.TEM");
 
     prepareGedcomAppend(dir / "OUT.GED");
-    EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n");
+    EXPECT_EQ(untrailed(dir.read("OUT.GED")), "0 HEAD\r\n");
     EXPECT_EQ(dir.read("GED.TEM"), "the user's own file");
     EXPECT_EQ(dir.read("elsewhere"), "untouched");
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "GED1.TEM"));
@@ -153,7 +183,7 @@ TEST(GedcomAppend, AFailureLeavesTheFileAsItWasAndNoTemporaryFile) {
     for (int n = 1; n < 100; ++n) dir.write("GED" + std::to_string(n) + ".TEM", "");
     dir.write("OUT.GED", "0 HEAD\n0 TRLR\n");
     prepareGedcomAppend(dir / "OUT.GED");
-    EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n");
+    EXPECT_EQ(untrailed(dir.read("OUT.GED")), "0 HEAD\r\n");
 
     // Writing the temporary file fails half way (the file may not grow past 40 bytes).
     const std::string lines = "0 HEAD\n1 NOTE " + std::string(60, 'n') + "\n0 TRLR\n";
@@ -173,9 +203,7 @@ TEST(GedcomAppend, AFailureLeavesTheFileAsItWasAndNoTemporaryFile) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
             prepareGedcomAppend(dir / "OUT.GED");
-        } catch (const FileError&) {
-            ::_exit(3);
-        }
+        } catch (const FileError&) { ::_exit(3); }
         ::_exit(0);
     }
     int status = 0;
@@ -196,9 +224,7 @@ TEST(GedcomAppend, AFailureLeavesTheFileAsItWasAndNoTemporaryFile) {
     try {
         prepareGedcomAppend(other / "MISSING.GED");
         FAIL() << "no error for a missing file";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.kind(), ErrorKind::FileNotFound);
-    }
+    } catch (const FileError& error) { EXPECT_EQ(error.kind(), ErrorKind::FileNotFound); }
 }
 
 }  // namespace

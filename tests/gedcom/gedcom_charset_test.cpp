@@ -19,13 +19,19 @@ TEST(GedcomCharset, AnExistingFileKeepsItsOwnSet) {
         bool addDeclaration;
     };
     const Case cases[] = {
-        {"declares UTF-8", "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME /M\xC3\xBCLLER/\r\n", GedcomCharset::Utf8, false},
-        {"a byte-order mark", "\xEF\xBB\xBF" "0 HEAD\r\n0 TRLR\r\n", GedcomCharset::Utf8, false},
-        {"no declaration, ASCII only", "0 HEAD\r\n1 SOUR X\r\n0 @I1@ INDI\r\n0 TRLR\r\n", GedcomCharset::Utf8, true},
+        {"declares UTF-8", "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME /M\xC3\xBCLLER/\r\n",
+         GedcomCharset::Utf8, false},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "0 HEAD\r\n0 TRLR\r\n",
+         GedcomCharset::Utf8, false},
+        {"no declaration, ASCII only", "0 HEAD\r\n1 SOUR X\r\n0 @I1@ INDI\r\n0 TRLR\r\n",
+         GedcomCharset::Utf8, true},
         {"declares ANSI", "0 HEAD\n1 char ansi\n0 TRLR\n", GedcomCharset::Ansi, false},
         {"declares ASCII", "0 HEAD\r\n1 SOUR X\r\n1 CHAR ASCII\r\n", GedcomCharset::Ascii, false},
         {"declares another set", "0 HEAD\r\n1 CHAR ANSEL\r\n0 TRLR\r\n", GedcomCharset::Pc, false},
-        {"bytes above 127, no declaration", "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME /M\x9aLLER/\r\n", GedcomCharset::Pc, false},
+        {"bytes above 127, no declaration", "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME /M\x9aLLER/\r\n",
+         GedcomCharset::Pc, false},
         {"a CHAR line outside the header is no declaration",
          "0 HEAD\r\n0 @N1@ NOTE\r\n1 CHAR ANSI\r\n0 TRLR\r\n", GedcomCharset::Utf8, true},
     };
@@ -56,10 +62,10 @@ TEST(GedcomCharset, RecordsAreWrittenInTheFilesSet) {
     };
     for (const Case& c : cases) {
         TempDir dir;
-        dir.write("OUT.GED", "0 HEAD\r\n");
+        dir.write("OUT.GED", "0 HEAD\r\n0 TRLR\r\n");
         writeGedcomIndividual(dir / "OUT.GED", person, 1, c.charset);
         EXPECT_EQ(dir.read("OUT.GED"), "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME   " + std::string(c.name) +
-                                           "\r\n1 BIRT\r\n2 PLAC " + c.place + "\r\n")
+                                           "\r\n1 BIRT\r\n2 PLAC " + c.place + "\r\n0 TRLR\r\n")
             << static_cast<int>(c.charset);
     }
 }

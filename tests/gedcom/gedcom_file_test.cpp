@@ -28,16 +28,17 @@ Person doe() {
 TEST(GedcomFile, HeaderRecord) {
     TempDir dir;
     dir.write("OUT.GED", "old content that goes");
-    writeGedcomHeader(dir / "OUT.GED", {"Parish \x1b register", "PAF", "OUT.GED", "03-07-1993"});
+    writeGedcomHeader(dir / "OUT.GED",
+                      {"Parish \x1b register", "PAF", "OUT.GED", "03-07-1993", "Tester"});
     EXPECT_EQ(dir.read("OUT.GED"),
               "0 HEAD\r\n1 SOUR Parish   register\r\n1 DEST PAF\r\n1 FILE OUT.GED\r\n1 DATE 03-07-1993\r\n"
-              "1 CHAR UTF-8\r\n");
+              "1 CHAR UTF-8\r\n1 GEDC\r\n2 VERS 5.5.1\r\n2 FORM LINEAGE-LINKED\r\n1 SUBM @U1@\r\n0 @U1@ SUBM\r\n1 NAME Tester\r\n0 TRLR\r\n");
     // Every typed character is kept.
     writeGedcomHeader(dir / "NEW.GED", {"\u00DEj\u00F3\u00F0r\u00E6knisf\u00E9lags \u00CDslendinga", "\u0141\u00F3d\u017A",
-                                        "NEW.GED", "12-31-2024"});
+                                        "NEW.GED", "12-31-2024", "Tester"});
     EXPECT_EQ(dir.read("NEW.GED"),
               "0 HEAD\r\n1 SOUR \u00DEj\u00F3\u00F0r\u00E6knisf\u00E9lags \u00CDslendinga\r\n1 DEST \u0141\u00F3d\u017A\r\n"
-              "1 FILE NEW.GED\r\n1 DATE 12-31-2024\r\n1 CHAR UTF-8\r\n");
+              "1 FILE NEW.GED\r\n1 DATE 12-31-2024\r\n1 CHAR UTF-8\r\n1 GEDC\r\n2 VERS 5.5.1\r\n2 FORM LINEAGE-LINKED\r\n1 SUBM @U1@\r\n0 @U1@ SUBM\r\n1 NAME Tester\r\n0 TRLR\r\n");
 }
 
 TEST(GedcomFile, DateIsMonthDayYear) {

@@ -13,6 +13,8 @@ struct ProgramRun {
     TempDir dir;
     ScriptedConsole console;
     App app{console, dir.path()};
+    // The header's submitter does not depend on who runs the tests.
+    bool submitterSet = (app.gedcom.submitter = "Tester", true);
     bool ended = false;  // the program reached its end (rather than running out of keys)
     int status = -1;
 
@@ -23,8 +25,7 @@ struct ProgramRun {
         try {
             status = runProgram(app, step);
             ended = true;
-        } catch (const ScriptEnded&) {
-        }
+        } catch (const ScriptEnded&) {}
     }
     const Screen& screen() const { return console.screen(); }
     std::string row(int r) const { return rowText(screen(), r); }
@@ -51,7 +52,8 @@ struct ProgramRun {
         console.press(kEnter);
     }
     // Starts with GEDCOM output: menu choice 2, then the directory and file name typed.
-    void startGedcom(std::string_view inputName, std::string_view directory, std::string_view fileName) {
+    void startGedcom(std::string_view inputName, std::string_view directory,
+                     std::string_view fileName) {
         startWith(inputName, '2');
         console.type(directory);
         console.press(kEnter);

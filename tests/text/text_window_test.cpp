@@ -147,7 +147,11 @@ TEST_F(TextWindowTest, ShortTextLeavesRowsBlankAndTheCursorMayGoThere) {
 
 TEST_F(TextWindowTest, TabAndShiftTabColumns) {
     load(testing::numberedLines(1));
-    struct Case { int from; Key key; int to; };
+    struct Case {
+        int from;
+        Key key;
+        int to;
+    };
     const Case cases[] = {
         {1, kTab, 10},       {9, kTab, 10},       {60, kTab, 70},      {69, kTab, 70},
         {70, kTab, 79},      {80, kTab, 79},      {80, kShiftTab, 70}, {79, kShiftTab, 60},
@@ -218,7 +222,8 @@ TEST_F(TextWindowTest, HelpScreenContent) {
     EXPECT_EQ(rowText(s, 12).substr(0, 76),
               "                PRESS <ESC> OR <ENTER> TO EXIT HELP                         ");
     EXPECT_EQ(s.cell(12, 17).colours, kReverse);
-    EXPECT_EQ(row(13), "\x1a or \x1b moves one space in lower window or one field in upper window.");
+    EXPECT_EQ(row(13),
+              "\x1a or \x1b moves one space in lower window or one field in upper window.");
     EXPECT_EQ(row(14), "\x18 or \x19 moves one line in lower and upper windows.");
     EXPECT_EQ(s.cell(13, 1).colours, kNormal);
     EXPECT_EQ(row(24),
@@ -232,23 +237,31 @@ TEST_F(TextWindowTest, HelpHasASecondPageForTheFurtherKeys) {
     EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
     const Screen& s = console.screen();
     EXPECT_EQ(rowText(s, 12).substr(16, 35), "PRESS <ESC> OR <ENTER> TO EXIT HELP");
-    EXPECT_EQ(row(13), "Ctrl \x1a or Ctrl \x1b moves to the next or previous word in lower window.");
+    EXPECT_EQ(row(13),
+              "Ctrl \x1a or Ctrl \x1b moves to the next or previous word in lower window.");
     EXPECT_NE(row(16).find("<W> marks the word"), std::string::npos);
     EXPECT_NE(row(17).find("</> searches"), std::string::npos);
     EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> the page before");
     for (int r = 13; r <= 24; ++r) EXPECT_LE(row(r).size(), 79u) << r;
 
+    // The third page has the family keys.
+    load(testing::numberedLines(20));
+    console.press({charKey('H'), kPgDn, kPgDn});
+    EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
+    EXPECT_NE(row(14).find("<=> the spouse"), std::string::npos);
+    EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> the page before");
 
     // PgUp goes back to the first page, whose last row says how to reach the second.
     load(testing::numberedLines(20));
     console.press({charKey('H'), kPgDn, kPgUp});
     EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
-    EXPECT_EQ(row(13), "\x1a or \x1b moves one space in lower window or one field in upper window.");
+    EXPECT_EQ(row(13),
+              "\x1a or \x1b moves one space in lower window or one field in upper window.");
     EXPECT_EQ(row(25), "<Page Down> more keys, <Page Up> the page before");
 
     // The last page: the marks and the field keys while marking; PgDn stays there.
     load(testing::numberedLines(20));
-    console.press({charKey('H'), kPgDn, kPgDn, kPgDn});
+    console.press({charKey('H'), kPgDn, kPgDn, kPgDn, kPgDn});
     EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
     EXPECT_EQ(row(13), "<K> marks the word under the cursor, without its punctuation.");
     EXPECT_EQ(row(25), "");
@@ -256,7 +269,7 @@ TEST_F(TextWindowTest, HelpHasASecondPageForTheFurtherKeys) {
     // The settings in use, when the program names them, on the last page's last row.
     load(testing::numberedLines(20));
     state.helpSettings = "Dates of numbers are read day first";
-    console.press({charKey('H'), kPgDn, kPgDn});
+    console.press({charKey('H'), kPgDn, kPgDn, kPgDn});
     EXPECT_THROW(follow(window.textKeyLoop()), ScriptEnded);
     EXPECT_EQ(row(25), "Dates of numbers are read day first");
 }
@@ -340,9 +353,7 @@ TEST_F(TextWindowTest, AFailedReadOfTheWorkFileNamesItsPlace) {
     const auto placeOf = [&](Key key) {
         try {
             press(key);
-        } catch (const FileError& error) {
-            return error.place();
-        }
+        } catch (const FileError& error) { return error.place(); }
         return ErrorPlace::Unknown;
     };
     EXPECT_EQ(placeOf(kPgDn), ErrorPlace::ReadWorkFile);
