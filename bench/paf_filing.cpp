@@ -140,12 +140,14 @@ struct Shape {
 void fileInARunWith(benchmark::State& state, Shape shape, SyncWrites sync) {
     const BenchSet set(shape.names, shape.balanced);
     NameTreeCache names;
+    CheckedLinks links;
     for (auto _ : state) {
         state.PauseTiming();
         set.reset();
-        names.open(set.files.names);  // what the earlier filings of the run did
+        names.open(set.files.names);  // what the set-up and the earlier filings of the run did
+        links.check(set.files);
         state.ResumeTiming();
-        filePerson(set.files, set.person, names, sync);
+        filePerson(set.files, set.person, names, links, sync);
     }
 }
 
@@ -159,7 +161,8 @@ void firstOfARun(benchmark::State& state, Shape shape) {
         set.reset();
         state.ResumeTiming();
         NameTreeCache names;
-        filePerson(set.files, set.person, names, SyncWrites::No);
+        CheckedLinks links;
+        filePerson(set.files, set.person, names, links, SyncWrites::No);
     }
 }
 

@@ -1,6 +1,7 @@
 // Opening a PAF set of 32 000 names and 8 000 individuals, each with four names and a note
 // block, as the PAF set-up does before the first filing of a run:
-//   setUp    what the set-up does with the set (a journal looked for, the set checked)
+//   setUp    what the set-up does with the set: a journal looked for, the links of every
+//            individual checked against the counts
 //   anchor   the three files the set-up reads, read once each
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "paf/paf_format.hpp"
 #include "paf/paf_header.hpp"
 #include "paf/paf_set.hpp"
+#include "paf/set_links.hpp"
 #include "ratio_reporter.hpp"
 #include "support/temp_dir.hpp"
 
@@ -88,7 +90,12 @@ struct BenchSet {
 
 void setUp(benchmark::State& state) {
     const BenchSet set;
-    for (auto _ : state) benchmark::DoNotOptimize(playBackJournal(set.files));
+    CheckedLinks links;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(playBackJournal(set.files));
+        links.forget();
+        links.check(set.files);
+    }
 }
 
 void anchor(benchmark::State& state) {

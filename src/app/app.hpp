@@ -14,6 +14,7 @@
 #include "gedcom/gedcom_charset.hpp"
 #include "gedcom/gedcom_header.hpp"
 #include "paf/name_tree_cache.hpp"
+#include "paf/set_links.hpp"
 #include "text/text_window.hpp"
 #include "load/work_file.hpp"
 #include "model/run_families.hpp"
@@ -26,6 +27,7 @@ struct PafOutput {
     bool madeThisRun = false;        // the set was created at the not-found dialogue of this run
     bool folderMadeThisRun = false;  // and its folder with it
     NameTreeCache names;             // NAME2.DAT as the last filing left it
+    CheckedLinks links;              // the set's links, as found sound at set-up or by the last filing
 };
 
 struct GedcomOutput {
@@ -46,9 +48,9 @@ struct GedcomOutput {
     // What the set-up is to write once the text has loaded: nothing is written before, so a
     // text that cannot be loaded leaves the file as it was.
     enum class Pending { Nothing, Header, Append } pending = Pending::Nothing;
-    GedcomHeader header;       // for Header
-    bool declareUtf8 = false;  // for Append: the header gets the UTF-8 declaration
-    bool madeByProbe = false;  // the set-up's probe created the file in this run
+    GedcomHeader header;          // for Header
+    bool declareUtf8 = false;     // for Append: the header gets the UTF-8 declaration
+    bool trailerWritten = false;  // the run's trailer is in the file
 };
 
 struct App {
@@ -73,7 +75,7 @@ struct App {
     std::vector<FiledPerson> filed;   // the persons filed in this run that can be taken back
     RunFamilies run;  // the persons filed in this run and their families
 
-    UniqueFd pafLock;     // INDIV2.DAT of the set, locked from set-up to exit
+    UniqueFd pafLock;     // INDIV2.DAT of the set, locked from set-up to exit; before, its directory
     UniqueFd gedcomLock;  // the GEDCOM file, locked from set-up to exit
 
     std::string promptMessage;             // why the name given at a set-up prompt cannot be used

@@ -1,6 +1,8 @@
 #include "app/exits.hpp"
 
 #include <cctype>
+#include <cerrno>
+#include <unistd.h>
 
 #include "gedcom/gedcom_file.hpp"
 #include "normalise/numbers.hpp"
@@ -63,7 +65,17 @@ std::string ownMessage(const FileError& error) {
 
 void deleteWorkFile(App& app) {
     app.work.close();
-    atPlace(ErrorPlace::DeleteWorkFile, [&] { deleteFile(app.workPath); });
+    atPlace(ErrorPlace::DeleteWorkFile, [&] {
+        // One deleted behind the program is gone already.
+        if (::unlink(app.workPath.c_str()) != 0 && errno != ENOENT) throwHostError(errno, app.workPath);
+    });
+}
+
+// A GEDCOM file that records went into ends with its trailer however the program ends.
+void writeTrailer(App& app) {
+    if (app.gedcom.trailerWritten) return;
+    atPlace(ErrorPlace::GedcomTrailer, [&] { writeGedcomTrailer(app.host(app.gedcom.path), app.run.missing()); });
+    app.gedcom.trailerWritten = true;
 }
 
 }  // namespace
@@ -102,8 +114,7 @@ Step normalExit(App& app) {
 Step textWindowExit(App& app) {
     Screen& s = app.console.screen();
     if (app.gedcomOutput) {
-        atPlace(ErrorPlace::GedcomTrailer,
-                [&] { writeGedcomTrailer(app.host(app.gedcom.path), app.run.missing()); });
+        writeTrailer(app);
         deleteWorkFile(app);
         s.clearWindow();
         return Step{StepId::End};
@@ -127,6 +138,13 @@ std::string fatalReport(const FileError& error) {
 
 Step errorExit(App& app) {
     Screen& s = app.console.screen();
+    // The file has its header once the text is loaded; a trailer that failed is not tried again.
+    if (app.gedcomOutput && app.textLoaded && !(app.fatal && app.fatal->place() == ErrorPlace::GedcomTrailer)) {
+        try {
+            writeTrailer(app);
+        } catch (const FileError&) {
+        }
+    }
     s.clearWindow();
     s.setColours(kBright);
     const std::string own = app.fatal ? ownMessage(*app.fatal) : std::string();

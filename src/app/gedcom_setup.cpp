@@ -1,6 +1,9 @@
 #include "app/gedcom_setup.hpp"
 
 #include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <system_error>
@@ -110,13 +113,17 @@ Step gedcomSetUp(App& app) {
     fileName.erase(0, fileName.find_first_not_of(' '));
     app.gedcom.path = directory + fileName;
 
-    // Opening creates a missing file; a name the host refuses brings these prompts back, and
-    // so does a file that another copy holds.
+    // A missing file is made only once its header is complete; a name the host refuses brings
+    // these prompts back, and so does a file that another copy holds.
     const std::filesystem::path file =
         atPlace(ErrorPlace::GedcomProbe, [&] { return app.host(app.gedcom.path); });
     const std::int64_t length = atPlace(ErrorPlace::GedcomProbe, [&] {
-        app.gedcom.madeByProbe = !nameIsTaken(file);
-        UniqueFd probe = hostfd::openFile(file, O_RDWR | O_CREAT);
+        if (!nameIsTaken(file)) {
+            const std::filesystem::path directory = file.parent_path().empty() ? "." : file.parent_path();
+            if (::access(directory.c_str(), W_OK | X_OK) != 0) throwHostError(errno, file);
+            return std::int64_t{0};
+        }
+        UniqueFd probe = hostfd::openFile(file, O_RDWR);
         if (!hostfd::tryLock(probe.get(), file)) return std::int64_t{-1};
         const std::int64_t size = hostfd::sizeOf(probe.get(), file);
         app.gedcomLock = std::move(probe);
@@ -178,12 +185,7 @@ void completeGedcomSetUp(App& app) {
     }
 }
 
-void abandonGedcomSetUp(App& app) {
-    app.gedcom.pending = GedcomOutput::Pending::Nothing;
-    if (!app.gedcom.madeByProbe) return;
-    std::error_code ignored;
-    std::filesystem::remove(app.host(app.gedcom.path), ignored);
-}
+void abandonGedcomSetUp(App& app) { app.gedcom.pending = GedcomOutput::Pending::Nothing; }
 
 NamedPath gedcomFile(const App& app) { return NamedPath(app.host(app.gedcom.path), app.gedcom.path); }
 

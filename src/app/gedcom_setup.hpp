@@ -10,7 +10,8 @@ Step gedcomSetUp(App& app);
 // Writes what the set-up left to write once the text is loaded (the header, or the append
 // preparation), and says on row 12 which set appended records are written in unless UTF-8.
 void completeGedcomSetUp(App& app);
-// The text could not be loaded: a file the set-up's probe made in this run is removed.
+// The text could not be loaded, or the set-up failed: what it left to write is not written
+// (the set-up itself never makes a file before its header is complete).
 void abandonGedcomSetUp(App& app);
 // Appends the person's INDI record: ClearForm when filed. A file that cannot take it
 // raises a FileError at ErrorPlace::GedcomWrite naming the file as typed; the person stays

@@ -35,6 +35,18 @@ bool folderToMake(const std::filesystem::path& folder) {
            std::filesystem::is_directory(folder.parent_path(), failed);
 }
 
+// Locks the set's folder for this copy (in app.pafLock); false, with the reason for the
+// prompt, when another copy holds it.
+bool holdSetFolder(App& app, const std::filesystem::path& folder) {
+    std::optional<UniqueFd> directory = atPlace(ErrorPlace::PafProbe, [&] { return lockSetDirectory(folder); });
+    if (!directory) {
+        app.promptMessage = app.paf.indivName + std::string(kInUseByAnotherCopy);
+        return false;
+    }
+    app.pafLock = std::move(*directory);
+    return true;
+}
+
 void noticePlayBack(App& app, const PlayBack& playBack) {
     switch (playBack.outcome) {
     case PlayBack::Outcome::Undone: app.notices.emplace_back(kUndoneNotice); return;
@@ -60,14 +72,26 @@ bool takeSet(App& app, UniqueFd individuals) {
     app.pafLock = std::move(individuals);
     removeStaleTemporaries(files.individuals.host.parent_path(), kPafTemporaryPrefix);
     try {
-        atPlace(ErrorPlace::PafProbe, [&] {
-            noticePlayBack(app, playBackJournal(files));
-        });
+        atPlace(ErrorPlace::PafProbe, [&] { noticePlayBack(app, playBackJournal(files)); });
     } catch (const FileError& error) {
         // A damaged journal changes nothing; filing names it.
         if (!isSetKind(error.kind())) throw;
     }
+    // The links are checked once here and kept sound by the run's filings; a set found
+    // damaged, or a file that cannot be read, is named by the filing.
+    app.paf.links.forget();
+    try {
+        app.paf.links.check(files);
+    } catch (const FileError&) {
+    }
     return true;
+}
+
+// Opens INDIV2.DAT of the set found there and takes it; errors at `place`.
+Step takeExistingSet(App& app, const std::filesystem::path& individuals, ErrorPlace place) {
+    UniqueFd opened = atPlace(place, [&] { return hostfd::openFile(individuals, O_RDWR); });
+    const bool taken = atPlace(place, [&] { return takeSet(app, std::move(opened)); });
+    return Step{taken ? StepId::LoadAndShow : StepId::PafSetUp};
 }
 
 }  // namespace
@@ -95,10 +119,12 @@ Step pafSetUp(App& app) {
 
     const std::filesystem::path individuals =
         atPlace(ErrorPlace::PafProbe, [&] { return app.host(app.paf.indivName); });
-    if (folderToMake(individuals.parent_path()) || !pafSetPresent(individuals)) return Step{StepId::PafNotFound};
-    UniqueFd opened = atPlace(ErrorPlace::PafProbe, [&] { return hostfd::openFile(individuals, O_RDWR); });
-    const bool taken = atPlace(ErrorPlace::PafProbe, [&] { return takeSet(app, std::move(opened)); });
-    return Step{taken ? StepId::LoadAndShow : StepId::PafSetUp};
+    if (folderToMake(individuals.parent_path())) return Step{StepId::PafNotFound};
+    // One copy at a time looks for a set in the directory and may create one; it holds the
+    // directory until the set is taken or given up.
+    if (!holdSetFolder(app, individuals.parent_path())) return Step{StepId::PafSetUp};
+    if (!pafSetPresent(individuals)) return Step{StepId::PafNotFound};
+    return takeExistingSet(app, individuals, ErrorPlace::PafProbe);
 }
 
 Step pafNotFound(App& app) {
@@ -120,8 +146,12 @@ Step pafNotFound(App& app) {
     if (noFolder) {
         atPlace(ErrorPlace::PafFolder, [&] { hostfd::makeDirectory(NamedPath{folder, app.paf.path}); });
         app.paf.folderMadeThisRun = true;
+        if (!holdSetFolder(app, folder)) return Step{StepId::PafSetUp};
     }
-    UniqueFd individuals = createPafSet(atPlace(ErrorPlace::PafSetUp, [&] { return filesOf(app); }));
+    const PafFiles files = atPlace(ErrorPlace::PafSetUp, [&] { return filesOf(app); });
+    UniqueFd individuals = createPafSet(files);
+    // A set that appeared meanwhile (another program made it) is taken as it is.
+    if (!individuals.isOpen()) return takeExistingSet(app, files.individuals.host, ErrorPlace::PafSetUp);
     app.paf.madeThisRun = true;
     const bool taken = atPlace(ErrorPlace::PafSetUp, [&] { return takeSet(app, std::move(individuals)); });
     return Step{taken ? StepId::LoadAndShow : StepId::PafSetUp};
@@ -151,7 +181,7 @@ Step filePafPerson(App& app) {
     try {
         // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
         FilingResult filed =
-            atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, pc.person, app.paf.names); });
+            atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, pc.person, app.paf.names, app.paf.links); });
         noticePlayBack(app, filed.playBack);
         app.filed.push_back(FiledPerson{app.formAtFiling, std::move(filed.undo), 0, app.run});
         app.run.addFiled(runPersonOf(app.form.person, filed.individual), std::nullopt, 0, 0);

@@ -202,6 +202,7 @@ TerminalConsole::TerminalConsole() {
 
     g_signals.resetLength = 0;
     appendCapability("rmcup");
+    appendCapability("rmkx");
     appendCapability("cnorm");
     appendCapability("sgr0");
 
@@ -268,8 +269,6 @@ void TerminalConsole::resume() {
     noecho();
     nonl();
     keypad(stdscr, TRUE);
-    char* keypadOn = tigetstr(const_cast<char*>("smkx"));
-    if (keypadOn != nullptr && keypadOn != reinterpret_cast<char*>(-1)) putp(keypadOn);
     // The library takes its screen back (the alternate screen, cleared); the painter then
     // draws everything anew.
     clearok(stdscr, TRUE);

@@ -112,8 +112,7 @@ void ReplacementFile::put(std::string_view bytes) {
     }
 }
 
-UniqueFd ReplacementFile::commit(const NamedPath& target, const struct stat* old,
-                                 SyncWrites sync) {
+void ReplacementFile::prepareCommit(const struct stat* old, SyncWrites sync) {
     flush();
     if (old != nullptr) {
         // Only the owner's own files can be handed on; otherwise the new file is the user's.
@@ -125,8 +124,30 @@ UniqueFd ReplacementFile::commit(const NamedPath& target, const struct stat* old
         ::umask(mask);
         [[maybe_unused]] const int modeSet = ::fchmod(fd_.get(), 0644 & ~mask);
     }
+    if (sync == SyncWrites::Yes) hostfd::syncFile(fd_.get(), path_);
+}
+
+UniqueFd ReplacementFile::commitNew(const NamedPath& target, SyncWrites sync) {
+    prepareCommit(nullptr, sync);
+    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.host.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) return {};
+        if (errno != EINVAL && errno != ENOSYS) throwHostError(errno, target);
+        // A file system without that rename: a link never replaces either.
+        if (::link(path_.c_str(), target.host.c_str()) != 0) {
+            if (errno == EEXIST) return {};
+            throwHostError(errno, target);
+        }
+        ::unlink(path_.c_str());  // a name left here is swept up as a stale temporary
+    }
+    committed_ = true;
+    if (sync == SyncWrites::Yes) hostfd::syncDirectory(target.host.parent_path());
+    return std::move(fd_);
+}
+
+UniqueFd ReplacementFile::commit(const NamedPath& target, const struct stat* old,
+                                 SyncWrites sync) {
+    prepareCommit(old, sync);
     const bool synced = sync == SyncWrites::Yes;
-    if (synced) hostfd::syncFile(fd_.get(), path_);
     if (::rename(path_.c_str(), target.host.c_str()) != 0) throwHostError(errno, target);
     committed_ = true;
     if (synced) hostfd::syncDirectory(target.host.parent_path());

@@ -39,9 +39,14 @@ public:
     // locked. Throws FileError; the target is then unchanged.
     UniqueFd commit(const NamedPath& target, const struct stat* old = nullptr,
                     SyncWrites sync = SyncWrites::Yes);
+    // As commit for a new file, but never over a file of that name. Nothing (not open) when
+    // `target` exists; the temporary file then stays uncommitted. Throws FileError.
+    UniqueFd commitNew(const NamedPath& target, SyncWrites sync = SyncWrites::Yes);
 
 private:
     void flush();
+    // Writes what is buffered, gives the file its mode and puts it on the disk.
+    void prepareCommit(const struct stat* old, SyncWrites sync);
     void put(std::string_view bytes);
 
     std::filesystem::path path_;

@@ -11,7 +11,9 @@ Step CaptureForm::drawForm() {
     // Labels are drawn in normal colours, whatever the screen before left set.
     s.setColours(kNormal);
     s.clearWindow();
-    work.openWorkFile(workPath, window.loaded.layout);
+    // Open for the whole run once the text is loaded: a work file deleted or replaced behind
+    // the program changes nothing.
+    if (!work.isOpen()) work.openWorkFile(workPath, window.loaded.layout);
     for (int n = SurName; n <= DBUR; ++n) {
         const auto field = static_cast<Field>(n);
         const FieldLabel& label = kFieldLabels[static_cast<std::size_t>(field - 1)];

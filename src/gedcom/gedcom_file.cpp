@@ -63,7 +63,11 @@ UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader
     ReplacementFile replacement(target.parent_path(), kGedcomTemporaryPrefix);
     replacement.write(buildGedcomHeader(header));
     replacement.write(gedcom::kTrailer);
-    return replacement.commit(target, existed ? &old : nullptr);
+    if (existed) return replacement.commit(target, &old);
+    // A new file never goes over one that appeared since the set-up looked.
+    UniqueFd made = replacement.commitNew(target);
+    if (!made.isOpen()) throw FileError(ErrorKind::AccessError, target.string(), "was made by another program meanwhile");
+    return made;
 }
 
 GedcomFilingUndo writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,

@@ -32,7 +32,8 @@ namespace gleaner {
 
 // Replaces the file (or makes it) with one that holds the header record and the trailer:
 // built in a temporary file beside it and renamed over it, so the old content stays whole
-// until the new one is on the disk. Returns the new file, open and locked.
+// until the new one is on the disk; a new file is never put over one that appeared
+// meanwhile. Returns the new file, open and locked.
 UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader& header);
 // What taking back a filing needs: where its records begin (the file's length before them,
 // less the trailer that stood there) and the bytes it wrote there.

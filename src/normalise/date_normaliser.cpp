@@ -1,9 +1,19 @@
 #include "normalise/date_normaliser.hpp"
 
-#include "normalise/date_rules.hpp"
 #include "normalise/whole_date_reading.hpp"
 
 namespace gleaner {
+
+namespace {
+
+NormalisedDate seeNotesDate() {
+    NormalisedDate result;
+    result.text = std::string(kSeeNotesText);
+    result.parts.month = kSeeNotesMonth;
+    return result;
+}
+
+}  // namespace
 
 // A date is shown only as the one date that the whole text states; a text that states no one
 // real date becomes See Notes.

@@ -8,6 +8,8 @@
 
 namespace gleaner {
 
+inline constexpr std::string_view kSeeNotesText = "See Notes";
+
 struct NormalisedDate {
     std::string text;
     DateParts parts;

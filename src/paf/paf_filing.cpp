@@ -194,21 +194,27 @@ Journal carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync)
     return journal;
 }
 
-FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names,
+FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names, CheckedLinks& links,
                         SyncWrites sync) {
     FilingResult result;
     result.playBack = playBackJournal(files);
     const FilingPlan plan = planFiling(files, person, names);
     try {
+        // After the counts are checked against the files: a link that reaches past its count
+        // would reach the records this filing creates.
+        links.check(files);
         result.undo = FilingUndo{carryOut(files, plan, sync), plan.writes()};
     } catch (const FiledWithError&) {
         names.written();  // filed: the nodes are in the file
+        links.written(files);
         throw;
     } catch (...) {
         names.forget();  // not filed: the journal puts the file back, now or at the next filing
+        links.forget();
         throw;
     }
     names.written();
+    links.written(files);
     result.individual = plan.individual;
     return result;
 }

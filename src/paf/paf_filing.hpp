@@ -22,6 +22,7 @@
 #include "paf/name_tree_cache.hpp"
 #include "paf/paf_path.hpp"
 #include "paf/record_update.hpp"
+#include "paf/set_links.hpp"
 
 namespace gleaner {
 
@@ -80,9 +81,11 @@ struct FilingResult {
     FilingUndo undo;
 };
 
-// Plays back a journal left behind, plans and carries out. The cache keeps the name tree for
-// the next filing (and forgets it when the person is not filed).
-FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names,
+// Plays back a journal left behind, checks the set's links (a damaged-set FileError, with
+// nothing written, when one reaches past its count), plans and carries out. The caches keep
+// the name tree and the links found sound for the next filing (and forget them when the
+// person is not filed).
+FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names, CheckedLinks& links,
                         SyncWrites sync = SyncWrites::Yes);
 
 }  // namespace gleaner

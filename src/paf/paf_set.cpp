@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/file_error.hpp"
@@ -69,28 +70,48 @@ bool pafSetPresent(const std::filesystem::path& individualsFile) {
     return present;
 }
 
+std::optional<UniqueFd> lockSetDirectory(const std::filesystem::path& directory) {
+    const std::filesystem::path name = directory.empty() ? std::filesystem::path(".") : directory;
+    const int raw = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (raw < 0) return UniqueFd();
+    UniqueFd fd(raw);
+    if (!hostfd::tryLock(fd.get(), name)) return std::nullopt;
+    return fd;
+}
+
+namespace {
+
+// A set is there: INDIV2.DAT holds something.
+bool setThere(const std::filesystem::path& individuals) {
+    struct stat info {};
+    return ::stat(individuals.c_str(), &info) == 0 && info.st_size > 0;
+}
+
+}  // namespace
+
 UniqueFd createPafSet(const PafFiles& files) {
     return atPlace(ErrorPlace::PafSetUp, [&] {
         // Named by their host paths: the set-up's message shows the file name alone.
         const std::filesystem::path& individuals = files.individuals.host;
         const std::filesystem::path directory = individuals.parent_path();
+        if (setThere(individuals)) return UniqueFd();
         std::vector<ReplacementFile> made;
         for (const PafFileKind& kind : kPafFileKinds) {
             made.emplace_back(directory, kPafTemporaryPrefix);
             for (const std::string& record : newSetRecords(kind)) made.back().write(record);
         }
-        // Never over a set that another copy holds: an earlier INDIV2.DAT stays locked by
-        // this run until the new one replaces it.
-        UniqueFd earlier;
-        if (fileExists(individuals)) {
-            earlier = hostfd::openFile(individuals, O_RDONLY);
-            if (!hostfd::tryLock(earlier.get(), individuals)) {
-                throw FileError(ErrorKind::AccessError, individuals.string(), "in use by another copy of GLEANER");
-            }
+        // INDIV2.DAT, whose presence makes a set, comes last. A file of another name that is
+        // there already is the remains of a creation cut short, unless a set appeared.
+        for (std::size_t k = 1; k < made.size(); ++k) {
+            const std::filesystem::path& target = files.of(kPafFileKinds[k]).host;
+            if (made[k].commitNew(target).isOpen()) continue;
+            if (setThere(individuals)) return UniqueFd();
+            made[k].commit(target);
         }
-        // INDIV2.DAT, whose presence makes a set, comes last.
-        for (std::size_t k = 1; k < made.size(); ++k) made[k].commit(files.of(kPafFileKinds[k]).host);
-        return made[0].commit(individuals);
+        UniqueFd set = made[0].commitNew(individuals);
+        // An empty INDIV2.DAT is no set (a probe's, or the remains of one).
+        if (!set.isOpen() && !setThere(individuals)) set = made[0].commit(individuals);
+        return set;
     });
 }
 

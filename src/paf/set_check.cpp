@@ -14,14 +14,11 @@
 #include "paf/filing_journal.hpp"
 #include "paf/paf_header.hpp"
 #include "paf/paf_path.hpp"
+#include "paf/set_links.hpp"
 
 namespace gleaner {
 
 namespace {
-
-// Positions (from 1) of the node numbers in an individual record, and of its note link.
-constexpr auto kNodePositions = paf::individual::kNameNodes;
-constexpr std::size_t kNoteLink = paf::individual::kNoteLink;
 
 std::string readAll(const std::filesystem::path& path) {
     const UniqueFd fd = hostfd::openFile(path, O_RDONLY);
@@ -121,41 +118,6 @@ void checkNameTree(Checker& check, const std::string& bytes, int count) {
     }
 }
 
-// The individual records' node numbers and note chains.
-void checkIndividuals(Checker& check, const std::string& individuals, std::int64_t count, const std::string& notes,
-                      std::int64_t names, std::int64_t blocks) {
-    const std::size_t length = kIndividualFile.recordLength;
-    const std::int64_t held = std::min<std::int64_t>(count, static_cast<std::int64_t>(individuals.size() / length) - 1);
-    for (std::int64_t k = 1; k <= held; ++k) {
-        const std::string_view record = std::string_view(individuals).substr(static_cast<std::size_t>(k) * length, length);
-        const std::string who = "INDIV2.DAT: individual " + std::to_string(k);
-        for (const std::size_t position : kNodePositions) {
-            const int node = int16At(record, position);
-            if (node < 0 || node > names) {
-                check.damage(who + " points at byte " + std::to_string(position) + " to node " + std::to_string(node) +
-                             ", beyond the name count");
-            }
-        }
-        // The chain of note blocks: each block's first two bytes name the next.
-        std::vector<bool> seen(static_cast<std::size_t>(std::max<std::int64_t>(blocks, 0)) + 1, false);
-        for (int block = int16At(record, kNoteLink); block != 0;) {
-            if (block < 0 || block > blocks) {
-                check.damage(who + " has a note chain to block " + std::to_string(block) + ", beyond the note count");
-                break;
-            }
-            if (seen[static_cast<std::size_t>(block)]) {
-                check.damage(who + " has a note chain that loops back to block " + std::to_string(block));
-                break;
-            }
-            seen[static_cast<std::size_t>(block)] = true;
-            const std::size_t at = static_cast<std::size_t>(paf::kRecordsPerNoteBlock * block) * kNotesFile.recordLength;
-            block = at + paf::note_block::kLinkLength <= notes.size()
-                        ? int16At(std::string_view(notes).substr(at, paf::note_block::kLinkLength), paf::note_block::kLink)
-                        : 0;
-        }
-    }
-}
-
 }  // namespace
 
 SetCheck checkPafSet(const std::filesystem::path& directory) {
@@ -211,8 +173,19 @@ SetCheck checkPafSet(const std::filesystem::path& directory) {
     } else if (nameCount) {
         checkNameTree(check, names, static_cast<int>(*nameCount));
     }
+    const auto withinMost = [&](const std::optional<std::int64_t>& count, const PafFileKind& kind,
+                                const paf::CountField& field, std::string_view what) {
+        if (count && (*count < 0 || *count > field.most)) {
+            check.damage(std::string(kind.name) + ": the " + std::string(what) + " count " + std::to_string(*count) +
+                         " is out of range");
+        }
+    };
+    withinMost(individualCount, kIndividualFile, paf::kIndividualCount, "individual");
+    withinMost(blockCount, kNotesFile, paf::kNoteBlockCount, "note block");
     if (individualCount && nameCount && blockCount) {
-        checkIndividuals(check, individuals, *individualCount, notes, *nameCount, *blockCount);
+        for (const LinkFault& fault : individualLinkFaults(individuals, *individualCount, notes, *nameCount, *blockCount)) {
+            check.damage(std::string(fault.file) + ": " + fault.what);
+        }
     }
     out.lines.emplace_back(out.health == SetHealth::Sound ? "The set is sound." : "The set is damaged.");
     return out;

@@ -167,6 +167,30 @@ TEST(GedcomSetUp, ANameTheHostRefusesAsksAgain) {
     EXPECT_EQ(run.dir.read("OUT.GED"), header("OUT.GED") + "0 TRLR\r\n");
 }
 
+// A new file is made only once its header is complete: a stop at the header screen leaves no
+// file at all, and a stop after it leaves the header and the trailer.
+TEST(GedcomSetUp, AStopAtTheHeaderScreenLeavesNoFile) {
+    for (const int answered : {0, 1}) {
+        GedcomRun run;
+        run.start("", "NEW.GED");
+        if (answered == 1) {
+            run.console.type("Parish");
+            run.console.press(kEnter);
+        }
+        run.console.pressStop();
+        run.run();
+        ASSERT_TRUE(run.ended) << answered;
+        EXPECT_FALSE(run.dir.exists("NEW.GED")) << answered << " answers given";
+    }
+    GedcomRun run;
+    run.start("", "NEW.GED");
+    run.answerHeader();
+    run.console.pressStop();
+    run.run();
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.dir.read("NEW.GED"), header("NEW.GED") + "0 TRLR\r\n");
+}
+
 TEST(GedcomSetUp, AnEmptyFileIsTakenAsNew) {
     GedcomRun run;
     run.dir.write("OUT.GED", "");

@@ -1,5 +1,5 @@
 // Loaded with LD_PRELOAD into the real program: counts the write-like calls (creating, writing,
-// syncing, cutting, renaming and removing files) that touch files under GLEANER_CRASH_DIR, and
+// syncing, cutting, renaming, linking and removing files) that touch files under GLEANER_CRASH_DIR, and
 // kills the program with SIGKILL just before the GLEANER_CRASH_AT-th of them, as a power cut or
 // a kill -9 would stop it. Without GLEANER_CRASH_AT it only counts, writing one line per call
 // to GLEANER_CRASH_LOG.
@@ -142,6 +142,18 @@ int ftruncate64(int fd, off64_t size) {
 int rename(const char* from, const char* to) {
     onPath(to, "rename");
     static const auto next = real<int (*)(const char*, const char*)>("rename");
+    return next(from, to);
+}
+
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags) {
+    onPath(to, "rename");
+    static const auto next = real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    return next(fromDir, from, toDir, to, flags);
+}
+
+int link(const char* from, const char* to) {
+    onPath(to, "link");
+    static const auto next = real<int (*)(const char*, const char*)>("link");
     return next(from, to);
 }
 

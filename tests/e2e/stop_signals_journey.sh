@@ -1,7 +1,8 @@
 #!/bin/sh
 # A second copy started in the same folder stops at once and leaves the work file alone.
 # Ctrl-Z from outside (SIGTSTP) stops the program with the terminal given back; SIGCONT takes
-# it again, and the next arrow key is read as the arrow it is. Every signal that would end the
+# it again, and the next arrow key is read as the arrow it is; the exit after it leaves the
+# terminal's keypad, cursor-key and cursor modes as they were. Every signal that would end the
 # program leaves the way SIGTERM does: the terminal as before, the work file gone, the GEDCOM
 # file closed with one trailer.
 . "$(dirname "$0")/lib/journey.sh"

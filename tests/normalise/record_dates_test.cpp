@@ -6,18 +6,13 @@
 #include <string>
 
 #include "normalise/date_normaliser.hpp"
-#include "normalise/date_rules.hpp"
 #include "normalise/record_dates.hpp"
 
 namespace gleaner {
 namespace {
 
-std::string expectedText(const RecordDate& row) {
-    return row.reading != nullptr ? row.reading : std::string(kSeeNotesText);
-}
-
 TEST(RecordDates, EachIsReadRightOrSeeNotes) {
-    int datesRight = 0, datesSeeNotes = 0, notOneDate = 0, rulesRight = 0;
+    int datesRight = 0, datesSeeNotes = 0, notOneDate = 0;
     for (const RecordDate& row : kRecordDates) {
         const std::string shown = normaliseDate(row.text).text;
         if (row.reading == nullptr) {
@@ -30,12 +25,10 @@ TEST(RecordDates, EachIsReadRightOrSeeNotes) {
                                             << " reads " << row.reading;
             ++datesSeeNotes;
         }
-        if (applyDateRules(row.text).text == expectedText(row)) ++rulesRight;
     }
     std::cout << "record dates: " << std::size(kRecordDates) << " rows; " << datesRight
               << " dates read right, " << datesSeeNotes << " dates left to See Notes, "
-              << notOneDate << " not one date and See Notes; the rules alone read "
-              << rulesRight << " right\n";
+              << notOneDate << " not one date and See Notes\n";
 }
 
 }  // namespace

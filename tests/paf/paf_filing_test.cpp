@@ -483,9 +483,10 @@ ErrorKind kindRaised(const std::function<void()>& operation) {
 struct CachedAndFresh {
     NewSet cached, fresh;
     NameTreeCache names;
+    CheckedLinks links;
 
     void file(const Person& person) {
-        filePerson(cached.files, person, names);
+        filePerson(cached.files, person, names, links);
         filePerson(fresh.files, person);
     }
     // Another program's filing: it goes past the cache.
@@ -515,7 +516,7 @@ TEST(FilePersonCached, ARunOfFilingsReadsTheNameFileOnce) {
     run.file(personWith({{SurName, "Smith"}, {Giv1, "X10500"}}, {" note\0"s}));
     const long long before = bytesReadByThisThread();
     filePerson(run.cached.files, personWith({{SurName, "Zed"}, {Giv1, "x12000"}, {POB1, "Boston"}}, {" b\0"s}),
-               run.names);
+               run.names, run.links);
     const long long read = bytesReadByThisThread() - before;
     EXPECT_LT(read, 1000) << "the second filing read the name tree again";
     filePerson(run.fresh.files, personWith({{SurName, "Zed"}, {Giv1, "x12000"}, {POB1, "Boston"}}, {" b\0"s}));
@@ -534,7 +535,7 @@ TEST(FilePersonCached, WhatOthersWriteBetweenFilingsIsSeen) {
     // A damaged tree is refused, however well the last filing went.
     run.cached.patch("NAME2.DAT", 42 + 20, "\x01\0"s);  // node 2 links back to the root
     const auto before = run.cached.snapshot();
-    EXPECT_EQ(kindRaised([&] { filePerson(run.cached.files, personWith({{SurName, "Adams"}}), run.names); }), ErrorKind::SetDamaged);
+    EXPECT_EQ(kindRaised([&] { filePerson(run.cached.files, personWith({{SurName, "Adams"}}), run.names, run.links); }), ErrorKind::SetDamaged);
     EXPECT_EQ(run.cached.snapshot(), before);
 }
 
@@ -549,7 +550,7 @@ TEST(FilePersonCached, NamesOfAFilingThatFailedAreGivenUp) {
     fullNotes(run.cached);
     fullNotes(run.fresh);
     const Person refused = personWith({{SurName, "Adams"}, {Giv1, "Zed"}}, {" note\0"s});
-    EXPECT_EQ(kindRaised([&] { filePerson(run.cached.files, refused, run.names); }), ErrorKind::SetFull);
+    EXPECT_EQ(kindRaised([&] { filePerson(run.cached.files, refused, run.names, run.links); }), ErrorKind::SetFull);
     EXPECT_EQ(kindRaised([&] { filePerson(run.fresh.files, refused); }), ErrorKind::SetFull);
     run.file(personWith({{SurName, "Zed"}, {Giv1, "Brown"}}));
     run.expectSame();

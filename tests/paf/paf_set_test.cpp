@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "files/file_error.hpp"
@@ -47,11 +48,21 @@ TEST(CreatePafSet, WritesExactlyTheBytesOfANewSet) {
     EXPECT_EQ(dir.read("REPTITL2.DAT").size(), 2u * 92u);
 }
 
-TEST(CreatePafSet, ReplacesAnEarlierSetWhole) {
+TEST(CreatePafSet, NeverReplacesASetThatIsThere) {
     TempDir dir;
     dir.write("INDIV2.DAT", std::string(1000, 'x'));
+    dir.write("name2.dat", std::string(500, 'y'));
+    EXPECT_FALSE(createPafSet(pafFilesIn("C:\\", dir.path())).isOpen());
+    EXPECT_EQ(dir.read("INDIV2.DAT"), std::string(1000, 'x'));
+    EXPECT_EQ(dir.read("name2.dat"), std::string(500, 'y'));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "nothing added";
+}
+
+TEST(CreatePafSet, ReplacesWhatACreationCutShortLeft) {
+    TempDir dir;
+    dir.write("INDIV2.DAT", "");  // an empty INDIV2.DAT is no set
     dir.write("name2.dat", std::string(500, 'y'));  // found whatever its case
-    createPafSet(pafFilesIn("C:\\", dir.path()));
+    EXPECT_TRUE(createPafSet(pafFilesIn("C:\\", dir.path())).isOpen());
     EXPECT_EQ(dir.read("INDIV2.DAT"), header('0') + nul(71));
     EXPECT_EQ(dir.read("name2.dat").size(), 42u);
     EXPECT_FALSE(dir.exists("NAME2.DAT"));

@@ -39,6 +39,7 @@ struct RunSet {
     TempDir dir;
     PafFiles files = pafFilesIn("C:\\", dir.path());
     NameTreeCache names;
+    CheckedLinks links;
     std::vector<FilingUndo> undos;
     std::vector<std::map<std::string, std::string>> before;  // the set before each filing
 
@@ -50,7 +51,7 @@ struct RunSet {
     }
     void file(const Person& person) {
         before.push_back(snapshot());
-        undos.push_back(filePerson(files, person, names).undo);
+        undos.push_back(filePerson(files, person, names, links).undo);
     }
     TakeBackResult takeBackLast() {
         const TakeBackResult result = takeBackFiling(files, undos.back(), names);

@@ -85,6 +85,16 @@ TEST(CheckPafSet, EachKindOfDamage) {
         {"an individual beyond the names", "INDIV2.DAT", individual(1), "\x09\x00"s, "points at byte 1 to node 9"},
         {"a note link beyond the notes", "INDIV2.DAT", individual(2) + 90, "\x07\x00"s, "note chain to block 7"},
         {"a note chain that loops", "NOTES2.DAT", 2 * 3 * 128 + 1, "\x02\x00"s, "loops back to block 2"},
+        // Individual 1 has no notes; individual 2's chain is blocks 2 and 3.
+        {"two individuals share a block", "INDIV2.DAT", individual(1) + 90, "\x02\x00"s,
+         "INDIV2.DAT: individual 2 has a note chain to block 2, which is in the note chain of individual 1"},
+        {"a chain runs into another's blocks", "INDIV2.DAT", individual(1) + 90, "\x03\x00"s,
+         "NOTES2.DAT: block 2, in the note chain of individual 2, links to block 3, which is in the note chain of "
+         "individual 1"},
+        {"a chain runs into block 1", "NOTES2.DAT", 2 * 3 * 128 + 1, "\x01\x00"s,
+         "NOTES2.DAT: block 3, in the note chain of individual 2, links to block 1, the empty block of a new set"},
+        {"a chain starts at block 1", "INDIV2.DAT", individual(1) + 90, "\x01\x00"s,
+         "INDIV2.DAT: individual 1 has a note chain to block 1, the empty block of a new set"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,6 @@
 #pragma once
-// Planning and filing with a name tree read afresh for each call, as a first filing of a run
-// has it.
+// Planning and filing with a name tree read and the links checked afresh for each call, as a
+// first filing of a run has it.
 #include "paf/paf_filing.hpp"
 
 namespace gleaner {
@@ -12,7 +12,8 @@ inline FilingPlan planFiling(const PafFiles& files, const Person& person) {
 
 inline FilingResult filePerson(const PafFiles& files, const Person& person) {
     NameTreeCache names;
-    return filePerson(files, person, names);
+    CheckedLinks links;
+    return filePerson(files, person, names, links);
 }
 
 }  // namespace gleaner

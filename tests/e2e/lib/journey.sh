@@ -131,6 +131,9 @@ expect_status() {
 expect_terminal_restored() {
     finish
     cmp -s "$WORK/.stty-before" "$WORK/.stty-after" || fail "terminal modes not restored"
+    # The terminal's own modes as well: keypad and cursor keys off, the cursor shown.
+    modes=$(tmux display-message -p -t "$SESSION" '#{keypad_flag}#{keypad_cursor_flag}#{cursor_flag}')
+    [ "$modes" = "001" ] || fail "keypad, cursor-key and cursor modes left as $modes, not 001"
 }
 
 # Runs the start-up to the working screen with PAF output into a new set in $WORK/paf, and
