@@ -7,9 +7,10 @@
 //       and Greek, two bytes a letter, into the Unicode layout), and their ratios to the ASCII
 //       load; the decoding of the accented text alone, in memory. Add
 //       --benchmark_enable_random_interleaving=true to interleave the repetitions.
-//   /usr/bin/time -v bench_load_text --text-mb=1024 --benchmark_filter=loadAndBrowse
+//   /usr/bin/time -v bench_load_text --text-mb=1024 --benchmark_filter=loadAndBrowse/
 //       loads a 1 GB text and pages through it with PgDn; "Maximum resident set size" is the
-//       peak memory (the benchmark also reports it as peak_rss_kib)
+//       peak memory (the benchmark also reports it as peak_rss_kib); loadAndBrowseTwoByte does
+//       the same with the Cyrillic and Greek text, in the Unicode layout
 //
 // The text is generated in a scratch directory under $TMPDIR (or /tmp) and removed at the end.
 #include <benchmark/benchmark.h>
@@ -218,12 +219,12 @@ void loadTwoByteText(benchmark::State& state, const Setup& setup) { loadFile(sta
 
 // The program's own steps from load and show on, then PgDn until the last page, as a user
 // paging through the whole text would.
-void loadAndBrowse(benchmark::State& state, const Setup& setup) {
+void browse(benchmark::State& state, const Setup& setup, const fs::path& text) {
     std::int64_t keys = 0;
     for (auto _ : state) {
         gleaner::ScriptedConsole console;
         gleaner::App app{console, setup.dir};
-        app.inputName = setup.text.filename().string();
+        app.inputName = text.filename().string();
         gleaner::Step step{gleaner::StepId::LoadAndShow};
         while (step.id != gleaner::StepId::TextKeyLoop) step = gleaner::runStep(app, step);
         while (app.window.nextRecord < app.work.workFileRecords()) {
@@ -240,6 +241,9 @@ void loadAndBrowse(benchmark::State& state, const Setup& setup) {
     state.counters["peak_rss_kib"] = static_cast<double>(peakRssKib());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));
 }
+
+void loadAndBrowse(benchmark::State& state, const Setup& setup) { browse(state, setup, setup.text); }
+void loadAndBrowseTwoByte(benchmark::State& state, const Setup& setup) { browse(state, setup, setup.twoByteText); }
 
 // Takes --text-mb=N out of the arguments (default 200).
 std::uintmax_t textMegabytes(int& argc, char** argv) {
@@ -284,6 +288,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("decodeUtf8Text/" + size).c_str(), decodeUtf8Text, std::cref(setup))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
     benchmark::RegisterBenchmark(("loadAndBrowse/" + size).c_str(), loadAndBrowse, std::cref(setup))
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+    benchmark::RegisterBenchmark(("loadAndBrowseTwoByte/" + size).c_str(), loadAndBrowseTwoByte, std::cref(setup))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
     gleaner::bench::RatioReporter reporter;

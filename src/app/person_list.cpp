@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/relations.hpp"
+#include "charset/unicode_text.hpp"
 #include "text/screen_texts.hpp"
 
 namespace gleaner {
@@ -21,7 +22,9 @@ static_assert(kListKeys.size() <= 79);
 std::string personText(const RunPerson& p, int indent) {
     std::string text(static_cast<std::size_t>(indent), ' ');
     text += runPersonLabel(p);
-    text.resize(std::max<std::size_t>(text.size() + 1, 44), ' ');
+    // The sex in column 45 (or after the name), counted in cells.
+    const std::size_t cells = cellsOf(text);
+    text.append(cells + 1 > 44 ? 1 : 44 - cells, ' ');
     text += p.sex.empty() ? " " : p.sex;
     if (!p.born.empty() || !p.died.empty()) text += "  " + p.born + "-" + p.died;
     return text;
@@ -39,8 +42,9 @@ void drawList(Screen& s, const std::vector<PersonListRow>& rows, int top, int ba
     }
     for (int i = 0; i < kListRows && top + i < static_cast<int>(rows.size()); ++i) {
         const int index = top + i;
-        std::string line = rows[static_cast<std::size_t>(index)].text.substr(0, 79);
-        line.resize(79, ' ');
+        const std::string& text = rows[static_cast<std::size_t>(index)].text;
+        std::string line = text.substr(0, bytesFitting(text, 79));
+        line.append(79 - cellsOf(line), ' ');
         s.setColours(index == bar ? kReverse : kNormal);
         s.moveCursor(kFirstListRow + i, 1);
         s.printText(line);

@@ -1,6 +1,6 @@
 #include "app/relations.hpp"
 
-#include "charset/letter_case.hpp"
+#include "charset/unicode_text.hpp"
 #include "form/relation_line.hpp"
 #include "text/screen_texts.hpp"
 
@@ -51,7 +51,7 @@ RunPerson runPersonOf(const Person& person, long long number) {
     RunPerson p;
     p.number = number;
     p.name = withoutExtraBlanks(person.value(Giv1) + ' ' + person.value(Giv2) + ' ' +
-                                person.value(Giv3) + ' ' + pcUpperCase(person.value(SurName)));
+                                person.value(Giv3) + ' ' + upperCaseOf(person.value(SurName)));
     p.sex = person.value(SEX);
     p.born = yearOf(person, DOB);
     p.died = yearOf(person, DOD);

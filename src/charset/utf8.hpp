@@ -9,8 +9,15 @@ namespace gleaner {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+// Appends the UTF-8 form of a code point of two to four bytes (128 and above).
+void appendMultiByteUtf8(std::string& out, char32_t codePoint);
 // Appends the UTF-8 form of one code point.
-void appendUtf8(std::string& out, char32_t codePoint);
+inline void appendUtf8(std::string& out, char32_t codePoint) {
+    if (codePoint < 0x80)
+        out += static_cast<char>(codePoint);
+    else
+        appendMultiByteUtf8(out, codePoint);
+}
 std::string utf8Of(std::u32string_view text);
 
 struct DecodedCharacter {

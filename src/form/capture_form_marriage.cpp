@@ -1,5 +1,6 @@
 // The marriage of a couple declared on the form: its date and the four parts of its place,
 // entered on row 12 as the form's fields are (the form has no row to spare for them).
+#include "charset/unicode_text.hpp"
 #include "form/capture_form.hpp"
 #include "form/field_set.hpp"
 #include "form/relation_line.hpp"
@@ -78,8 +79,8 @@ std::optional<Step> CaptureForm::editMarriage() {
             value = date.text;
         }
     } else {
-        if (buffer.size() > kFieldCapacity) {
-            buffer.resize(kFieldCapacity);
+        if (cellsOf(buffer) > kFieldCapacity) {
+            buffer.resize(bytesFitting(buffer, kFieldCapacity));
             cutTo = buffer;
         }
         value = part == 3 && !buffer.empty() ? abbreviateState(buffer) : buffer;

@@ -98,70 +98,49 @@ std::size_t Utf8Decoder::decode(std::string_view bytes, bool last, char* const o
     const std::array<QuickForm, 0x800>& quick = formsBelow0800();
     std::uint64_t replaced = 0;
     // Sixty-four bytes at a time (eight where vectors are not to be had, or near the end): a
-    // run of ASCII, most of a text, is copied whole. In a window that holds letters above 127,
-    // the runs of ASCII between them are copied and each letter is decoded where the window's
-    // mask of high bytes says it starts, so the window is looked at once however many letters
-    // it holds; a two-byte letter (the accents of most texts, any Greek or Cyrillic) is taken
-    // the short way.
-    const auto letterAt = [&](const unsigned char*& at) {
-        if (end - at >= 2 && at[0] >= 0xC2 && at[0] <= 0xDF && (at[1] & 0xC0) == 0x80) {
-            const QuickForm form = quick[static_cast<std::size_t>((at[0] & 0x1F) << 6 | (at[1] & 0x3F))];
-            *to = static_cast<char>(form.byte);
-            to += form.stored;
-            replaced += form.replaced;
-            at += 2;
-            return true;
-        }
-        return decodeOne(at, end, last, to);
-    };
-    bool cutOff = false;  // a sequence cut off by the end of the piece waits for the next
-    while (!cutOff && end - p >= 8) {
+    // run of ASCII, most of a text, is copied whole; in any other the bytes up to the first one
+    // above 127 are (copies may run ahead: the output is never longer than the input), and a
+    // two-byte letter (the accents of most texts) is taken the short way. A window this wide
+    // nearly always holds a letter when a text has a few a line, so the test for a window of
+    // ASCII alone is seldom guessed wrong.
+    while (end - p >= 8) {
+        int ascii = 0;
 #if defined(__SSE2__)
         if (end - p >= 64) {
-            const unsigned char* const window = p;
-            std::uint64_t high = copyHighBits16(p, to) | copyHighBits16(p + 16, to + 16) << 16 |
-                                 copyHighBits16(p + 32, to + 32) << 32 | copyHighBits16(p + 48, to + 48) << 48;
+            const std::uint64_t high = copyHighBits16(p, to) | copyHighBits16(p + 16, to + 16) << 16 |
+                                       copyHighBits16(p + 32, to + 32) << 32 | copyHighBits16(p + 48, to + 48) << 48;
             if (high == 0) {
                 p += 64;
                 to += 64;
                 continue;
             }
-            std::size_t at = 0;  // in the window
-            while (high != 0) {
-                const auto next = static_cast<std::size_t>(std::countr_zero(high));
-                std::memmove(to, window + at, next - at);
-                to += next - at;
-                p = window + next;
-                if (!letterAt(p)) {
-                    cutOff = true;
-                    break;
-                }
-                at = static_cast<std::size_t>(p - window);
-                if (at >= 64) break;
-                high &= ~std::uint64_t{0} << at;
-            }
-            if (!cutOff && at < 64) {
-                std::memmove(to, window + at, 64 - at);
-                to += 64 - at;
-                p = window + 64;
-            }
-            continue;
-        }
+            ascii = std::countr_zero(high);
+        } else
 #endif
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        std::memcpy(to, &word, sizeof word);
-        const std::uint64_t high = word & kHighBits;
-        if (high == 0) {
-            p += 8;
-            to += 8;
-            continue;
+        {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            std::memcpy(to, &word, sizeof word);
+            const std::uint64_t high = word & kHighBits;
+            if (high == 0) {
+                p += 8;
+                to += 8;
+                continue;
+            }
+            ascii = (std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                : std::countl_zero(high)) / 8;
         }
-        const int ascii = (std::endian::native == std::endian::little ? std::countr_zero(high)
-                                                                      : std::countl_zero(high)) / 8;
         p += ascii;
         to += ascii;
-        if (!letterAt(p)) cutOff = true;
+        if (end - p >= 2 && p[0] >= 0xC2 && p[0] <= 0xDF && (p[1] & 0xC0) == 0x80) {
+            const QuickForm form = quick[static_cast<std::size_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F))];
+            *to = static_cast<char>(form.byte);
+            to += form.stored;
+            replaced += form.replaced;
+            p += 2;
+        } else if (!decodeOne(p, end, last, to)) {
+            break;
+        }
     }
     while (p < end) {
         if (*p < 0x80) {

@@ -187,10 +187,18 @@ std::size_t WorkFile::readCells(std::int64_t first, char32_t* out, std::size_t r
 std::vector<std::string> WorkFile::fetchRecords(std::int64_t first, std::size_t count) {
     if (count == 0) return {};
     atEnd_ = first - 1 + static_cast<std::int64_t>(count) > workFileRecords();
+    std::vector<std::string> texts(count);
+    if (layout_ == WorkLayout::Pc) {
+        // Past the last record NUL bytes stay.
+        std::string bytes(count * kWorkRecordLength, '\0');
+        if (first <= workFileRecords()) file_.readRecords(first, bytes.data(), bytes.size());
+        for (std::size_t r = 0; r < count; ++r)
+            texts[r] = utf8OfPc(std::string_view(bytes).substr(r * kWorkRecordLength, kWorkRecordLength));
+        return texts;
+    }
     // Past the last record NUL cells stay.
     std::u32string cells(count * kWorkRecordLength, U'\0');
     if (first <= workFileRecords()) readCells(first, cells.data(), count);
-    std::vector<std::string> texts(count);
     for (std::size_t r = 0; r < count; ++r) {
         std::string& text = texts[r];
         text.reserve(kWorkRecordLength);
