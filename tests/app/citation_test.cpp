@@ -39,17 +39,21 @@ TEST(Citations, LinesOfTheFileAcrossCutLinesAndAMarkOverTwoLines) {
                   "0 TRLR\r\n");
 }
 
-TEST(Citations, TheMarriageCitesTheLinesItWasMarkedFrom) {
-    CitingRun run;
+// Harlan filed, Moore declared his spouse, with the date of lines 2 and 3 marked as the
+// marriage date. The page drawn after a filing starts at the top marker.
+void marryMooreToHarlan(CitingRun& run) {
     run.typeInto(SurName, "Harlan");
     run.console.press({charKey('F'), charKey('M'), charKey('=')});
     run.typeInto(SurName, "Moore");
-    // The date of lines 2 and 3 as the marriage date, the place typed. The page drawn after
-    // a filing starts at the top marker.
     run.console.press({charKey('8'), kDown, kDown, kDown, kHome});
     for (int i = 0; i < 5; ++i) run.console.press(kRight);
     run.console.press({charKey('B'), kCtrlRight, kCtrlRight, kCtrlRight, charKey('E')});
     run.console.press({charKey('M'), charKey('1'), kEnter});
+}
+
+TEST(Citations, TheMarriageCitesTheLinesItWasMarkedFrom) {
+    CitingRun run;
+    marryMooreToHarlan(run);  // the place typed
     run.console.press({charKey('E'), charKey('M'), charKey('4'), kIns});
     run.console.type("pennsylvania");
     run.console.press(kEnter);
@@ -78,13 +82,7 @@ TEST(Citations, TheMarriageCitesTheLinesItWasMarkedFrom) {
 // again writes the source record anew.
 TEST(Citations, ATakeBackTakesTheSourceAndTheFamilyBackAndKeepsTheMarriage) {
     CitingRun run;
-    run.typeInto(SurName, "Harlan");
-    run.console.press({charKey('F'), charKey('M'), charKey('=')});
-    run.typeInto(SurName, "Moore");
-    run.console.press({charKey('8'), kDown, kDown, kDown, kHome});
-    for (int i = 0; i < 5; ++i) run.console.press(kRight);
-    run.console.press({charKey('B'), kCtrlRight, kCtrlRight, kCtrlRight, charKey('E')});
-    run.console.press({charKey('M'), charKey('1'), kEnter});
+    marryMooreToHarlan(run);
     run.run();
     const std::string before = run.dir.read("OUT.GED");
     const Relation declared = run.app.form.relation;
