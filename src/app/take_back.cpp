@@ -15,14 +15,16 @@ namespace gleaner {
 
 namespace {
 
-constexpr std::string_view kNothingToTakeBack = "  Nothing to take back: no person was filed in this run";
+constexpr std::string_view kNothingToTakeBack =
+    "  Nothing to take back: no person was filed in this run";
 
 // Row 12's question, the name cut to what the row leaves it.
 std::string question(const std::string& name, bool dropsForm) {
     const std::string_view lead = dropsForm ? " Drop the form and take back " : " Take back ";
-    const std::string_view tail = dropsForm ? "?  <T> yes,  any other key: no" : "?  <T> take it back,  any other key: no";
-    const std::size_t room = kMessageWidth - lead.size() - tail.size();
-    const std::string shown = name.size() <= room ? name : name.substr(0, room - 3) + "...";
+    const std::string_view tail =
+        dropsForm ? "?  <T> yes,  any other key: no" : "?  <T> take it back,  any other key: no";
+    const std::size_t room = kMessageWidth - lead.size() - tail.size();  // in cells
+    const std::string shown = cellsOf(name) <= room ? name : name.substr(0, bytesFitting(name, room - 3)) + "...";
     return std::string(lead) + shown + std::string(tail);
 }
 
@@ -30,13 +32,14 @@ std::string question(const std::string& name, bool dropsForm) {
 // when that is refused.
 std::optional<std::string> putOutputBack(App& app, const FiledPerson& filed) {
     if (const auto* gedcom = std::get_if<GedcomFilingUndo>(&filed.undo)) {
-        if (!takeBackGedcomFiling(gedcomFile(app), *gedcom)) return app.gedcom.path;
+        if (!takeBackGedcomFiling(gedcomFile(app), *gedcom, app.gedcomLock)) return app.gedcom.path;
         app.gedcom.nextIndividualNumber = filed.gedcomNumber;
         app.gedcom.nextFamilyNumber = filed.gedcomFamilyNumber;
         app.gedcom.sourceInFile = filed.sourceInFile;
         return std::nullopt;
     }
-    const TakeBackResult result = takeBackFiling(filesOf(app), std::get<FilingUndo>(filed.undo), app.paf.names);
+    const TakeBackResult result =
+        takeBackFiling(filesOf(app), std::get<FilingUndo>(filed.undo), app.paf.names);
     noticePlayBack(app, result.playBack);
     return result.changedFile;
 }
@@ -63,21 +66,24 @@ Step takeBack(App& app) {
     s.moveCursor(kKeyLineRow, 79, false);
     if (!app.console.waitKey().isLetter('T')) return text.resumeTextKeys();
 
-    std::string taken = "  Taken back: " + name + " is on the form again, the output as before that filing";
+    std::string taken =
+        "  Taken back: " + name + " is on the form again, the output as before that filing";
     try {
         const std::optional<std::string> changed =
             atPlace(ErrorPlace::TakeBack, [&] { return putOutputBack(app, app.filed.back()); });
         if (changed) {
-            text.showMessage(keyLineMessage("Not taken back: ", *changed, " changed since that filing; nothing was written"));
+            text.showMessage(keyLineMessage("Not taken back: ", *changed,
+                                            " changed since that filing; nothing was written"));
             return Step{StepId::TextKeyLoop};
         }
     } catch (const FiledWithError& done) {
-        taken = keyLineMessage("Taken back, but the disk reported an error: ", done.error.file(), ": " + done.error.hostText());
+        taken = keyLineMessage("Taken back, but the disk reported an error: ", done.error.file(),
+                               ": " + done.error.hostText());
     }
     app.form = app.filed.back().form;
     app.run = app.filed.back().run;
     app.filed.pop_back();
-    app.notices.insert(app.notices.begin(), taken.substr(0, kMessageWidth));
+    app.notices.insert(app.notices.begin(), taken.substr(0, bytesFitting(taken, kMessageWidth)));
     CaptureForm form{app.console, app.work, app.window, app.form, app.workPath};
     return atPlace(ErrorPlace::ReadWorkFile, [&] { return form.showForm(); });
 }
@@ -86,8 +92,9 @@ Step takeBackFailed(App& app) {
     Screen& s = app.console.screen();
     const FileError& error = *app.filingError;
     const std::string_view message = error.what();
-    printMessageLine(s, keyLineMessage("Not taken back: ", error.file(),
-                                       message.substr(std::min(error.file().size(), message.size()))));
+    printMessageLine(s,
+                     keyLineMessage("Not taken back: ", error.file(),
+                                    message.substr(std::min(error.file().size(), message.size()))));
     s.moveCursor(kKeyLineRow, 79, false);
     app.console.waitKey();
     app.filingError.reset();

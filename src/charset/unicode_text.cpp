@@ -128,7 +128,7 @@ std::size_t bytesFitting(std::string_view utf8, std::size_t cells) {
 std::string nfcOf(std::string_view utf8) {
     if (allAscii(utf8)) return std::string(utf8);
     // Malformed bytes first become U+FFFD, so that utf8proc takes the whole text.
-    const std::string clean = utf8Of(utf32Of(utf8));
+    std::string clean = utf8Of(utf32Of(utf8));
     utf8proc_uint8_t* composed = nullptr;
     const utf8proc_ssize_t length =
         utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(clean.data()), static_cast<utf8proc_ssize_t>(clean.size()),

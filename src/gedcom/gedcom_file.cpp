@@ -70,28 +70,48 @@ UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader
     return made;
 }
 
-GedcomFilingUndo writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
-                                       GedcomCharset charset) {
+GedcomFilingUndo writeGedcomIndividual(const NamedPath& file, const Person& person,
+                                       long long number, GedcomCharset charset) {
     return appendGedcomRecords(file, {buildGedcomIndividual(person, number)}, charset).undo;
 }
 
-bool takeBackGedcomFiling(const NamedPath& file, const GedcomFilingUndo& undo) {
+bool takeBackGedcomFiling(const NamedPath& file, const GedcomFilingUndo& undo, UniqueFd& lock) {
     const UniqueFd fd = hostfd::openFile(file, O_RDWR);
     const auto appended = static_cast<std::int64_t>(undo.appended.size());
     if (hostfd::sizeOf(fd.get(), file) != undo.lengthBefore + appended) return false;
     std::string tail(undo.appended.size(), '\0');
     tail.resize(hostfd::readAt(fd.get(), tail.data(), tail.size(), undo.lengthBefore, file));
     if (tail != undo.appended) return false;
-    // Cut back to what stood before the trailer, then the trailer again (invariant 2). A kill
-    // between the two leaves the content before the filing without its trailer, which the
-    // next append gives it.
-    hostfd::truncateTo(fd.get(), undo.lengthBefore, file);
-    if (!undo.replaced.empty()) hostfd::writeAll(fd.get(), undo.replaced, undo.lengthBefore, file);
-    hostfd::syncFile(fd.get(), file);
+    if (undo.replaced.empty()) {
+        // The records were added at the end: one cut takes them off, so a kill leaves the
+        // file as it was before the take-back or after it.
+        hostfd::truncateTo(fd.get(), undo.lengthBefore, file);
+        hostfd::syncFile(fd.get(), file);
+        return true;
+    }
+    // The records stand where the trailer stood (invariant 2): the file as it was before them
+    // is built beside it and renamed over it (invariant 4), so it is whole before or after at
+    // every instant; the new file takes the lock.
+    struct stat old {};
+    if (::fstat(fd.get(), &old) != 0) throwHostError(errno, file);
+    const std::filesystem::path target = linkTarget(file.host);
+    ReplacementFile replacement(target.parent_path(), kGedcomTemporaryPrefix);
+    std::string chunk(std::size_t{1} << 20, '\0');
+    for (std::int64_t at = 0; at < undo.lengthBefore;) {
+        const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(
+            undo.lengthBefore - at, static_cast<std::int64_t>(chunk.size())));
+        const std::size_t got = hostfd::readAt(fd.get(), chunk.data(), wanted, at, file);
+        if (got == 0) throwHostError(EIO, file);  // the file shrank under the lock: it cannot
+        replacement.write(std::string_view(chunk.data(), got));
+        at += static_cast<std::int64_t>(got);
+    }
+    replacement.write(undo.replaced);
+    lock = replacement.commit(NamedPath(target, file.shown), &old);
     return true;
 }
 
-GedcomRecordsWritten appendGedcomRecords(const NamedPath& file, const std::vector<std::string>& records,
+GedcomRecordsWritten appendGedcomRecords(const NamedPath& file,
+                                         const std::vector<std::string>& records,
                                          GedcomCharset charset) {
     std::string bytes;
     GedcomRecordsWritten written;

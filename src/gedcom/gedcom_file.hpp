@@ -9,12 +9,13 @@
 //      comes with it, an appended file keeps or gets it at set-up.
 //   2. A filing writes its records where the trailer stood and the trailer after them, in one
 //      write: the file before it is X + trailer, after it X + records + trailer. Nothing else
-//      of X is written during the run, so going back to before a filing is writing the trailer
-//      at the length of X and cutting the file to X + trailer.
+//      of X is written during the run, so a take-back of the filing is X + trailer again,
+//      made in a new file renamed over the old one, as in invariant 4.
 //   3. The records of a filing are in the order source, person, new family, so that each
 //      pointer of the person names a record that is there before it or in the same write.
 //   4. A link that a record written earlier lacks is added only in a new file renamed over the
-//      old one (gedcom_links.hpp): at the exit, or at the set-up of the next append.
+//      old one (gedcom_links.hpp): at the exit, or at the set-up of the next append. A
+//      take-back's file is made the same way.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -60,9 +61,13 @@ GedcomFilingUndo writeGedcomIndividual(const NamedPath& file, const Person& pers
 GedcomRecordsWritten appendGedcomRecords(const NamedPath& file, const std::vector<std::string>& records,
                                          GedcomCharset charset);
 // Takes back the filing: when the file still ends with what the filing wrote (its length and
-// bytes), it is cut back to where the records began and the trailer written there again, then
-// synced. False, with nothing written, when the file changed.
-bool takeBackGedcomFiling(const NamedPath& file, const GedcomFilingUndo& undo);
+// bytes), it is put back as it was before the filing, on the disk before this returns: cut
+// back, when the records were added at its end; else (they stand where the trailer stood)
+// replaced by a copy of itself up to the records, with the trailer after, renamed over it,
+// and `lock` becomes the new file, open and locked. Either way a kill leaves the file whole,
+// as before or as after. False, with nothing written, when the file changed. Throws FileError
+// (the file then as it was).
+bool takeBackGedcomFiling(const NamedPath& file, const GedcomFilingUndo& undo, UniqueFd& lock);
 // At the exit: when records of the run lack links, the file is rebuilt with them at the end of
 // each such record, in a temporary file renamed over it (invariant 4); a file that does not
 // end with the trailer gets it. The file must exist.

@@ -33,8 +33,9 @@ void Marking::addCell(Screen& screen, int row, int column, std::string_view join
         cell.dropsHyphen = true;
     }
     capture += join;
-    // A wide character goes into the buffer with its left half.
-    if (!cell.rightHalf) {
+    // A wide character goes into the buffer with its left half, or with its right half when
+    // the block begins there.
+    if (!cell.rightHalf || cells_.empty()) {
         const std::size_t before = capture.size();
         appendUtf8(capture, cell.beyondText ? U' ' : cell.shown);
         cell.added += capture.size() - before;

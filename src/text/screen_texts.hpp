@@ -1,8 +1,10 @@
 #pragma once
 // The fixed texts of row 12, each 79 characters, printed in reverse from column 1.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "charset/unicode_text.hpp"
 #include "console/keys.hpp"
 #include "console/screen.hpp"
 #include "text/window_rows.hpp"
@@ -52,8 +54,9 @@ inline constexpr std::size_t kMessageWidth = 79;
 // A message over the whole of row 12 in the key line's colours: the text, cut or padded to 79
 // characters, so that nothing of the line before it shows.
 inline void printMessageLine(Screen& s, std::string_view text) {
-    std::string line(text.substr(0, kMessageWidth));
-    line.resize(kMessageWidth, ' ');
+    // Counted in cells: a letter of several bytes takes one.
+    std::string line(text.substr(0, bytesFitting(text, kMessageWidth)));
+    line.append(kMessageWidth - std::min(cellsOf(line), kMessageWidth), ' ');
     printKeyLine(s, line);
 }
 

@@ -73,5 +73,40 @@ TEST(Citations, TheMarriageCitesTheLinesItWasMarkedFrom) {
     EXPECT_LT(file.find("0 @S1@ SOUR"), file.find("0 @F1@ FAM"));
 }
 
+// Taken back, the filing that wrote the text's source record and a family takes both back:
+// the file is as before it, the relation and its marriage are on the form again, and filing
+// again writes the source record anew.
+TEST(Citations, ATakeBackTakesTheSourceAndTheFamilyBackAndKeepsTheMarriage) {
+    CitingRun run;
+    run.typeInto(SurName, "Harlan");
+    run.console.press({charKey('F'), charKey('M'), charKey('=')});
+    run.typeInto(SurName, "Moore");
+    run.console.press({charKey('8'), kDown, kDown, kDown, kHome});
+    for (int i = 0; i < 5; ++i) run.console.press(kRight);
+    run.console.press({charKey('B'), kCtrlRight, kCtrlRight, kCtrlRight, charKey('E')});
+    run.console.press({charKey('M'), charKey('1'), kEnter});
+    run.run();
+    const std::string before = run.dir.read("OUT.GED");
+    const Relation declared = run.app.form.relation;
+    run.console.press({charKey('F'), charKey('F'), charKey('T'), charKey('T')});
+    run.resume(Step{StepId::TextKeyLoop});
+    EXPECT_EQ(run.dir.read("OUT.GED"), before);
+    EXPECT_FALSE(run.app.gedcom.sourceInFile);
+    EXPECT_EQ(run.app.gedcom.nextFamilyNumber, 1);
+    EXPECT_EQ(run.app.form.relation.kind, declared.kind);
+    EXPECT_EQ(run.app.form.relation.marriage.date, declared.marriage.date);
+    EXPECT_TRUE(run.app.form.relation.marriage.dateFrom.marked());
+    EXPECT_NE(run.row(12).find("Taken back: MOORE"), std::string::npos) << run.row(12);
+
+    run.console.press({kDown, charKey('F'), charKey('F'), kEsc});  // the message goes first
+    run.resume(Step{StepId::TextKeyLoop});
+    ASSERT_TRUE(run.ended);
+    const std::string file = run.dir.read("OUT.GED");
+    EXPECT_NE(file.find("0 @S1@ SOUR\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 MARR\r\n2 DATE  12 Mar 1831\r\n"),
+              std::string::npos)
+        << file;
+}
+
 }  // namespace
 }  // namespace gleaner

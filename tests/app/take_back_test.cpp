@@ -33,7 +33,8 @@ const Output kOutputs[] = {
      },
      [](const ProgramRun& run) {
          std::string all;
-         for (const PafFileKind& kind : kPafFileKinds) all += std::string(kind.name) + ":" + run.dir.read(kind.name) + "\n";
+         for (const PafFileKind& kind : kPafFileKinds)
+             all += std::string(kind.name) + ":" + run.dir.read(kind.name) + "\n";
          return all;
      }},
     {"GEDCOM",
@@ -113,34 +114,56 @@ TEST(TakeBack, EachTakeBackPutsTheOutputAndTheFormBackAsBeforeItsFiling) {
             run.resume(Step{StepId::TextKeyLoop});
         }
         for (std::size_t k = std::size(kFilings); k-- > 0;) {
-            const std::string when = std::string(output.name) + ", taking back filing " + std::to_string(k + 1);
+            const std::string when =
+                std::string(output.name) + ", taking back filing " + std::to_string(k + 1);
             run.console.press(charKey('T'));
             run.resume(Step{StepId::TextKeyLoop});
             // Row 12 asks, naming the person, and says the form goes when it holds one.
-            const std::string asked = k + 1 == std::size(kFilings) ? " Take back " : " Drop the form and take back ";
-            EXPECT_EQ(trimmed(run.row(12)).rfind(asked + personName(atF[k]) + "?", 0), 0u) << when << ": " << run.row(12);
+            const std::string asked =
+                k + 1 == std::size(kFilings) ? " Take back " : " Drop the form and take back ";
+            EXPECT_EQ(trimmed(run.row(12)).rfind(asked + personName(atF[k]) + "?", 0), 0u)
+                << when << ": " << run.row(12);
             run.console.press(charKey('t'));  // the keys ran out at the question: it is asked again
             run.resume(Step{StepId::TakeBack});
             EXPECT_EQ(output.bytes(run), before[k]) << when;
             expectSamePerson(run.app.form.person, atF[k], when);
-            EXPECT_NE(run.row(1).find(pcUpperCase(atF[k].value(SurName))), std::string::npos) << when << ": the form shows it";
-            EXPECT_EQ(trimmed(run.row(12)).rfind("  Taken back: " + personName(atF[k]), 0), 0u) << when << ": " << run.row(12);
+            EXPECT_NE(run.row(1).find(pcUpperCase(atF[k].value(SurName))), std::string::npos)
+                << when << ": the form shows it";
+            EXPECT_EQ(trimmed(run.row(12)).rfind("  Taken back: " + personName(atF[k]), 0), 0u)
+                << when << ": " << run.row(12);
         }
         // Nothing of this run is left to take back.
         run.console.press(charKey('T'));
         run.resume(Step{StepId::TextKeyLoop});
-        EXPECT_EQ(trimmed(run.row(12)), "  Nothing to take back: no person was filed in this run") << output.name;
+        EXPECT_EQ(trimmed(run.row(12)), "  Nothing to take back: no person was filed in this run")
+            << output.name;
 
         // Mended and filed again, the person goes where the take-backs left room.
         run.console.press(kDel);
         run.typeInto(SurName, "Smyth");
-        run.console.press({charKey('F'), charKey('M'), charKey('T'), charKey('X')});  // asked, and not
+        run.console.press(
+            {charKey('F'), charKey('M'), charKey('T'), charKey('X')});  // asked, and not
         run.resume(Step{StepId::TextKeyLoop});
         const std::string filed = output.bytes(run);
         EXPECT_NE(filed, before[0]) << output.name;
         EXPECT_TRUE(run.app.form.person.empty()) << output.name << ": any other key keeps the form";
         EXPECT_EQ(run.app.filed.size(), 1u) << output.name;
     }
+}
+
+// A name longer than row 12 leaves room for, in letters of more than one byte, is cut where
+// the row ends, and the question keeps its keys.
+TEST(TakeBack, TheQuestionCutsALongNameAndKeepsItsKeys) {
+    ProgramRun run;
+    kOutputs[1].start(run);
+    run.typeInto(SurName, "Þórðarsdóttir");
+    run.typeInto(Giv1, "Guðríður");
+    run.typeInto(Giv2, "Ásdís");
+    run.typeInto(Giv3, "Sigþrúður");
+    run.console.press({charKey('F'), charKey('F'), charKey('T')});
+    run.run();
+    const std::string row = trimmed(run.row(12));
+    EXPECT_EQ(row, " Take back Guðríður Ásdís Sigþrúður Þ...?  <T> take it back,  any other key: no");
 }
 
 TEST(TakeBack, IsRefusedWhenTheOutputChangedBehindTheProgram) {
@@ -150,8 +173,10 @@ TEST(TakeBack, IsRefusedWhenTheOutputChangedBehindTheProgram) {
         const char* refusal;
     };
     const Case cases[] = {
-        {kOutputs[0], "INDIV2.DAT", "Not taken back: INDIV2.DAT changed since that filing; nothing was written"},
-        {kOutputs[1], "OUT.GED", "Not taken back: OUT.GED changed since that filing; nothing was written"},
+        {kOutputs[0], "INDIV2.DAT",
+         "Not taken back: INDIV2.DAT changed since that filing; nothing was written"},
+        {kOutputs[1], "OUT.GED",
+         "Not taken back: OUT.GED changed since that filing; nothing was written"},
     };
     for (const Case& c : cases) {
         ProgramRun run;

@@ -17,20 +17,22 @@ FILES="INDIV2.DAT MARR2.DAT NAME2.DAT NOTES2.DAT NAMADD2.DAT REPTITL2.DAT"
 
 fail() { echo "CRASH RUN FAILED: $*" >&2; exit 1; }
 
-# run AT KEY...: the program on a terminal, killed before its AT-th write-like call in paf/
-# (0: not killed). Prints how it ended.
+# The folder whose files the kills watch: the PAF set's, then the GEDCOM file's.
+WATCHED="$WORK/paf"
+# run AT KEY...: the program on a terminal, killed before its AT-th write-like call in the
+# watched folder (0: not killed). Prints how it ended.
 run() {
     at=$1; shift
     if [ "$at" = 0 ]; then
         "$PTY" "$GLEANER" "$@"
     else
-        GLEANER_CRASH_DIR="$WORK/paf" GLEANER_CRASH_AT=$at "$PTY" --preload "$SHIM" "$GLEANER" "$@"
+        GLEANER_CRASH_DIR="$WATCHED" GLEANER_CRASH_AT=$at "$PTY" --preload "$SHIM" "$GLEANER" "$@"
     fi
 }
-# Counts the write-like calls in paf/ of a run that is not killed.
+# Counts the write-like calls in the watched folder of a run that is not killed.
 count_calls() {
     rm -f "$WORK/calls.log"
-    ended=$(GLEANER_CRASH_DIR="$WORK/paf" GLEANER_CRASH_LOG="$WORK/calls.log" "$PTY" --preload "$SHIM" "$GLEANER" "$@")
+    ended=$(GLEANER_CRASH_DIR="$WATCHED" GLEANER_CRASH_LOG="$WORK/calls.log" "$PTY" --preload "$SHIM" "$GLEANER" "$@")
     [ "$ended" = "exit 0" ] || fail "counting run ended with $ended"
     wc -l < "$WORK/calls.log" | tr -d ' '
 }
@@ -106,6 +108,7 @@ done
 # The taken-back person is on the form, so Esc asks and the second Esc leaves.
 rm -rf paf; cp -r before paf
 all_calls=$(count_calls $OPEN $ADAMS T T '\e' '\e')
+takeback_syncs=$(($(grep -c ' fsync$' "$WORK/calls.log" || true) - filing_syncs))
 same_as before || fail "take-back: a run not killed does not give the set before the filing"
 takeback_calls=$((all_calls - filing_calls))
 tb_before=0 tb_after=0
@@ -126,6 +129,41 @@ while [ "$n" -le "$all_calls" ]; do
     n=$((n + 1))
 done
 
+# --- taking back a GEDCOM filing -----------------------------------------------------------
+# A file that ends with its trailer gets Adams where the trailer stood; the take-back puts the
+# file before him back in a new file renamed over it. The next run appends and leaves.
+mkdir ged
+GNEW="x story.txt \r 2 ged \r OUT.GED \r S \r D \r"
+GOPEN="x story.txt \r 2 ged \r OUT.GED \r a"
+[ "$(run 0 $GNEW $SMITH '\e')" = "exit 0" ] || fail "GEDCOM: making the file"
+cp ged/OUT.GED gbefore
+[ "$(run 0 $GOPEN $ADAMS '\e')" = "exit 0" ] || fail "GEDCOM: filing Adams"
+cp ged/OUT.GED gafter
+cp gbefore ged/OUT.GED
+WATCHED="$WORK/ged"
+gfiling_calls=$(count_calls $GOPEN $ADAMS '\e')
+cp gbefore ged/OUT.GED
+gall_calls=$(count_calls $GOPEN $ADAMS T T '\e' '\e')
+cmp -s ged/OUT.GED gbefore || fail "GEDCOM take-back: a run not killed does not give the file before the filing"
+gtb_before=0 gtb_after=0
+n=$((gfiling_calls + 1))
+while [ "$n" -le "$gall_calls" ]; do
+    rm -rf ged; mkdir ged; cp gbefore ged/OUT.GED
+    ended=$(run "$n" $GOPEN $ADAMS T T '\e' '\e')
+    [ "$ended" = "signal 9" ] || fail "GEDCOM take-back, kill point $n: the run ended with $ended"
+    [ "$(run 0 $GOPEN '\e')" = "exit 0" ] || fail "GEDCOM take-back, kill point $n: the next run"
+    if cmp -s ged/OUT.GED gafter; then
+        gtb_before=$((gtb_before + 1))
+    elif cmp -s ged/OUT.GED gbefore; then
+        gtb_after=$((gtb_after + 1))
+    else
+        fail "GEDCOM take-back, kill point $n: the file is neither as before nor as after the take-back"
+    fi
+    ls ged | grep -q 'TEM$' && fail "GEDCOM take-back, kill point $n: a temporary file is left"
+    n=$((n + 1))
+done
+WATCHED="$WORK/paf"
+
 # --- creating a set -----------------------------------------------------------------------
 rm -rf paf fresh; mkdir paf
 creation_calls=$(count_calls $CREATE '\e')
@@ -144,5 +182,6 @@ done
 
 echo "filing: $filing_calls kill points ($before_count as before, $after_count as after), all sound; $filing_syncs fsync calls"
 echo "playback: $playback_calls kill points, all sound"
-echo "take-back: $takeback_calls kill points ($tb_before as before it, $tb_after as after), all sound"
+echo "take-back: $takeback_calls kill points ($tb_before as before it, $tb_after as after), all sound; $takeback_syncs fsync calls"
+echo "GEDCOM take-back: $((gall_calls - gfiling_calls)) kill points ($gtb_before as before it, $gtb_after as after), each whole"
 echo "set creation: $creation_calls kill points, all sound"

@@ -35,6 +35,19 @@ TEST(MarkBlock, RightExtendsTheBlockAndCollectsItsCharacters) {
     EXPECT_FALSE(run.screen().cursorShown());
 }
 
+// A wide character takes two cells and goes into the block once, from either half.
+TEST(MarkBlock, AWideCharacterIsCollectedOnceFromEitherHalf) {
+    for (const int from : {1, 2}) {
+        FormRun run(testing::joinLines({"\u674E\u5C0F\u9F8D Lee"}));
+        run.goTo(13, from);
+        run.keys({charKey('B'), kRight, kRight, kRight, kRight});
+        run.run();
+        EXPECT_EQ(run.app.window.mark.capture, "\u674E\u5C0F\u9F8D") << from;
+        EXPECT_TRUE(run.allColoured(13, 1, 6, kReverse)) << from;
+        EXPECT_TRUE(run.allColoured(13, 7, 80, kNormal)) << from;
+    }
+}
+
 TEST(MarkBlock, LeftTakesCellsBackAndCancelsOnTheFirstCell) {
     FormRun run;
     run.goTo(kAlphabetRow, 5);

@@ -46,7 +46,8 @@ struct RunSet {
     RunSet() { createPafSet(files); }
     std::map<std::string, std::string> snapshot() const {
         std::map<std::string, std::string> bytes;
-        for (const PafFileKind& kind : kPafFileKinds) bytes[std::string(kind.name)] = readWhole(dir / kind.name);
+        for (const PafFileKind& kind : kPafFileKinds)
+            bytes[std::string(kind.name)] = readWhole(dir / kind.name);
         return bytes;
     }
     void file(const Person& person) {
@@ -60,21 +61,29 @@ struct RunSet {
     }
     void expectSound(const std::string& when) const {
         const SetCheck check = checkPafSet(dir.path());
-        EXPECT_EQ(check.health, SetHealth::Sound) << when << ": " << (check.lines.empty() ? "" : check.lines.front());
+        EXPECT_EQ(check.health, SetHealth::Sound)
+            << when << ": " << (check.lines.empty() ? "" : check.lines.front());
     }
 };
 
 // Persons of every kind a filing writes: names new to the tree and names already in it (in
 // the set before the run and filed earlier in it), all four dates, notes of one and of two
 // blocks, and none.
-const Person kFiledBefore = personWith({{SurName, "Carver"}, {Giv1, "Mary"}, {POB1, "Salem"}}, {" old note\0"s});
+const Person kFiledBefore =
+    personWith({{SurName, "Carver"}, {Giv1, "Mary"}, {POB1, "Salem"}}, {" old note\0"s});
 const std::vector<Person> kRun = {
-    personWith({{SurName, "Smith"}, {Giv1, "John"}, {Giv2, "Henry"}, {Title, "Rev."}, {SEX, "M"},
+    personWith({{SurName, "Smith"},
+                {Giv1, "John"},
+                {Giv2, "Henry"},
+                {Title, "Rev."},
+                {SEX, "M"},
                 {DOB, " 12 Mar 1850", {1850, 3, 12, 0, DateQualifier::Plain}},
                 {DCHR, " 19 Mar 1850", {1850, 3, 19, 0, DateQualifier::Plain}},
                 {DOD, "Abt   1900", {1900, 0, 0, 0, DateQualifier::About}},
                 {DBUR, "   1900/1901", {1900, 0, 0, 1, DateQualifier::Plain}},
-                {POB1, "Boston"}, {POB3, "MA"}, {POD1, "Salem"}},
+                {POB1, "Boston"},
+                {POB3, "MA"},
+                {POD1, "Salem"}},
                {" born at home\0"s}),
     personWith({{SurName, "Carver"}, {Giv1, "John"}, {POD1, "Boston"}, {POD4, "USA"}},
                {noteLines('a', 3, 50), "", "", noteLines('b', 2, 60)}),
@@ -87,7 +96,8 @@ TEST(TakeBackFiling, EachTakeBackLeavesTheSetAsBeforeItsFiling) {
         filePerson(set.files, kFiledBefore);  // a person of an earlier run stays
         for (std::size_t k = 0; k < filed; ++k) set.file(kRun[k]);
         for (std::size_t k = filed; k-- > 0;) {
-            const std::string when = std::to_string(filed) + " filed, taking back filing " + std::to_string(k + 1);
+            const std::string when =
+                std::to_string(filed) + " filed, taking back filing " + std::to_string(k + 1);
             const TakeBackResult result = set.takeBackLast();
             EXPECT_FALSE(result.changedFile) << when;
             EXPECT_EQ(set.snapshot(), set.before[k]) << when;
@@ -101,7 +111,8 @@ TEST(TakeBackFiling, EachTakeBackLeavesTheSetAsBeforeItsFiling) {
             set.file(person);
             fresh.file(person);
         }
-        EXPECT_EQ(set.snapshot(), fresh.snapshot()) << filed << " filed: filing again after the take-backs";
+        EXPECT_EQ(set.snapshot(), fresh.snapshot())
+            << filed << " filed: filing again after the take-backs";
     }
 }
 
@@ -149,7 +160,9 @@ TEST(TakeBackFiling, ATakeBackCutShortIsPlayedBackToTheSetBeforeIt) {
     // The take-back's journal is on the disk and some of its writes are made, not the commit.
     const FilingPlan plan = takeBackPlan(set.undos.back());
     writeJournal(set.files, journalFor(set.files, plan));
-    for (const PafCut& cut : plan.cuts) std::filesystem::resize_file(set.files.of(cut.file).host, static_cast<std::uintmax_t>(cut.size));
+    for (const PafCut& cut : plan.cuts)
+        std::filesystem::resize_file(set.files.of(cut.file).host,
+                                     static_cast<std::uintmax_t>(cut.size));
     EXPECT_EQ(playBackJournal(set.files).outcome, PlayBack::Outcome::TakeBackUndone);
     EXPECT_EQ(set.snapshot(), filed);
     set.expectSound("after the playback");

@@ -15,13 +15,15 @@ struct Entry {
     DateParts parts{};
 };
 
-inline Person personWith(std::initializer_list<Entry> entries, std::vector<std::string> notes = {}) {
+inline Person personWith(std::initializer_list<Entry> entries,
+                         std::vector<std::string> notes = {}) {
     Person person;
     for (const Entry& e : entries) {
         person.value(e.field) = e.text;
         if (DateParts* parts = person.datePartsFor(e.field)) *parts = e.parts;
     }
-    for (std::size_t k = 0; k < notes.size(); ++k) person.note(static_cast<int>(k) + 1).content = notes[k];
+    for (std::size_t k = 0; k < notes.size(); ++k)
+        person.note(static_cast<int>(k) + 1).content = notes[k];
     return person;
 }
 
