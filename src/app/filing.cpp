@@ -5,6 +5,7 @@
 
 #include "app/gedcom_setup.hpp"
 #include "app/paf_setup.hpp"
+#include "charset/utf8.hpp"
 #include "form/capture_form.hpp"
 #include "text/screen_texts.hpp"
 #include "text/window_rows.hpp"
@@ -25,26 +26,27 @@ bool holdsName(const Person& person) {
 }
 }  // namespace
 
-std::string keyLineMessage(std::string_view lead, std::string_view file, std::string_view words) {
-    constexpr std::string_view kCut = "...";
+std::string keyLineMessage(std::string_view leadText, std::string_view fileText,
+                           std::string_view wordsText) {
+    // Counted in characters, so that a cut never falls inside a letter of several bytes.
+    const std::u32string lead = utf32Of(leadText), file = utf32Of(fileText), words = utf32Of(wordsText);
+    const std::u32string kCut = U"...";
     const std::size_t room = kKeyLineWidth - std::min(lead.size(), kKeyLineWidth);
-    std::string shown(file);
+    std::u32string shown = file;
     // The folder loses its front first, down to the separator before the name.
-    const std::size_t nameStart = file.find_last_of("\\/") + 1;  // 0 when there is no folder
+    const std::size_t nameStart = file.find_last_of(U"\\/") + 1;  // 0 when there is no folder
     if (shown.size() + words.size() > room && nameStart > 1) {
         const std::size_t fixed = kCut.size() + (file.size() - nameStart) + words.size();
         const std::size_t folderKept = std::clamp<std::size_t>(room > fixed ? room - fixed : 0, 1, nameStart - 1);
-        if (kCut.size() < nameStart - folderKept) shown = std::string(kCut).append(file.substr(nameStart - folderKept));
+        if (kCut.size() < nameStart - folderKept) shown = kCut + file.substr(nameStart - folderKept);
     }
-    if (shown.size() + words.size() <= room) return std::string(lead) + shown + std::string(words);
+    if (shown.size() + words.size() <= room) return utf8Of(lead + shown + words);
     // Then the words after the name lose their end.
-    if (shown.size() + kCut.size() <= room) {
-        return std::string(lead) + shown + std::string(words.substr(0, room - kCut.size() - shown.size())) +
-               std::string(kCut);
-    }
+    if (shown.size() + kCut.size() <= room)
+        return utf8Of(lead + shown + words.substr(0, room - kCut.size() - shown.size()) + kCut);
     // A name longer than the row itself keeps its end.
-    const std::string text = shown + std::string(words);
-    return std::string(lead) + std::string(kCut) + text.substr(text.size() - (room - kCut.size()));
+    const std::u32string text = shown + words;
+    return utf8Of(lead + kCut + text.substr(text.size() - (room - kCut.size())));
 }
 
 Step fileIndividual(App& app) {

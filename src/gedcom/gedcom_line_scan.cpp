@@ -17,10 +17,18 @@ namespace gleaner {
 
 namespace {
 
-// The number of a record line such as "0 @F12@ FAM", read from its fifth character on.
+// The number of a record line such as "0 @F12@ FAM", read from its fifth character on as the
+// number of a text. The shape every writer uses, digits up to the "@", is read at once: the same
+// number, without the general reading's cost on every record of a large file.
 long long recordNumber(std::string_view line) {
-    return std::clamp(wholeNumberOfText(line.substr(gedcom::kIndividualStart.size())), 0LL,
-                      kMaxIndividualNumber);
+    const std::string_view rest = line.substr(gedcom::kIndividualStart.size());
+    constexpr std::size_t kExactDigits = 15;  // read exactly either way
+    long long number = 0;
+    std::size_t i = 0;
+    for (; i < rest.size() && i < kExactDigits && rest[i] >= '0' && rest[i] <= '9'; ++i)
+        number = number * 10 + (rest[i] - '0');
+    if (i > 0 && i < rest.size() && rest[i] == '@') return number;
+    return std::clamp(wholeNumberOfText(rest), 0LL, kMaxIndividualNumber);
 }
 
 // Looks at each whole line for the records' numbers, and for the source record whose note

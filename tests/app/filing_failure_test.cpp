@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "charset/utf8.hpp"
+
 namespace gleaner {
 namespace {
+
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
 
 // Row 12 shows at most 79 characters, and always the file's own name whole: the folder is
 // shortened first, then the words after the name.
@@ -25,11 +33,15 @@ TEST(FilingFailureText, FitsRowTwelveAndKeepsTheFilesName) {
         {"a host path", "/srv/" + std::string(80, 'p') + "/GLEANER.JNL", " is damaged: it ends inside a record",
          "Not filed: ..." + std::string(17, 'p') + "/GLEANER.JNL is damaged: it ends inside a record"},
         {"no folder, long words", "INDIV2.DAT", longWords, "Not filed: INDIV2.DAT" + longWords.substr(0, 55) + "..."},
+        // Letters of two bytes count one each and are never cut in half.
+        {"a folder of accented letters", "/srv/" + repeated("é", 80) + "/GLEANER.JNL",
+         " is damaged: it ends inside a record",
+         "Not filed: ..." + repeated("é", 17) + "/GLEANER.JNL is damaged: it ends inside a record"},
     };
     for (const Case& c : cases) {
         const std::string text = keyLineMessage("Not filed: ", c.file, c.words);
         EXPECT_EQ(text, c.shown) << c.what;
-        EXPECT_LE(text.size(), 79u) << c.what;
+        EXPECT_LE(utf32Of(text).size(), 79u) << c.what;
     }
 }
 

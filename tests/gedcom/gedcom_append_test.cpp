@@ -50,6 +50,11 @@ TEST(GedcomAppend, HighestIndividualNumber) {
         {"the highest INDI decides", kHead + "0 @I3@ INDI\r\n0 @I12@ INDI\r\n1 NAME A /B/\r\n", 12},
         {"wherever it stands", kHead + "0 @I12@ INDI\r\n0 @I5@ INDI\r\n", 12},
         {"no individual", kHead + "0 @F1@ FAM\r\n", 0},
+        // Digits up to the "@" and any other shape read as the number of a text alike.
+        {"leading zeros", kHead + "0 @I0042@ INDI\r\n", 42},
+        {"a blank among the digits", kHead + "0 @I4 3@ INDI\r\n", 43},
+        {"more digits than read at once", kHead + "0 @I1234567890123456@ INDI\r\n",
+         1234567890123456},
         {"INDI in a name, place or note",
          kHead + "0 @I2@ INDI\r\n1 NAME Indira /INDIANA/\r\n"
                  "2 PLAC INDIANAPOLIS\r\n1 NOTE 0 @I9@ INDI\r\n",
