@@ -18,6 +18,14 @@ namespace {
 constexpr std::string_view kNothingToTakeBack =
     "  Nothing to take back: no person was filed in this run";
 
+// Row 12 after a take-back: the name, and what became of the output where the row has room.
+std::string takenBackMessage(const std::string& name) {
+    std::string text = "  Taken back: " + name + " is on the form again";
+    constexpr std::string_view kOutput = "; the output is as before";
+    if (cellsOf(text) + kOutput.size() <= kMessageWidth) text += kOutput;
+    return text;
+}
+
 // Row 12's question, the name cut to what the row leaves it.
 std::string question(const std::string& name, bool dropsForm) {
     const std::string_view lead = dropsForm ? " Drop the form and take back " : " Take back ";
@@ -66,8 +74,7 @@ Step takeBack(App& app) {
     s.moveCursor(kKeyLineRow, 79, false);
     if (!app.console.waitKey().isLetter('T')) return text.resumeTextKeys();
 
-    std::string taken =
-        "  Taken back: " + name + " is on the form again, the output as before that filing";
+    std::string taken = takenBackMessage(name);
     try {
         const std::optional<std::string> changed =
             atPlace(ErrorPlace::TakeBack, [&] { return putOutputBack(app, app.filed.back()); });

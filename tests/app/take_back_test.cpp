@@ -129,8 +129,12 @@ TEST(TakeBack, EachTakeBackPutsTheOutputAndTheFormBackAsBeforeItsFiling) {
             expectSamePerson(run.app.form.person, atF[k], when);
             EXPECT_NE(run.row(1).find(pcUpperCase(atF[k].value(SurName))), std::string::npos)
                 << when << ": the form shows it";
-            EXPECT_EQ(trimmed(run.row(12)).rfind("  Taken back: " + personName(atF[k]), 0), 0u)
-                << when << ": " << run.row(12);
+            const std::string said = trimmed(run.row(12));
+            EXPECT_EQ(said.rfind("  Taken back: " + personName(atF[k]), 0), 0u) << when << ": " << said;
+            // Whole, never cut at the row's end.
+            EXPECT_TRUE(said.ends_with(" is on the form again; the output is as before") ||
+                        said.ends_with(" is on the form again"))
+                << when << ": " << said;
         }
         // Nothing of this run is left to take back.
         run.console.press(charKey('T'));
