@@ -32,17 +32,19 @@ constexpr std::size_t kFileSize = 100u << 20;
 struct BigFile {
     gleaner::testing::TempDir scratch;
     fs::path directory = scratch.path();
-    fs::path file;       // CR LF lines and a trailer
-    fs::path lfMaster;   // the same records with LF line ends, copied afresh for each rebuild
+    fs::path file;      // CR LF lines and a trailer
+    fs::path lfMaster;  // the same records with LF line ends, copied afresh for each rebuild
     BigFile() {
         file = directory / "BIG.GED";
         std::ofstream out(file, std::ios::binary);
-        out << "0 HEAD\r\n1 SOUR Parish register\r\n1 DEST PAF\r\n1 FILE BIG.GED\r\n1 DATE 03-07-1993\r\n"
+        out << "0 HEAD\r\n1 SOUR Parish register\r\n1 DEST PAF\r\n1 FILE BIG.GED\r\n1 DATE "
+               "03-07-1993\r\n"
                "1 CHAR UTF-8\r\n";
         std::string record;
         std::size_t written = 0;
         for (long long n = 1; written < kFileSize; ++n) {
-            record = "0 @I" + std::to_string(n) + "@ INDI\r\n1 NAME John Henry /SMITH/\r\n1 SEX M\r\n"
+            record = "0 @I" + std::to_string(n) +
+                     "@ INDI\r\n1 NAME John Henry /SMITH/\r\n1 SEX M\r\n"
                      "1 BIRT\r\n2 DATE  12 Mar 1850\r\n2 PLAC Boston, Suffolk, MA\r\n1 DEAT\r\n"
                      "2 DATE Abt   1900\r\n1 NOTE Born at home, the third son of the family.\r\n";
             out << record;
@@ -101,10 +103,18 @@ void copyInto(benchmark::State& state, bool sync) {
 }
 
 void copyWithSync(benchmark::State& state) { copyInto(state, true); }
-BENCHMARK(copyWithSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
+BENCHMARK(copyWithSync)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(5);
 
 void copyWithoutSync(benchmark::State& state) { copyInto(state, false); }
-BENCHMARK(copyWithoutSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
+BENCHMARK(copyWithoutSync)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(5);
 
 // The set-up's two steps, as the program calls them.
 void setUpAppend(const fs::path& file) {
@@ -124,7 +134,11 @@ void appendInPlace(benchmark::State& state) {
     }
     setBytes(state);
 }
-BENCHMARK(appendInPlace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
+BENCHMARK(appendInPlace)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(5);
 
 void appendRebuilt(benchmark::State& state) {
     const BigFile& big = bigFile();
@@ -136,7 +150,11 @@ void appendRebuilt(benchmark::State& state) {
     }
     setBytes(state);
 }
-BENCHMARK(appendRebuilt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
+BENCHMARK(appendRebuilt)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(5);
 
 }  // namespace
 

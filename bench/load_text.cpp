@@ -51,7 +51,8 @@ namespace {
 constexpr std::size_t kCopyBuffer = 64 * 1024;
 
 [[noreturn]] void failed(const char* what, const fs::path& path) {
-    throw std::system_error(errno, std::generic_category(), std::string(what) + " " + path.string());
+    throw std::system_error(errno, std::generic_category(),
+                            std::string(what) + " " + path.string());
 }
 
 void writeAll(int fd, const char* data, std::size_t size, const fs::path& path) {
@@ -74,18 +75,22 @@ enum class Script { Ascii, Accents, TwoByte };
 std::string textBlock(std::size_t size, Script script) {
     const bool accents = script == Script::Accents;
     static constexpr std::string_view kWords[] = {
-        "born", "12", "Mar", "1850", "Smith,", "John", "son", "of", "William", "and",
-        "Mary", "(Jones)", "bapt.", "St.", "Mary's", "parish", "abt", "1799/00", "d.",
-        "Ohio;", "the", "farm", "near", "Springfield", "buried", "1 Jan 1900", "wife",
+        "born",   "12",      "Mar",         "1850",    "Smith,",     "John",  "son",
+        "of",     "William", "and",         "Mary",    "(Jones)",    "bapt.", "St.",
+        "Mary's", "parish",  "abt",         "1799/00", "d.",         "Ohio;", "the",
+        "farm",   "near",    "Springfield", "buried",  "1 Jan 1900", "wife",
     };
     std::mt19937 random(1850);
     std::uniform_int_distribution<int> shape(0, 99);
     std::uniform_int_distribution<std::size_t> prose(40, 78);
     std::uniform_int_distribution<std::size_t> split(79, 156);
     std::uniform_int_distribution<std::size_t> overlong(157, 250);
+    // clang-format off
     static constexpr std::string_view kAccented[] = {
         "M\xC3\xBCller", "Qu\xC3\xA9" "bec", "Eug\xC3\xA8ne", "Jos\xC3\xA9", "\xC5\x81\xC3\xB3" "d\xC5\xBA",
     };
+    // clang-format on
+    // clang-format off
     static constexpr std::string_view kTwoByteWords[] = {
         "\u0440\u043E\u0434\u0438\u043B\u0441\u044F", "12", "\u043C\u0430\u0440\u0442\u0430", "1850",
         "\u0421\u043C\u0438\u0440\u043D\u043E\u0432,", "\u0418\u0432\u0430\u043D", "\u0441\u044B\u043D",
@@ -93,6 +98,7 @@ std::string textBlock(std::size_t size, Script script) {
         "\u043F\u0440\u0438\u0445\u043E\u0434", "\u0441\u0435\u043B\u043E", "\u03B3\u03B5\u03BD\u03BD\u03AE\u03B8\u03B7\u03BA\u03B5",
         "\u03A0\u03B1\u03C0\u03B1\u03B4\u03CC\u03C0\u03BF\u03C5\u03BB\u03BF\u03C2", "\u03C4\u03BF\u03C5", "\u0393\u03B9\u03CE\u03C1\u03B3\u03BF\u03C5",
     };
+    // clang-format on
     std::uniform_int_distribution<std::size_t> word(0, std::size(kWords) - 1);
     std::uniform_int_distribution<std::size_t> twoByteWord(0, std::size(kTwoByteWords) - 1);
     std::uniform_int_distribution<std::size_t> accented(0, 5 * std::size(kAccented) - 1);
@@ -107,14 +113,15 @@ std::string textBlock(std::size_t size, Script script) {
         std::string line;
         while (line.size() < length) {
             const std::size_t a = accented(random);
-            line += script == Script::TwoByte            ? kTwoByteWords[twoByteWord(random)]
+            line += script == Script::TwoByte             ? kTwoByteWords[twoByteWord(random)]
                     : accents && a < std::size(kAccented) ? kAccented[a]
                                                           : kWords[word(random)];
             line += ' ';
         }
         line.resize(length);
         // No letter is cut in two: a text with accents stays valid UTF-8.
-        while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) line.pop_back();
+        while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80)
+            line.pop_back();
         if (!line.empty() && (static_cast<unsigned char>(line.back()) & 0x80)) line.pop_back();
         block += line;
         block += "\r\n";
@@ -210,12 +217,17 @@ void decodeUtf8Text(benchmark::State& state, const Setup& setup) {
     for (auto _ : state) {
         gleaner::Utf8Decoder decoder(true);
         for (std::size_t at = 0; at < bytes.size(); at += kPiece)
-            benchmark::DoNotOptimize(decoder.decode(std::string_view(bytes).substr(at, kPiece), false, out.data()));
+            benchmark::DoNotOptimize(
+                decoder.decode(std::string_view(bytes).substr(at, kPiece), false, out.data()));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-void loadUtf8Text(benchmark::State& state, const Setup& setup) { loadFile(state, setup, setup.utf8Text); }
-void loadTwoByteText(benchmark::State& state, const Setup& setup) { loadFile(state, setup, setup.twoByteText); }
+void loadUtf8Text(benchmark::State& state, const Setup& setup) {
+    loadFile(state, setup, setup.utf8Text);
+}
+void loadTwoByteText(benchmark::State& state, const Setup& setup) {
+    loadFile(state, setup, setup.twoByteText);
+}
 
 // The program's own steps from load and show on, then PgDn until the last page, as a user
 // paging through the whole text would.
@@ -237,13 +249,18 @@ void browse(benchmark::State& state, const Setup& setup, const fs::path& text) {
         benchmark::DoNotOptimize(gleaner::rowText(console.screen(), 13));
         app.work.close();
     }
-    state.counters["pages"] = benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kAvgIterations);
+    state.counters["pages"] =
+        benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kAvgIterations);
     state.counters["peak_rss_kib"] = static_cast<double>(peakRssKib());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));
 }
 
-void loadAndBrowse(benchmark::State& state, const Setup& setup) { browse(state, setup, setup.text); }
-void loadAndBrowseTwoByte(benchmark::State& state, const Setup& setup) { browse(state, setup, setup.twoByteText); }
+void loadAndBrowse(benchmark::State& state, const Setup& setup) {
+    browse(state, setup, setup.text);
+}
+void loadAndBrowseTwoByte(benchmark::State& state, const Setup& setup) {
+    browse(state, setup, setup.twoByteText);
+}
 
 // Takes --text-mb=N out of the arguments (default 200).
 std::uintmax_t textMegabytes(int& argc, char** argv) {
@@ -278,19 +295,41 @@ int main(int argc, char** argv) {
 
     const std::string size = std::to_string(setup.bytes / (1024 * 1024)) + "MiB";
     benchmark::RegisterBenchmark(("copyText/" + size).c_str(), copyText, std::cref(setup))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(2)
+        ->Repetitions(5);
     benchmark::RegisterBenchmark(("loadText/" + size).c_str(), loadText, std::cref(setup))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(2)
+        ->Repetitions(5);
     benchmark::RegisterBenchmark(("loadUtf8Text/" + size).c_str(), loadUtf8Text, std::cref(setup))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
-    benchmark::RegisterBenchmark(("loadTwoByteText/" + size).c_str(), loadTwoByteText, std::cref(setup))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
-    benchmark::RegisterBenchmark(("decodeUtf8Text/" + size).c_str(), decodeUtf8Text, std::cref(setup))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(2)
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark(("loadTwoByteText/" + size).c_str(), loadTwoByteText,
+                                 std::cref(setup))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(2)
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark(("decodeUtf8Text/" + size).c_str(), decodeUtf8Text,
+                                 std::cref(setup))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(2)
+        ->Repetitions(5);
     benchmark::RegisterBenchmark(("loadAndBrowse/" + size).c_str(), loadAndBrowse, std::cref(setup))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-    benchmark::RegisterBenchmark(("loadAndBrowseTwoByte/" + size).c_str(), loadAndBrowseTwoByte, std::cref(setup))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+    benchmark::RegisterBenchmark(("loadAndBrowseTwoByte/" + size).c_str(), loadAndBrowseTwoByte,
+                                 std::cref(setup))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
 
     gleaner::bench::RatioReporter reporter;
     reporter.compare({"loadText/" + size, "copyText/" + size, "the aim is at most 1.4"});

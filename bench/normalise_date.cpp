@@ -11,10 +11,18 @@
 namespace {
 
 constexpr std::array<std::string_view, 12> kDates = {
-    "12 Mar 1850", "March 12, 1850", "3/12/1850", "abt 1850",
-    "BEFORE 1 JAN 1850", "12 Feb 1750/1", "1 Jan 1800 (bapt)", "infant",
+    "12 Mar 1850",
+    "March 12, 1850",
+    "3/12/1850",
+    "abt 1850",
+    "BEFORE 1 JAN 1850",
+    "12 Feb 1750/1",
+    "1 Jan 1800 (bapt)",
+    "infant",
     // Forms of real records that the rules alone misread.
-    "Thursday, Sept. 3d, 1880", "le 20 septembre 1792", "the 3d day of Jany. 1750/1",
+    "Thursday, Sept. 3d, 1880",
+    "le 20 septembre 1792",
+    "the 3d day of Jany. 1750/1",
     "died July 12 1920 aged 14 months",
 };
 

@@ -64,7 +64,10 @@ std::string nameFile(int names, bool balanced) {
     bytes.replace(kNode + kText - 1, paf::name_node::kRootText.size(), paf::name_node::kRootText);
     // Node numbers go to the sorted texts in the order they are placed; for the balanced
     // shape the middle of each range first, level by level.
-    struct Range { int low, high, parent; std::size_t side; };
+    struct Range {
+        int low, high, parent;
+        std::size_t side;
+    };
     std::vector<Range> pending{{0, names - 1, 1, kRight}};
     int next = 2;
     for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -85,7 +88,8 @@ std::string nameFile(int names, bool balanced) {
 // Thirteen new names and places that sort after every name in the set: the longest walks.
 Person fullPerson() {
     Person person;
-    const Field names[] = {SurName, Giv1, Giv2, Giv3, Title, POB1, POB2, POB3, POB4, POD1, POD2, POD3, POD4};
+    const Field names[] = {SurName, Giv1, Giv2, Giv3, Title, POB1, POB2,
+                           POB3,    POB4, POD1, POD2, POD3,  POD4};
     int i = 0;
     for (Field field : names) person.value(field) = "Zachariah" + std::to_string(i++);
     person.value(SEX) = "M";
@@ -122,9 +126,11 @@ struct BenchSet {
         for (const auto& [kind, bytes] : start) {
             const int fd = ::open(files.of(kind).host.c_str(), O_WRONLY | O_CLOEXEC);
             for (const PafWrite& write : plan.writes()) {
-                const std::size_t at = static_cast<std::size_t>(write.update.record - 1) * kind.recordLength;
+                const std::size_t at =
+                    static_cast<std::size_t>(write.update.record - 1) * kind.recordLength;
                 if (write.file.name != kind.name || at >= bytes.size()) continue;
-                benchmark::DoNotOptimize(::pwrite(fd, bytes.data() + at, kind.recordLength, static_cast<off_t>(at)));
+                benchmark::DoNotOptimize(
+                    ::pwrite(fd, bytes.data() + at, kind.recordLength, static_cast<off_t>(at)));
             }
             benchmark::DoNotOptimize(::ftruncate(fd, static_cast<off_t>(bytes.size())));
             ::close(fd);
@@ -151,8 +157,12 @@ void fileInARunWith(benchmark::State& state, Shape shape, SyncWrites sync) {
     }
 }
 
-void fileInARun(benchmark::State& state, Shape shape) { fileInARunWith(state, shape, SyncWrites::No); }
-void fileInARunSynced(benchmark::State& state, Shape shape) { fileInARunWith(state, shape, SyncWrites::Yes); }
+void fileInARun(benchmark::State& state, Shape shape) {
+    fileInARunWith(state, shape, SyncWrites::No);
+}
+void fileInARunSynced(benchmark::State& state, Shape shape) {
+    fileInARunWith(state, shape, SyncWrites::Yes);
+}
 
 void firstOfARun(benchmark::State& state, Shape shape) {
     const BenchSet set(shape.names, shape.balanced);
@@ -178,13 +188,14 @@ void anchor(benchmark::State& state, Shape shape) {
         const int fd = ::open(set.files.names.host.c_str(), O_RDONLY | O_CLOEXEC);
         benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
         ::close(fd);
-        RecordFile files[] = {{set.files.individuals, kIndividualFile.recordLength, RecordFile::Mode::OpenOrCreate},
-                              {set.files.names, kNameFile.recordLength, RecordFile::Mode::OpenOrCreate},
-                              {set.files.notes, kNotesFile.recordLength, RecordFile::Mode::OpenOrCreate}};
+        RecordFile files[] = {
+            {set.files.individuals, kIndividualFile.recordLength, RecordFile::Mode::OpenOrCreate},
+            {set.files.names, kNameFile.recordLength, RecordFile::Mode::OpenOrCreate},
+            {set.files.notes, kNotesFile.recordLength, RecordFile::Mode::OpenOrCreate}};
         for (const PafWrite& write : set.plan.writes()) {
             RecordFile& file = write.file.name == kIndividualFile.name ? files[0]
-                               : write.file.name == kNameFile.name    ? files[1]
-                                                                      : files[2];
+                               : write.file.name == kNameFile.name     ? files[1]
+                                                                       : files[2];
             file.write(write.update.record, write.update.bytes);
         }
     }
@@ -200,19 +211,26 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     for (const int names : {1000, 8000, 32000}) {
         for (const bool balanced : {true, false}) {
-            const std::string tail = std::string(balanced ? "/balanced/" : "/list/") + std::to_string(names);
+            const std::string tail =
+                std::string(balanced ? "/balanced/" : "/list/") + std::to_string(names);
             const Shape shape{names, balanced};
-            for (const auto& [name, run] : {std::pair{"fileInARun", &fileInARun}, std::pair{"firstOfARun", &firstOfARun},
-                                            std::pair{"anchor", &anchor}}) {
+            for (const auto& [name, run] :
+                 {std::pair{"fileInARun", &fileInARun}, std::pair{"firstOfARun", &firstOfARun},
+                  std::pair{"anchor", &anchor}}) {
                 benchmark::RegisterBenchmark((name + tail).c_str(), run, shape)
-                    ->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5);
+                    ->Unit(benchmark::kMicrosecond)
+                    ->Iterations(300)
+                    ->Repetitions(5);
             }
             reporter.compare({"fileInARun" + tail, "anchor" + tail, ""});
             reporter.compare({"firstOfARun" + tail, "anchor" + tail, ""});
             reporter.compare({"fileInARun" + tail, "firstOfARun" + tail, ""});
             if (names == 1000 && balanced) {
-                benchmark::RegisterBenchmark(("fileInARunSynced" + tail).c_str(), fileInARunSynced, shape)
-                    ->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5);
+                benchmark::RegisterBenchmark(("fileInARunSynced" + tail).c_str(), fileInARunSynced,
+                                             shape)
+                    ->Unit(benchmark::kMicrosecond)
+                    ->Iterations(300)
+                    ->Repetitions(5);
                 reporter.compare({"fileInARunSynced" + tail, "fileInARun" + tail, ""});
             }
         }

@@ -42,8 +42,12 @@ std::string nameFile() {
     const int count = kNames + 1;
     std::string bytes = headerText(count);
     bytes.resize(static_cast<std::size_t>(count + 1) * kNode, '\0');
-    bytes.replace(kNode + paf::name_node::kText - 1, paf::name_node::kRootText.size(), paf::name_node::kRootText);
-    struct Range { int low, high, parent; std::size_t side; };
+    bytes.replace(kNode + paf::name_node::kText - 1, paf::name_node::kRootText.size(),
+                  paf::name_node::kRootText);
+    struct Range {
+        int low, high, parent;
+        std::size_t side;
+    };
     std::vector<Range> pending{{0, kNames - 1, 1, paf::name_node::kRight}};
     int next = 2;
     for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -52,7 +56,8 @@ std::string nameFile() {
         const int middle = r.low + (r.high - r.low) / 2;
         const int node = next++;
         const std::string text = "P" + std::to_string(100000 + middle);
-        bytes.replace(static_cast<std::size_t>(node) * kNode + paf::name_node::kText - 1, text.size(), text);
+        bytes.replace(static_cast<std::size_t>(node) * kNode + paf::name_node::kText - 1,
+                      text.size(), text);
         put16(bytes, static_cast<std::size_t>(r.parent) * kNode + r.side - 1, node);
         pending.push_back({r.low, middle - 1, node, paf::name_node::kLeft});
         pending.push_back({middle + 1, r.high, node, paf::name_node::kRight});
@@ -67,12 +72,18 @@ void individualsAndNotes(const PafFiles& files) {
     individuals.resize(static_cast<std::size_t>(kIndividuals + 1) * kIndividual, '\0');
     const int blocks = kIndividuals + 1;
     std::string notes = headerText(blocks);
-    notes.resize(static_cast<std::size_t>(blocks + 1) * paf::kRecordsPerNoteBlock * paf::kNotesFile.recordLength, '\0');
+    notes.resize(static_cast<std::size_t>(blocks + 1) * paf::kRecordsPerNoteBlock *
+                     paf::kNotesFile.recordLength,
+                 '\0');
     for (int k = 1; k <= kIndividuals; ++k) {
         const std::size_t at = static_cast<std::size_t>(k) * kIndividual;
-        for (std::size_t i = 0; i < 4; ++i) put16(individuals, at + paf::individual::kNameNodes[i] - 1, 4 * k - 2 + static_cast<int>(i));
+        for (std::size_t i = 0; i < 4; ++i)
+            put16(individuals, at + paf::individual::kNameNodes[i] - 1,
+                  4 * k - 2 + static_cast<int>(i));
         put16(individuals, at + paf::individual::kNoteLink - 1, k + 1);
-        notes[static_cast<std::size_t>(k + 1) * paf::kRecordsPerNoteBlock * paf::kNotesFile.recordLength + 2] = 'n';
+        notes[static_cast<std::size_t>(k + 1) * paf::kRecordsPerNoteBlock *
+                  paf::kNotesFile.recordLength +
+              2] = 'n';
     }
     writeAll(files.individuals.host, individuals);
     writeAll(files.notes.host, notes);
@@ -120,8 +131,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::RatioReporter reporter;
-    benchmark::RegisterBenchmark("setUp/32000", setUp)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-    benchmark::RegisterBenchmark("anchor/32000", anchor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+    benchmark::RegisterBenchmark("setUp/32000", setUp)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark("anchor/32000", anchor)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5);
     reporter.compare({"setUp/32000", "anchor/32000", ""});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -19,7 +19,7 @@ public:
     struct Pair {
         std::string measured;  // benchmark names, as shown (without the repetition suffix)
         std::string anchor;
-        std::string aim;       // printed after the figures, e.g. "the aim is at most 1.4"
+        std::string aim;  // printed after the figures, e.g. "the aim is at most 1.4"
     };
 
     void compare(Pair pair) { pairs_.push_back(std::move(pair)); }
@@ -40,14 +40,17 @@ public:
             const auto measured = times_.find(pair.measured);
             const auto anchor = times_.find(pair.anchor);
             if (measured == times_.end() || anchor == times_.end()) continue;
-            const auto [mLow, mHigh] = std::minmax_element(measured->second.begin(), measured->second.end());
-            const auto [aLow, aHigh] = std::minmax_element(anchor->second.begin(), anchor->second.end());
-            std::printf("%s / %s: %.2f (%.2f to %.2f over %zu and %zu runs; fastest against fastest "
-                        "%.2f)%s%s\n",
-                        pair.measured.c_str(), pair.anchor.c_str(),
-                        median(measured->second) / median(anchor->second), *mLow / *aHigh,
-                        *mHigh / *aLow, measured->second.size(), anchor->second.size(), *mLow / *aLow,
-                        pair.aim.empty() ? "" : "; ", pair.aim.c_str());
+            const auto [mLow, mHigh] =
+                std::minmax_element(measured->second.begin(), measured->second.end());
+            const auto [aLow, aHigh] =
+                std::minmax_element(anchor->second.begin(), anchor->second.end());
+            std::printf(
+                "%s / %s: %.2f (%.2f to %.2f over %zu and %zu runs; fastest against fastest "
+                "%.2f)%s%s\n",
+                pair.measured.c_str(), pair.anchor.c_str(),
+                median(measured->second) / median(anchor->second), *mLow / *aHigh, *mHigh / *aLow,
+                measured->second.size(), anchor->second.size(), *mLow / *aLow,
+                pair.aim.empty() ? "" : "; ", pair.aim.c_str());
         }
         std::fflush(stdout);
     }

@@ -76,13 +76,18 @@ public:
         ::close(savedOut_);
         ::close(slave_);
         ::close(master_);
-        if (savedTerm_.empty()) ::unsetenv("TERM"); else ::setenv("TERM", savedTerm_.c_str(), 1);
+        if (savedTerm_.empty())
+            ::unsetenv("TERM");
+        else
+            ::setenv("TERM", savedTerm_.c_str(), 1);
     }
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     // Types the bytes at the keyboard: one write call.
-    void type(std::string_view bytes) { [[maybe_unused]] auto n = ::write(master_, bytes.data(), bytes.size()); }
+    void type(std::string_view bytes) {
+        [[maybe_unused]] auto n = ::write(master_, bytes.data(), bytes.size());
+    }
     // Takes everything the terminal has received; returns the bytes and adds the read calls.
     long long drain(long long& readCalls) {
         char buffer[16384];
@@ -108,8 +113,9 @@ private:
 void writeText(const std::filesystem::path& path) {
     std::ofstream text(path, std::ios::binary);
     for (int i = 1; i <= 20000; ++i) {
-        text << (i % 3 == 0 ? "  " : "") << "Entry " << i * 7 % 1000 << ": " << (i % 2 ? "John" : "Mary")
-             << " Smith, born " << i % 28 + 1 << " Mar 18" << i % 100 << (i % 5 ? ", son of William" : "")
+        text << (i % 3 == 0 ? "  " : "") << "Entry " << i * 7 % 1000 << ": "
+             << (i % 2 ? "John" : "Mary") << " Smith, born " << i % 28 + 1 << " Mar 18" << i % 100
+             << (i % 5 ? ", son of William" : "")
              << std::string(static_cast<std::size_t>(i % 17), '.') << "\r\n";
     }
 }
@@ -155,8 +161,10 @@ void pageDown(benchmark::State& state) {
         const auto perKey = [&](double value) {
             return benchmark::Counter(value, benchmark::Counter::kAvgIterations);
         };
-        state.counters["writes"] = perKey(static_cast<double>(after.writes - before.writes - ownWrites));
-        state.counters["reads"] = perKey(static_cast<double>(after.reads - before.reads - ownReads));
+        state.counters["writes"] =
+            perKey(static_cast<double>(after.writes - before.writes - ownWrites));
+        state.counters["reads"] =
+            perKey(static_cast<double>(after.reads - before.reads - ownReads));
         state.counters["bytes"] = perKey(static_cast<double>(bytes));
         app.work.close();
     }

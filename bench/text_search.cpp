@@ -35,13 +35,15 @@ long peakRssKib() {
 void writeWorkFile(const std::filesystem::path& path, long long megabytes) {
     std::string line = "Baptised 12 May 1870, Johann son of Peter Smith and Mary his wife, farmers";
     line.resize(gleaner::kWorkRecordLength, ' ');
-    const long long records = megabytes * 1024 * 1024 / static_cast<long long>(gleaner::kWorkRecordLength);
+    const long long records =
+        megabytes * 1024 * 1024 / static_cast<long long>(gleaner::kWorkRecordLength);
     std::string block;
     for (int i = 0; i < 13443; ++i) block += line;
     std::ofstream out(path, std::ios::binary);
     for (long long done = 0; done < records - 1;) {
         const long long n = std::min<long long>(13443, records - 1 - done);
-        out.write(block.data(), static_cast<std::streamsize>(n * static_cast<long long>(gleaner::kWorkRecordLength)));
+        out.write(block.data(), static_cast<std::streamsize>(
+                                    n * static_cast<long long>(gleaner::kWorkRecordLength)));
         done += n;
     }
     std::string last = "the Quillwort family of Slippery Rock township";
@@ -58,10 +60,12 @@ void findOnTheLastLine(benchmark::State& state) {
     const std::int64_t records = work.workFileRecords();
     std::optional<gleaner::TextPlace> found;
     for (auto _ : state) {
-        found = gleaner::findInWorkFile(work, gleaner::LoadedText{}, "QUILLWORT", {1, 1}, records + 1);
+        found =
+            gleaner::findInWorkFile(work, gleaner::LoadedText{}, "QUILLWORT", {1, 1}, records + 1);
         benchmark::DoNotOptimize(found);
     }
-    if (!found || found->record != records) state.SkipWithError("the word was not found on the last line");
+    if (!found || found->record != records)
+        state.SkipWithError("the word was not found on the last line");
     state.counters["records"] = static_cast<double>(records);
     state.counters["peak_rss_kib"] = static_cast<double>(peakRssKib());
     work.close();
@@ -73,7 +77,8 @@ BENCHMARK(findOnTheLastLine)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         constexpr std::string_view kOption = "--text-mb=";
-        if (std::string_view(argv[i]).starts_with(kOption)) gTextMegabytes = std::atoll(argv[i] + kOption.size());
+        if (std::string_view(argv[i]).starts_with(kOption))
+            gTextMegabytes = std::atoll(argv[i] + kOption.size());
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -36,14 +36,14 @@ int main(int argc, char** argv) {
         for (const std::string& text : check.lines) std::puts(text.c_str());
         return static_cast<int>(check.health);
     }
-    case gleaner::CommandLine::Action::Run:
-        break;
+    case gleaner::CommandLine::Action::Run: break;
     }
 
     std::error_code ec;
     const std::filesystem::path start = std::filesystem::current_path(ec);
     if (ec) {
-        std::fprintf(stderr, "gleaner: cannot read the current directory: %s\n", ec.message().c_str());
+        std::fprintf(stderr, "gleaner: cannot read the current directory: %s\n",
+                     ec.message().c_str());
         return 1;
     }
 
@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!workLock) {
-        std::fprintf(stderr, "gleaner: another copy of GLEANER is working in this folder (its work file %s is in use)\n",
+        std::fprintf(stderr,
+                     "gleaner: another copy of GLEANER is working in this folder (its work file %s "
+                     "is in use)\n",
                      gleaner::kWorkFileName);
         return 1;
     }

@@ -27,7 +27,7 @@ struct PafOutput {
     bool madeThisRun = false;        // the set was created at the not-found dialogue of this run
     bool folderMadeThisRun = false;  // and its folder with it
     NameTreeCache names;             // NAME2.DAT as the last filing left it
-    CheckedLinks links;              // the set's links, as found sound at set-up or by the last filing
+    CheckedLinks links;  // the set's links, as found sound at set-up or by the last filing
 };
 
 struct GedcomOutput {
@@ -71,11 +71,11 @@ struct App {
     bool textLoaded = false;
     TextWindowState window;
     FormState form;
-    FormState formAtFiling;           // the form as it was when F was pressed
-    std::vector<FiledPerson> filed;   // the persons filed in this run that can be taken back
-    RunFamilies run;  // the persons filed in this run and their families
+    FormState formAtFiling;          // the form as it was when F was pressed
+    std::vector<FiledPerson> filed;  // the persons filed in this run that can be taken back
+    RunFamilies run;                 // the persons filed in this run and their families
 
-    UniqueFd pafLock;     // INDIV2.DAT of the set, locked from set-up to exit; before, its directory
+    UniqueFd pafLock;  // INDIV2.DAT of the set, locked from set-up to exit; before, its directory
     UniqueFd gedcomLock;  // the GEDCOM file, locked from set-up to exit
 
     std::string promptMessage;             // why the name given at a set-up prompt cannot be used

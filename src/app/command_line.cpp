@@ -28,7 +28,8 @@ constexpr Option kOptions[] = {
      "else the text is taken in the PC set (code page 437).",
      [](CommandLine& line, std::string_view value) {
          if (!isKnownEncoding(value))
-             return "unknown encoding " + std::string(value) + "; known are " + std::string(kEncodingNames);
+             return "unknown encoding " + std::string(value) + "; known are " +
+                    std::string(kEncodingNames);
          line.encoding = std::string(value);
          return std::string();
      }},
@@ -39,7 +40,8 @@ constexpr Option kOptions[] = {
      "decides: day first where its day comes before its month, else month first.",
      [](CommandLine& line, std::string_view value) {
          line.dates = numberOrderNamed(value);
-         if (!line.dates) return "unknown date order " + std::string(value) + "; known are mdy and dmy";
+         if (!line.dates)
+             return "unknown date order " + std::string(value) + "; known are mdy and dmy";
          return std::string();
      }},
     {"check", "DIR",

@@ -16,9 +16,7 @@ std::string reasonFor(const FileError& error, const std::filesystem::path& named
 std::filesystem::path hostOrNothing(const App& app, const std::string& name) {
     try {
         return app.host(name);
-    } catch (const FileError&) {
-        return {};
-    }
+    } catch (const FileError&) { return {}; }
 }
 
 }  // namespace
@@ -31,10 +29,12 @@ Step routeError(App& app, const FileError& error) {
         [[fallthrough]];
     case ErrorPlace::GedcomProbe:
         // Nothing of the file was changed: the prompts ask again, saying why.
-        app.promptMessage = "Cannot use " + app.gedcom.path + ": " + reasonFor(error, hostOrNothing(app, app.gedcom.path));
+        app.promptMessage = "Cannot use " + app.gedcom.path + ": " +
+                            reasonFor(error, hostOrNothing(app, app.gedcom.path));
         return Step{StepId::GedcomSetUp};
     case ErrorPlace::PafProbe:
-        app.promptMessage = "Cannot use " + app.paf.path + ": " + reasonFor(error, hostOrNothing(app, app.paf.indivName));
+        app.promptMessage = "Cannot use " + app.paf.path + ": " +
+                            reasonFor(error, hostOrNothing(app, app.paf.indivName));
         return Step{StepId::PafSetUp};
     case ErrorPlace::PafFiling:
     case ErrorPlace::GedcomWrite:
@@ -51,7 +51,8 @@ Step routeError(App& app, const FileError& error) {
         return Step{StepId::PafNotFound};
     case ErrorPlace::PafSetUp:
         if (!isNameKind(error.kind())) break;
-        app.promptMessage = "Could not create the set in " + app.paf.path + ": " + reasonFor(error, {});
+        app.promptMessage =
+            "Could not create the set in " + app.paf.path + ": " + reasonFor(error, {});
         return Step{StepId::PafNotFound};
     case ErrorPlace::Unknown:
     case ErrorPlace::LoadText:

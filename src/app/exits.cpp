@@ -67,14 +67,16 @@ void deleteWorkFile(App& app) {
     app.work.close();
     atPlace(ErrorPlace::DeleteWorkFile, [&] {
         // One deleted behind the program is gone already.
-        if (::unlink(app.workPath.c_str()) != 0 && errno != ENOENT) throwHostError(errno, app.workPath);
+        if (::unlink(app.workPath.c_str()) != 0 && errno != ENOENT)
+            throwHostError(errno, app.workPath);
     });
 }
 
 // A GEDCOM file that records went into ends with its trailer however the program ends.
 void writeTrailer(App& app) {
     if (app.gedcom.trailerWritten) return;
-    atPlace(ErrorPlace::GedcomTrailer, [&] { writeGedcomTrailer(app.host(app.gedcom.path), app.run.missing()); });
+    atPlace(ErrorPlace::GedcomTrailer,
+            [&] { writeGedcomTrailer(app.host(app.gedcom.path), app.run.missing()); });
     app.gedcom.trailerWritten = true;
 }
 
@@ -139,11 +141,11 @@ std::string fatalReport(const FileError& error) {
 Step errorExit(App& app) {
     Screen& s = app.console.screen();
     // The file has its header once the text is loaded; a trailer that failed is not tried again.
-    if (app.gedcomOutput && app.textLoaded && !(app.fatal && app.fatal->place() == ErrorPlace::GedcomTrailer)) {
+    if (app.gedcomOutput && app.textLoaded &&
+        !(app.fatal && app.fatal->place() == ErrorPlace::GedcomTrailer)) {
         try {
             writeTrailer(app);
-        } catch (const FileError&) {
-        }
+        } catch (const FileError&) {}
     }
     s.clearWindow();
     s.setColours(kBright);

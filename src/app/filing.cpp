@@ -21,7 +21,8 @@ constexpr std::string_view kNothingToFile = "  Nothing to file: the form holds n
 // A name is what the form shows of one: blanks alone, marked from an empty row, are none.
 bool holdsName(const Person& person) {
     return std::ranges::any_of(std::array{SurName, Giv1, Giv2, Giv3}, [&](Field field) {
-        return std::ranges::any_of(person.value(field), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+        return std::ranges::any_of(person.value(field),
+                                   [](char c) { return static_cast<unsigned char>(c) > ' '; });
     });
 }
 }  // namespace
@@ -29,7 +30,8 @@ bool holdsName(const Person& person) {
 std::string keyLineMessage(std::string_view leadText, std::string_view fileText,
                            std::string_view wordsText) {
     // Counted in characters, so that a cut never falls inside a letter of several bytes.
-    const std::u32string lead = utf32Of(leadText), file = utf32Of(fileText), words = utf32Of(wordsText);
+    const std::u32string lead = utf32Of(leadText), file = utf32Of(fileText),
+                         words = utf32Of(wordsText);
     const std::u32string kCut = U"...";
     const std::size_t room = kKeyLineWidth - std::min(lead.size(), kKeyLineWidth);
     std::u32string shown = file;
@@ -37,8 +39,10 @@ std::string keyLineMessage(std::string_view leadText, std::string_view fileText,
     const std::size_t nameStart = file.find_last_of(U"\\/") + 1;  // 0 when there is no folder
     if (shown.size() + words.size() > room && nameStart > 1) {
         const std::size_t fixed = kCut.size() + (file.size() - nameStart) + words.size();
-        const std::size_t folderKept = std::clamp<std::size_t>(room > fixed ? room - fixed : 0, 1, nameStart - 1);
-        if (kCut.size() < nameStart - folderKept) shown = kCut + file.substr(nameStart - folderKept);
+        const std::size_t folderKept =
+            std::clamp<std::size_t>(room > fixed ? room - fixed : 0, 1, nameStart - 1);
+        if (kCut.size() < nameStart - folderKept)
+            shown = kCut + file.substr(nameStart - folderKept);
     }
     if (shown.size() + words.size() <= room) return utf8Of(lead + shown + words);
     // Then the words after the name lose their end.
@@ -68,8 +72,10 @@ Step filingFailed(App& app) {
     // The message is the file's name and what is said of it.
     const FileError& error = *app.filingError;
     const std::string_view message = error.what();
-    printMessageLine(s, keyLineMessage(filed ? "Filed, but the disk reported an error: " : "Not filed: ",
-                                       error.file(), message.substr(std::min(error.file().size(), message.size()))));
+    printMessageLine(
+        s, keyLineMessage(
+               filed ? "Filed, but the disk reported an error: " : "Not filed: ", error.file(),
+               message.substr(std::min(error.file().size(), message.size()))));
     s.moveCursor(kKeyLineRow, 79, false);
     app.console.waitKey();
     app.filingError.reset();

@@ -119,7 +119,8 @@ Step gedcomSetUp(App& app) {
         atPlace(ErrorPlace::GedcomProbe, [&] { return app.host(app.gedcom.path); });
     const std::int64_t length = atPlace(ErrorPlace::GedcomProbe, [&] {
         if (!nameIsTaken(file)) {
-            const std::filesystem::path directory = file.parent_path().empty() ? "." : file.parent_path();
+            const std::filesystem::path directory =
+                file.parent_path().empty() ? "." : file.parent_path();
             if (::access(directory.c_str(), W_OK | X_OK) != 0) throwHostError(errno, file);
             return std::int64_t{0};
         }
@@ -174,7 +175,8 @@ void completeGedcomSetUp(App& app) {
             app.gedcom.lastIndividualNumber = ready.highestIndividual;
             app.gedcom.lastFamilyNumber = found.highestFamily;
             app.gedcom.sourceInFile = found.sourceOfText != 0;
-            app.gedcom.sourceNumber = app.gedcom.sourceInFile ? found.sourceOfText : found.highestSource + 1;
+            app.gedcom.sourceNumber =
+                app.gedcom.sourceInFile ? found.sourceOfText : found.highestSource + 1;
         });
         app.gedcom.nextIndividualNumber = app.gedcom.lastIndividualNumber + 1;
         app.gedcom.nextFamilyNumber = app.gedcom.lastFamilyNumber + 1;
@@ -187,7 +189,9 @@ void completeGedcomSetUp(App& app) {
 
 void abandonGedcomSetUp(App& app) { app.gedcom.pending = GedcomOutput::Pending::Nothing; }
 
-NamedPath gedcomFile(const App& app) { return NamedPath(app.host(app.gedcom.path), app.gedcom.path); }
+NamedPath gedcomFile(const App& app) {
+    return NamedPath(app.host(app.gedcom.path), app.gedcom.path);
+}
 
 Step fileGedcomPerson(App& app) {
     GedcomOutput& g = app.gedcom;
@@ -225,8 +229,9 @@ Step fileGedcomPerson(App& app) {
         // Named as the user typed it, so the message on row 12 fits and says which file.
         return appendGedcomRecords(gedcomFile(app), records, g.charset);
     });
-    app.filed.push_back(FiledPerson{app.formAtFiling, std::move(written.undo), g.nextIndividualNumber,
-                                    app.run, g.nextFamilyNumber, g.sourceInFile});
+    app.filed.push_back(FiledPerson{app.formAtFiling, std::move(written.undo),
+                                    g.nextIndividualNumber, app.run, g.nextFamilyNumber,
+                                    g.sourceInFile});
     app.run.addFiled(runPersonOf(person, g.nextIndividualNumber), planned.family,
                      written.ends[withSource ? 1 : 0], written.ends.back());
     g.sourceInFile = g.sourceInFile || withSource;

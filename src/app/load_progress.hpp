@@ -1,7 +1,7 @@
 #pragma once
-// The waiting screen of a load, and how far the load has got on it: a load that ends within half a second draws
-// nothing; a longer one shows the share of the text read so far on row 7, redrawn at most four
-// times a second.
+// The waiting screen of a load, and how far the load has got on it: a load that ends within half a
+// second draws nothing; a longer one shows the share of the text read so far on row 7, redrawn at
+// most four times a second.
 #include <chrono>
 #include <cstdint>
 #include <functional>

@@ -17,9 +17,9 @@ NumberOrder numberOrderOfFormat(std::string_view dateFormat) {
     for (std::size_t i = 0; i + 1 < dateFormat.size(); ++i) {
         if (dateFormat[i] != '%') continue;
         std::size_t c = i + 1;
-        while (c < dateFormat.size() && (dateFormat[c] == 'E' || dateFormat[c] == 'O' ||
-                                         dateFormat[c] == '-' || dateFormat[c] == '_' ||
-                                         dateFormat[c] == '0' || dateFormat[c] == '^')) {
+        while (c < dateFormat.size() &&
+               (dateFormat[c] == 'E' || dateFormat[c] == 'O' || dateFormat[c] == '-' ||
+                dateFormat[c] == '_' || dateFormat[c] == '0' || dateFormat[c] == '^')) {
             ++c;
         }
         if (c >= dateFormat.size()) break;

@@ -31,14 +31,16 @@ std::filesystem::path setFolder(const App& app) {
 // folder is refused at the prompt, as a mistyped one most likely).
 bool folderToMake(const std::filesystem::path& folder) {
     std::error_code failed;
-    return std::filesystem::symlink_status(folder, failed).type() == std::filesystem::file_type::not_found &&
+    return std::filesystem::symlink_status(folder, failed).type() ==
+               std::filesystem::file_type::not_found &&
            std::filesystem::is_directory(folder.parent_path(), failed);
 }
 
 // Locks the set's folder for this copy (in app.pafLock); false, with the reason for the
 // prompt, when another copy holds it.
 bool holdSetFolder(App& app, const std::filesystem::path& folder) {
-    std::optional<UniqueFd> directory = atPlace(ErrorPlace::PafProbe, [&] { return lockSetDirectory(folder); });
+    std::optional<UniqueFd> directory =
+        atPlace(ErrorPlace::PafProbe, [&] { return lockSetDirectory(folder); });
     if (!directory) {
         app.promptMessage = app.paf.indivName + std::string(kInUseByAnotherCopy);
         return false;
@@ -51,7 +53,9 @@ void noticePlayBack(App& app, const PlayBack& playBack) {
     switch (playBack.outcome) {
     case PlayBack::Outcome::Undone: app.notices.emplace_back(kUndoneNotice); return;
     case PlayBack::Outcome::TakeBackUndone: app.notices.emplace_back(kTakeBackUndoneNotice); return;
-    case PlayBack::Outcome::PutAside: app.notices.push_back(std::string(kPutAsideNotice) + playBack.keptAs); return;
+    case PlayBack::Outcome::PutAside:
+        app.notices.push_back(std::string(kPutAsideNotice) + playBack.keptAs);
+        return;
     case PlayBack::Outcome::NoJournal:
     case PlayBack::Outcome::Completed: return;
     }
@@ -82,8 +86,7 @@ bool takeSet(App& app, UniqueFd individuals) {
     app.paf.links.forget();
     try {
         app.paf.links.check(files);
-    } catch (const FileError&) {
-    }
+    } catch (const FileError&) {}
     return true;
 }
 
@@ -137,23 +140,29 @@ Step pafNotFound(App& app) {
     s.setColours(kNormal);
     const std::filesystem::path folder = setFolder(app);
     const bool noFolder = folderToMake(folder);
-    if (noFolder) s.printText("The folder does not exist: C creates it and the new set in it", true);
+    if (noFolder)
+        s.printText("The folder does not exist: C creates it and the new set in it", true);
     s.printText("", true);
-    printAlternating(s, {"Do you want <", "C", ">reate them, <", "R", ">e-enter, or <", "Q", ">uit :"});
+    printAlternating(
+        s, {"Do you want <", "C", ">reate them, <", "R", ">e-enter, or <", "Q", ">uit :"});
     const Key key = waitForOneOf(app.console, "CRQ");
     if (key.isLetter('R')) return Step{StepId::PafSetUp};
     if (key.isLetter('Q')) return Step{StepId::NormalExit};
     if (noFolder) {
-        atPlace(ErrorPlace::PafFolder, [&] { hostfd::makeDirectory(NamedPath{folder, app.paf.path}); });
+        atPlace(ErrorPlace::PafFolder, [&] {
+            hostfd::makeDirectory(NamedPath{folder, app.paf.path});
+        });
         app.paf.folderMadeThisRun = true;
         if (!holdSetFolder(app, folder)) return Step{StepId::PafSetUp};
     }
     const PafFiles files = atPlace(ErrorPlace::PafSetUp, [&] { return filesOf(app); });
     UniqueFd individuals = createPafSet(files);
     // A set that appeared meanwhile (another program made it) is taken as it is.
-    if (!individuals.isOpen()) return takeExistingSet(app, files.individuals.host, ErrorPlace::PafSetUp);
+    if (!individuals.isOpen())
+        return takeExistingSet(app, files.individuals.host, ErrorPlace::PafSetUp);
     app.paf.madeThisRun = true;
-    const bool taken = atPlace(ErrorPlace::PafSetUp, [&] { return takeSet(app, std::move(individuals)); });
+    const bool taken =
+        atPlace(ErrorPlace::PafSetUp, [&] { return takeSet(app, std::move(individuals)); });
     return Step{taken ? StepId::LoadAndShow : StepId::PafSetUp};
 }
 
@@ -163,16 +172,18 @@ void abandonPafSetUp(App& app) {
         removeNewPafSet(filesOf(app));
         // Only an empty folder goes: one that holds anything else is kept.
         if (app.paf.folderMadeThisRun) ::rmdir(setFolder(app).c_str());
-    } catch (const FileError&) {
-    }
+    } catch (const FileError&) {}
     app.paf.madeThisRun = false;
     app.paf.folderMadeThisRun = false;
 }
 
 std::string otherFormsNotice(std::size_t count) {
     // A person holds fewer than a thousand characters: the line fits on row 12.
-    return count == 1 ? std::string("  In the PAF files 1 character of this person has another form (a near letter)")
-                      : "  In the PAF files " + std::to_string(count) + " characters of this person have another form";
+    return count == 1 ? std::string(
+                            "  In the PAF files 1 character of this person has another form (a "
+                            "near letter)")
+                      : "  In the PAF files " + std::to_string(count) +
+                            " characters of this person have another form";
 }
 
 Step filePafPerson(App& app) {
@@ -180,8 +191,9 @@ Step filePafPerson(App& app) {
     const PcPerson pc = pcPersonOf(app.form.person);
     try {
         // The error trap says why on row 12; a damaged or full set wrote nothing of the filing.
-        FilingResult filed =
-            atPlace(ErrorPlace::PafFiling, [&] { return filePerson(files, pc.person, app.paf.names, app.paf.links); });
+        FilingResult filed = atPlace(ErrorPlace::PafFiling, [&] {
+            return filePerson(files, pc.person, app.paf.names, app.paf.links);
+        });
         noticePlayBack(app, filed.playBack);
         app.filed.push_back(FiledPerson{app.formAtFiling, std::move(filed.undo), 0, app.run});
         app.run.addFiled(runPersonOf(app.form.person, filed.individual), std::nullopt, 0, 0);

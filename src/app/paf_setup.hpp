@@ -8,12 +8,14 @@
 namespace gleaner {
 
 // Row 12, once, after a journal of a filing cut short was played back.
-inline constexpr std::string_view kUndoneNotice = "  An interrupted filing was undone: the set is as it was before it.";
+inline constexpr std::string_view kUndoneNotice =
+    "  An interrupted filing was undone: the set is as it was before it.";
 inline constexpr std::string_view kTakeBackUndoneNotice =
     "  An interrupted take-back was undone: the set is as it was before it.";
 // Row 12, once, after a journal that does not belong to the set as it is was put aside; the
 // name it was kept under follows.
-inline constexpr std::string_view kPutAsideNotice = "  GLEANER.JNL does not belong to the set as it is: it is kept as ";
+inline constexpr std::string_view kPutAsideNotice =
+    "  GLEANER.JNL does not belong to the set as it is: it is kept as ";
 
 // The path prompt and the existence test of INDIV2.DAT: LoadAndShow when a set is there
 // (locked for this run, and put right when a filing was cut short), PafNotFound when not,

@@ -12,7 +12,8 @@ namespace gleaner {
 inline constexpr std::string_view kInUseByAnotherCopy = " is in use by another copy of GLEANER";
 
 // Prints the pieces in turn, switching between normal and bright colours; normal after.
-void printAlternating(Screen& s, std::initializer_list<std::string_view> pieces, bool brightFirst = false);
+void printAlternating(Screen& s, std::initializer_list<std::string_view> pieces,
+                      bool brightFirst = false);
 // Prints the text in bright colours; normal after.
 void printBright(Screen& s, std::string_view text);
 // Why the last answer could not be used, on a line of its own in bright colours, before the

@@ -17,7 +17,10 @@ Step titleScreen(App& app) {
     Screen& s = app.console.screen();
     s.setColours(kNormal);
     s.clearWindow();
-    struct Line { int row, column; std::string_view text; };
+    struct Line {
+        int row, column;
+        std::string_view text;
+    };
     static constexpr Line kLines[] = {
         {1, 34, "GLEANER.EXE"},
         {6, 5, "This program copies data from any ASCII text file and imports them"},
@@ -74,9 +77,7 @@ bool namesFolder(const App& app) {
     try {
         std::error_code ignored;
         return std::filesystem::is_directory(app.host(app.inputName), ignored);
-    } catch (const FileError&) {
-        return false;
-    }
+    } catch (const FileError&) { return false; }
 }
 
 }  // namespace
@@ -107,7 +108,10 @@ Step outputMenu(App& app) {
     s.moveCursor(2, 28);
     s.setColours(kReverse);
     s.printText(" OUTPUT FILE SELECTION ");
-    struct Entry { int row; std::string_view digit, text; };
+    struct Entry {
+        int row;
+        std::string_view digit, text;
+    };
     static constexpr Entry kEntries[] = {
         {4, "1>", " PAF Family Records  "},
         {6, "2>", " GEDCOM    Format 2.1/2.2"},
@@ -132,8 +136,9 @@ Step loadAndShow(App& app) {
     LoadProgress progress(app.console);
     try {
         app.window.loaded = atPlace(ErrorPlace::LoadText, [&] {
-            return loadWorkFile(app.host(app.inputName), app.workPath, app.textEncoding,
-                                [&](std::uint64_t done, std::uint64_t total) { progress.update(done, total); });
+            return loadWorkFile(
+                app.host(app.inputName), app.workPath, app.textEncoding,
+                [&](std::uint64_t done, std::uint64_t total) { progress.update(done, total); });
         });
     } catch (const FileError&) {
         // Nothing of this run stays behind: the work file is gone, and so is an output file

@@ -32,7 +32,8 @@ std::string question(const std::string& name, bool dropsForm) {
     const std::string_view tail =
         dropsForm ? "?  <T> yes,  any other key: no" : "?  <T> take it back,  any other key: no";
     const std::size_t room = kMessageWidth - lead.size() - tail.size();  // in cells
-    const std::string shown = cellsOf(name) <= room ? name : name.substr(0, bytesFitting(name, room - 3)) + "...";
+    const std::string shown =
+        cellsOf(name) <= room ? name : name.substr(0, bytesFitting(name, room - 3)) + "...";
     return std::string(lead) + shown + std::string(tail);
 }
 

@@ -38,8 +38,9 @@ WorkFolderLock::~WorkFolderLock() {
     if (!fd_.isOpen()) return;
     struct stat held {};
     struct stat named {};
-    if (::fstat(fd_.get(), &held) == 0 && held.st_size == 0 && ::lstat(path_.c_str(), &named) == 0 &&
-        held.st_ino == named.st_ino && held.st_dev == named.st_dev) {
+    if (::fstat(fd_.get(), &held) == 0 && held.st_size == 0 &&
+        ::lstat(path_.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+        held.st_dev == named.st_dev) {
         ::unlink(path_.c_str());
     }
 }

@@ -20,7 +20,8 @@ public:
     WorkFolderLock& operator=(WorkFolderLock&&) noexcept = default;
 
 private:
-    WorkFolderLock(UniqueFd fd, std::filesystem::path path) : fd_(std::move(fd)), path_(std::move(path)) {}
+    WorkFolderLock(UniqueFd fd, std::filesystem::path path)
+        : fd_(std::move(fd)), path_(std::move(path)) {}
     UniqueFd fd_;
     std::filesystem::path path_;
 };

@@ -9,8 +9,7 @@ namespace gleaner {
 namespace {
 
 // Glyphs of bytes 0-31 (0 shows as a blank).
-constexpr std::u32string_view kUnicodeLow =
-    U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+constexpr std::u32string_view kUnicodeLow = U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
 
 // Glyphs of bytes 128-255, sixteen to a line.
 constexpr std::u32string_view kUnicodeHigh =
@@ -99,8 +98,9 @@ char cp437ToAscii(std::uint8_t byte) { return kAscii[byte]; }
 
 std::optional<std::uint8_t> cp437FromUnicode(char32_t codePoint) {
     if (codePoint >= 32 && codePoint < 127) return static_cast<std::uint8_t>(codePoint);
-    const auto found = std::lower_bound(kUpperHalf.begin(), kUpperHalf.end(), codePoint,
-                                        [](const UpperGlyph& g, char32_t c) { return g.codePoint < c; });
+    const auto found =
+        std::lower_bound(kUpperHalf.begin(), kUpperHalf.end(), codePoint,
+                         [](const UpperGlyph& g, char32_t c) { return g.codePoint < c; });
     if (found == kUpperHalf.end() || found->codePoint != codePoint) return std::nullopt;
     return found->byte;
 }

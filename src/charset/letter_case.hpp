@@ -6,8 +6,12 @@
 
 namespace gleaner {
 
-constexpr char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-constexpr char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char asciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+constexpr char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 inline std::string asciiUpperCase(std::string_view text) {
     std::string result(text);
@@ -36,7 +40,8 @@ constexpr char pcUpper(char c) {
     auto byte = static_cast<unsigned char>(c);
     byte = static_cast<unsigned char>(byte - ((static_cast<unsigned char>(byte - 'a') < 26) << 5));
     for (const PcCapital& letter : kPcCapitals)
-        byte ^= static_cast<unsigned char>(-(byte == letter.small)) & (letter.small ^ letter.capital);
+        byte ^=
+            static_cast<unsigned char>(-(byte == letter.small)) & (letter.small ^ letter.capital);
     return static_cast<char>(byte);
 }
 

@@ -13,10 +13,23 @@ namespace {
 
 // Plain letters for the accented Latin letters of U+00C0 to U+017F; `?` where none is near.
 constexpr std::string_view kLatin1Letters =
-    "AAAAAAAC" "EEEEIIII" "DNOOOOOx" "OUUUUY?s" "aaaaaaac" "eeeeiiii" "dnooooo?" "ouuuuy?y";
+    "AAAAAAAC"
+    "EEEEIIII"
+    "DNOOOOOx"
+    "OUUUUY?s"
+    "aaaaaaac"
+    "eeeeiiii"
+    "dnooooo?"
+    "ouuuuy?y";
 constexpr std::string_view kLatinExtendedA =
-    "AaAaAaCcCcCcCcDd" "DdEeEeEeEeEeGgGg" "GgGgHhHhIiIiIiIi" "IiIiJjKkkLlLlLlL"
-    "lLlNnNnNnnNnOoOo" "OoOoRrRrRrSsSsSs" "SsTtTtTtUuUuUuUu" "UuUuWwYyYZzZzZzs";
+    "AaAaAaCcCcCcCcDd"
+    "DdEeEeEeEeEeGgGg"
+    "GgGgHhHhIiIiIiIi"
+    "IiIiJjKkkLlLlLlL"
+    "lLlNnNnNnnNnOoOo"
+    "OoOoRrRrRrSsSsSs"
+    "SsTtTtTtUuUuUuUu"
+    "UuUuWwYyYZzZzZzs";
 static_assert(kLatin1Letters.size() == 0x40 && kLatinExtendedA.size() == 0x80);
 
 struct Near {
@@ -25,14 +38,12 @@ struct Near {
 };
 // Punctuation, signs and a few letters outside those ranges, with their plain forms.
 constexpr Near kNearSigns[] = {
-    {0x00A6, '|'},  {0x00A8, '"'},  {0x00AD, '-'},  {0x00AF, '-'},  {0x00B3, '3'},
-    {0x00B4, '\''}, {0x00B8, ','},  {0x00B9, '1'},  {0x0218, 'S'},  {0x0219, 's'},
-    {0x021A, 'T'},  {0x021B, 't'},  {0x02BB, '\''}, {0x02BC, '\''}, {0x02C6, '^'},
-    {0x02DC, '~'},  {0x2010, '-'},  {0x2011, '-'},  {0x2012, '-'},  {0x2013, '-'},
-    {0x2014, '-'},  {0x2015, '-'},  {0x2018, '\''}, {0x2019, '\''}, {0x201A, '\''},
-    {0x201B, '\''}, {0x201C, '"'},  {0x201D, '"'},  {0x201E, '"'},  {0x201F, '"'},
-    {0x2032, '\''}, {0x2033, '"'},  {0x2039, '<'},  {0x203A, '>'},  {0x2044, '/'},
-    {0x2212, '-'},
+    {0x00A6, '|'},  {0x00A8, '"'},  {0x00AD, '-'}, {0x00AF, '-'}, {0x00B3, '3'},  {0x00B4, '\''},
+    {0x00B8, ','},  {0x00B9, '1'},  {0x0218, 'S'}, {0x0219, 's'}, {0x021A, 'T'},  {0x021B, 't'},
+    {0x02BB, '\''}, {0x02BC, '\''}, {0x02C6, '^'}, {0x02DC, '~'}, {0x2010, '-'},  {0x2011, '-'},
+    {0x2012, '-'},  {0x2013, '-'},  {0x2014, '-'}, {0x2015, '-'}, {0x2018, '\''}, {0x2019, '\''},
+    {0x201A, '\''}, {0x201B, '\''}, {0x201C, '"'}, {0x201D, '"'}, {0x201E, '"'},  {0x201F, '"'},
+    {0x2032, '\''}, {0x2033, '"'},  {0x2039, '<'}, {0x203A, '>'}, {0x2044, '/'},  {0x2212, '-'},
 };
 
 bool isSpaceLike(char32_t c) { return (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F; }
@@ -51,10 +62,9 @@ char nearCharacter(char32_t c) {
 
 // Windows-1252 bytes 0x80 to 0x9F; 0 where the set has no character.
 constexpr char32_t kWindows1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
 char windows1252Of(char32_t c) {
@@ -106,7 +116,8 @@ PcForm pcFormOf(char32_t c) {
     if (near == '?' && c <= 0x10FFFF) {
         if (const char32_t base = baseLetterOf(c); base != c) {
             const PcForm baseForm = pcFormOf(base);
-            if (baseForm.kind == PcForm::Kind::Exact || baseForm.kind == PcForm::Kind::Near) near = static_cast<char>(baseForm.byte);
+            if (baseForm.kind == PcForm::Kind::Exact || baseForm.kind == PcForm::Kind::Near)
+                near = static_cast<char>(baseForm.byte);
         }
     }
     return {PcForm::Kind::Near, static_cast<std::uint8_t>(near)};
@@ -131,7 +142,8 @@ std::string pcOfUtf8(std::string_view utf8, std::size_t* replaced) {
     std::size_t count = 0;
     std::string out = encodeUtf8(utf8, [&](std::string& to, char32_t c) {
         const PcForm form = pcFormOf(c);
-        if (form.kind == PcForm::Kind::Exact || form.kind == PcForm::Kind::Near) to += static_cast<char>(form.byte);
+        if (form.kind == PcForm::Kind::Exact || form.kind == PcForm::Kind::Near)
+            to += static_cast<char>(form.byte);
         if (form.kind == PcForm::Kind::Near || form.kind == PcForm::Kind::Dropped) ++count;
     });
     if (replaced != nullptr) *replaced += count;
@@ -149,7 +161,8 @@ std::string asciiOfUtf8(std::string_view utf8) {
 char asciiLookAlike(char32_t c) {
     if (c < 0x80) return cp437ToAscii(static_cast<std::uint8_t>(c));
     const PcForm form = pcFormOf(c);
-    if (form.kind == PcForm::Kind::Exact || form.kind == PcForm::Kind::Near) return cp437ToAscii(form.byte);
+    if (form.kind == PcForm::Kind::Exact || form.kind == PcForm::Kind::Near)
+        return cp437ToAscii(form.byte);
     return '?';
 }
 

@@ -12,10 +12,10 @@ namespace gleaner {
 // What a character of a text becomes in the PC set.
 struct PcForm {
     enum class Kind : std::uint8_t {
-        Exact,     // the PC set holds it (controls below 32 and 127 stay as they are)
-        Near,      // a near PC character stands for it, or `?` when there is none
-        Dropped,   // a combining mark or a zero-width character: nothing is stored
-        Invisible, // a byte-order mark: nothing is stored and nothing is counted
+        Exact,      // the PC set holds it (controls below 32 and 127 stay as they are)
+        Near,       // a near PC character stands for it, or `?` when there is none
+        Dropped,    // a combining mark or a zero-width character: nothing is stored
+        Invisible,  // a byte-order mark: nothing is stored and nothing is counted
     };
     Kind kind;
     std::uint8_t byte;  // for Exact and Near

@@ -56,7 +56,8 @@ bool stableInFormC(char32_t c) {
     if (property->comp_exclusion) return false;
     utf8proc_int32_t parts[8];
     int boundary = 0;
-    const utf8proc_ssize_t n = utf8proc_decompose_char(codePoint, parts, 8, UTF8PROC_DECOMPOSE, &boundary);
+    const utf8proc_ssize_t n =
+        utf8proc_decompose_char(codePoint, parts, 8, UTF8PROC_DECOMPOSE, &boundary);
     return n > 1 && utf8proc_get_property(parts[0])->combining_class == 0;
 }
 
@@ -131,8 +132,9 @@ std::string nfcOf(std::string_view utf8) {
     std::string clean = utf8Of(utf32Of(utf8));
     utf8proc_uint8_t* composed = nullptr;
     const utf8proc_ssize_t length =
-        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(clean.data()), static_cast<utf8proc_ssize_t>(clean.size()),
-                     &composed, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(clean.data()),
+                     static_cast<utf8proc_ssize_t>(clean.size()), &composed,
+                     static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
     if (length < 0) return clean;
     const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(composed, &std::free);
     return std::string(reinterpret_cast<const char*>(composed), static_cast<std::size_t>(length));
@@ -147,9 +149,11 @@ std::string upperCaseOf(std::string_view utf8) {
         if (c < 0x80)
             out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
         else if (c == U'\u00DF')
-            out += "\u00DF";  // utf8proc gives the capital sharp s, which Unicode's own mapping does not
+            out += "\u00DF";  // utf8proc gives the capital sharp s, which Unicode's own mapping
+                              // does not
         else
-            appendUtf8(out, static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(c))));
+            appendUtf8(out,
+                       static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(c))));
         at += d.length;
     }
     return out;

@@ -30,10 +30,14 @@ DecodedCharacter decodeUtf8At(std::string_view text, std::size_t at) {
     const unsigned char lead = byte(at);
     if (lead < 0x80) return {lead, 1};
     int length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-    if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) return {kReplacementCharacter, 1};
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    if (length == 0 || at + static_cast<std::size_t>(length) > text.size())
+        return {kReplacementCharacter, 1};
     char32_t c = lead & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
         const unsigned char next = byte(at + static_cast<std::size_t>(i));
@@ -41,7 +45,8 @@ DecodedCharacter decodeUtf8At(std::string_view text, std::size_t at) {
         c = (c << 6) | (next & 0x3F);
     }
     static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {kReplacementCharacter, 1};
+    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return {kReplacementCharacter, 1};
     return {c, static_cast<std::size_t>(length)};
 }
 
@@ -60,7 +65,9 @@ std::size_t lastCharacterStart(std::string_view utf8) {
     if (utf8.empty()) return 0;
     std::size_t at = utf8.size() - 1;
     // Back over at most three continuation bytes to a lead byte that reaches the end.
-    for (int back = 0; back < 3 && at > 0 && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80; ++back) --at;
+    for (int back = 0; back < 3 && at > 0 && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80;
+         ++back)
+        --at;
     if (at + decodeUtf8At(utf8, at).length == utf8.size()) return at;
     return utf8.size() - 1;
 }

@@ -21,8 +21,8 @@ struct Key {
 
 namespace scan {
 inline constexpr std::uint8_t ShiftTab = 15, Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77,
-                              End = 79, Down = 80, PgDn = 81, Ins = 82, Del = 83,
-                              CtrlLeft = 115, CtrlRight = 116;
+                              End = 79, Down = 80, PgDn = 81, Ins = 82, Del = 83, CtrlLeft = 115,
+                              CtrlRight = 116;
 }
 
 inline constexpr Key extendedKey(std::uint8_t code) { return Key{0, code}; }
@@ -33,7 +33,8 @@ inline constexpr Key kHome = extendedKey(scan::Home), kUp = extendedKey(scan::Up
                      kRight = extendedKey(scan::Right), kEnd = extendedKey(scan::End),
                      kDown = extendedKey(scan::Down), kPgDn = extendedKey(scan::PgDn),
                      kIns = extendedKey(scan::Ins), kDel = extendedKey(scan::Del),
-                     kShiftTab = extendedKey(scan::ShiftTab), kCtrlLeft = extendedKey(scan::CtrlLeft),
+                     kShiftTab = extendedKey(scan::ShiftTab),
+                     kCtrlLeft = extendedKey(scan::CtrlLeft),
                      kCtrlRight = extendedKey(scan::CtrlRight);
 inline constexpr Key kTab = charKey('\t'), kEnter = charKey('\r'), kEsc = charKey('\x1b'),
                      kBackspace = charKey('\b');

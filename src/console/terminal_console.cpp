@@ -40,8 +40,8 @@ SignalState g_signals;
 
 // Every signal whose default ends the program, and that the program can catch, ends it the
 // way Esc does.
-constexpr int kStopSignals[] = {SIGTERM, SIGHUP,    SIGINT,  SIGPIPE, SIGQUIT, SIGUSR1, SIGUSR2,
-                                SIGALRM, SIGPROF,   SIGVTALRM, SIGXCPU, SIGXFSZ};
+constexpr int kStopSignals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGPIPE,   SIGQUIT, SIGUSR1,
+                                SIGUSR2, SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 void wake() {
@@ -128,10 +128,14 @@ std::optional<Key> mapCursesKey(int code, bool isKeyCode) {
         case KEY_DOWN: return kDown;
         case KEY_LEFT: return kLeft;
         case KEY_RIGHT: return kRight;
-        case KEY_HOME: case KEY_A1: return kHome;
-        case KEY_END: case KEY_C1: return kEnd;
-        case KEY_PPAGE: case KEY_A3: return kPgUp;
-        case KEY_NPAGE: case KEY_C3: return kPgDn;
+        case KEY_HOME:
+        case KEY_A1: return kHome;
+        case KEY_END:
+        case KEY_C1: return kEnd;
+        case KEY_PPAGE:
+        case KEY_A3: return kPgUp;
+        case KEY_NPAGE:
+        case KEY_C3: return kPgDn;
         case KEY_IC: return kIns;
         case KEY_DC: return kDel;
         case KEY_BTAB: return kShiftTab;
@@ -145,7 +149,8 @@ std::optional<Key> mapCursesKey(int code, bool isKeyCode) {
     if (code == '\t' || code == 27) return charKey(static_cast<char>(code));
     // Any other character is taken as it is; C1 controls, surrogates and what lies beyond
     // Unicode are not characters anyone types.
-    if (code < 32 || (code >= 0x80 && code < 0xA0) || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+    if (code < 32 || (code >= 0x80 && code < 0xA0) || (code >= 0xD800 && code <= 0xDFFF) ||
+        code > 0x10FFFF)
         return std::nullopt;
     return Key{static_cast<char32_t>(code), 0};
 }
@@ -310,12 +315,16 @@ void TerminalConsole::defineControlArrows() {
         Key key;
     };
     std::vector<Sequence> sequences;
-    for (const auto& [capability, key] : {std::pair{"kLFT5", kCtrlLeft}, std::pair{"kRIT5", kCtrlRight}}) {
+    for (const auto& [capability, key] :
+         {std::pair{"kLFT5", kCtrlLeft}, std::pair{"kRIT5", kCtrlRight}}) {
         const char* text = tigetstr(const_cast<char*>(capability));
-        if (text != nullptr && text != reinterpret_cast<char*>(-1)) sequences.push_back({text, key});
+        if (text != nullptr && text != reinterpret_cast<char*>(-1))
+            sequences.push_back({text, key});
     }
-    sequences.insert(sequences.end(), {{"\x1b[1;5D", kCtrlLeft}, {"\x1b[1;5C", kCtrlRight},
-                                       {"\x1bOd", kCtrlLeft}, {"\x1bOc", kCtrlRight}});
+    sequences.insert(sequences.end(), {{"\x1b[1;5D", kCtrlLeft},
+                                       {"\x1b[1;5C", kCtrlRight},
+                                       {"\x1bOd", kCtrlLeft},
+                                       {"\x1bOc", kCtrlRight}});
     int nextCode = KEY_MAX + 1;
     for (const Sequence& sequence : sequences) {
         int code = key_defined(sequence.text);
@@ -329,8 +338,10 @@ void TerminalConsole::draw() {
         drawNotice();
         return;
     }
-    if (fullRedraw_ || noticeShown_) painter_->forget();
-    else if (drawnVersion_ == screen().version()) return;
+    if (fullRedraw_ || noticeShown_)
+        painter_->forget();
+    else if (drawnVersion_ == screen().version())
+        return;
     send(painter_->update(screen(), rows_, columns_));
     drawnVersion_ = screen().version();
     fullRedraw_ = false;
@@ -342,12 +353,12 @@ bool TerminalConsole::waitForInput() {
     for (;;) {
         if (::poll(fds, 2, -1) >= 0) break;
         if (errno != EINTR) throw StopRequested();
-        if (g_signals.stop || g_signals.resized || g_signals.suspend || g_signals.continued) return false;
+        if (g_signals.stop || g_signals.resized || g_signals.suspend || g_signals.continued)
+            return false;
     }
     if (fds[1].revents & POLLIN) {
         char drain[64];
-        while (::read(g_signals.wakeRead, drain, sizeof drain) > 0) {
-        }
+        while (::read(g_signals.wakeRead, drain, sizeof drain) > 0) {}
     }
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw StopRequested();
     return (fds[0].revents & POLLIN) != 0;

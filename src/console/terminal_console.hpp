@@ -65,7 +65,7 @@ private:
     bool active_ = false;
     bool fullRedraw_ = true;  // the terminal no longer shows what was drawn
     bool noticeShown_ = false;
-    int rows_ = 0;            // the terminal's size
+    int rows_ = 0;  // the terminal's size
     int columns_ = 0;
     std::uint64_t drawnVersion_ = 0;
     std::optional<TerminalPainter> painter_;

@@ -65,15 +65,19 @@ bool takesMark(const Cell& before) {
 
 }  // namespace
 
-void appendShownForm(std::string& out, const Cell* before, const Cell& cell, const Cell* after, bool unicode) {
+void appendShownForm(std::string& out, const Cell* before, const Cell& cell, const Cell* after,
+                     bool unicode) {
     if (!unicode) {
-        const bool heldMark = kindOf(cell.ch) == CharacterKind::Mark && before != nullptr && takesMark(*before);
+        const bool heldMark =
+            kindOf(cell.ch) == CharacterKind::Mark && before != nullptr && takesMark(*before);
         out += cell.rightHalf || heldMark ? ' ' : asciiLookAlike(cell.ch);
         return;
     }
     if (cell.rightHalf) return;  // drawn with its left half
     switch (kindOf(cell.ch)) {
-    case CharacterKind::Control: appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(cell.ch))); return;
+    case CharacterKind::Control:
+        appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(cell.ch)));
+        return;
     case CharacterKind::Invisible: appendUtf8(out, kInvisibleStandIn); return;
     case CharacterKind::Mark:
         if (before != nullptr && takesMark(*before)) {
@@ -86,14 +90,13 @@ void appendShownForm(std::string& out, const Cell* before, const Cell& cell, con
     case CharacterKind::Wide: appendUtf8(out, cell.ch); return;
     case CharacterKind::Plain:
         appendUtf8(out, cell.ch);
-        if (after != nullptr && kindOf(after->ch) == CharacterKind::Mark) appendUtf8(out, after->ch);
+        if (after != nullptr && kindOf(after->ch) == CharacterKind::Mark)
+            appendUtf8(out, after->ch);
         return;
     }
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TerminalCodes TerminalCodes::fromTerminfo() {
     TerminalCodes codes;
@@ -135,9 +138,10 @@ void TerminalPainter::putCell(const Screen& screen, int row, int column) {
     setAttributes(attributesOf(cell.colours));
     appendShownForm(out_, before, cell, after, unicode_);
     // A wide character moves a UTF-8 terminal's cursor over both its cells.
-    const int next = unicode_ && kindOf(cell.ch) == CharacterKind::Wide && !cell.rightHalf ? column + 2
-                     : unicode_ && cell.rightHalf                                          ? column
-                                                                                           : column + 1;
+    const int next = unicode_ && kindOf(cell.ch) == CharacterKind::Wide && !cell.rightHalf
+                         ? column + 2
+                     : unicode_ && cell.rightHalf ? column
+                                                  : column + 1;
     // Past the last column the cursor position depends on the terminal.
     cursorRow_ = next < kScreenColumns ? row : -1;
     cursorColumn_ = next;

@@ -14,13 +14,13 @@ namespace gleaner {
 // The control strings of one terminal, padding removed. An empty string means the terminal
 // has no such capability.
 struct TerminalCodes {
-    std::string moveTo;      // cursor address, a parameterised string: row, column from 0
-    std::string plain;       // all attributes off
+    std::string moveTo;  // cursor address, a parameterised string: row, column from 0
+    std::string plain;   // all attributes off
     std::string bold;
     std::string reverse;
     std::string hideCursor;
     std::string showCursor;
-    std::string clearAll;    // blank the whole terminal
+    std::string clearAll;             // blank the whole terminal
     bool moveKeepsAttributes = true;  // moving the cursor is safe while attributes are on
     bool wrapsAtLastColumn = false;   // a character in the last column moves the cursor on
 
@@ -33,7 +33,8 @@ struct TerminalCodes {
 // character before it (its own cell then blank, or over a dotted circle where that character
 // cannot take it), a control as its PC glyph and any other invisible character as U+FFFD; in
 // any other terminal a plain ASCII look-alike for each cell.
-void appendShownForm(std::string& out, const Cell* before, const Cell& cell, const Cell* after, bool unicode);
+void appendShownForm(std::string& out, const Cell* before, const Cell& cell, const Cell* after,
+                     bool unicode);
 
 class TerminalPainter {
 public:
@@ -60,10 +61,10 @@ private:
 
     TerminalCodes codes_;
     bool unicode_;
-    bool known_ = false;        // shown_ is what the terminal shows
-    int attributes_ = 0;        // what the terminal uses now, bit 1 bold, bit 2 reverse
-    int cursorShown_ = -1;      // -1 unknown
-    int cursorRow_ = -1;        // where the terminal's cursor is, 0-based; row -1 unknown
+    bool known_ = false;    // shown_ is what the terminal shows
+    int attributes_ = 0;    // what the terminal uses now, bit 1 bold, bit 2 reverse
+    int cursorShown_ = -1;  // -1 unknown
+    int cursorRow_ = -1;    // where the terminal's cursor is, 0-based; row -1 unknown
     int cursorColumn_ = 0;
     std::array<Cell, kScreenRows * kScreenColumns> shown_{};
     std::string out_;

@@ -10,6 +10,7 @@ namespace gleaner {
 // letter and colon ("C:") stands for the start directory; a name that does not exist exactly
 // uses a directory entry that differs only in ASCII letter case. New names keep their case.
 // An empty name throws FileError(BadFileName).
-std::filesystem::path hostPath(std::string_view dosName, const std::filesystem::path& startDirectory);
+std::filesystem::path hostPath(std::string_view dosName,
+                               const std::filesystem::path& startDirectory);
 
 }  // namespace gleaner

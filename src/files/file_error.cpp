@@ -31,10 +31,8 @@ FileError::FileError(ErrorKind kind, std::string file, std::string hostText, Err
 
 ErrorKind FileError::kindOf(int hostErrno) {
     switch (hostErrno) {
-    case ENOENT:
-        return ErrorKind::FileNotFound;
-    case ENOTDIR:
-        return ErrorKind::PathNotFound;
+    case ENOENT: return ErrorKind::FileNotFound;
+    case ENOTDIR: return ErrorKind::PathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -49,14 +47,11 @@ ErrorKind FileError::kindOf(int hostErrno) {
     case EDQUOT:
 #endif
         return ErrorKind::DiskFull;
-    case EIO:
-        return ErrorKind::DeviceIo;
+    case EIO: return ErrorKind::DeviceIo;
     case EMFILE:
-    case ENFILE:
-        return ErrorKind::TooManyFiles;
+    case ENFILE: return ErrorKind::TooManyFiles;
     case ENAMETOOLONG:
-    case EINVAL:
-        return ErrorKind::BadFileName;
+    case EINVAL: return ErrorKind::BadFileName;
     }
     return ErrorKind::Other;
 }
@@ -67,7 +62,8 @@ FileError FileError::fromErrno(int hostErrno, const NamedPath& file) {
         kind = ErrorKind::PathNotFound;
     }
     // The generic category gives the host's strerror text without its shared buffer.
-    return FileError(kind, file.shown, std::error_code(hostErrno, std::generic_category()).message());
+    return FileError(kind, file.shown,
+                     std::error_code(hostErrno, std::generic_category()).message());
 }
 
 void throwHostError(int hostErrno, const NamedPath& file) {

@@ -29,19 +29,19 @@ enum class ErrorKind : int {
 // Places the error trap tells apart, numbered for the last-resort message.
 enum class ErrorPlace : int {
     Unknown = 0,
-    InputLookup = 110,    // opening the input file to look it up
-    LoadText = 160,       // loading the text into the work file
-    ReadWorkFile = 170,   // reading the work file for the text window
-    DeleteWorkFile = 190, // deleting the work file at the exit
-    GedcomProbe = 710,    // opening and measuring the GEDCOM file at set-up
-    GedcomSetUp = 720,    // overwrite, append preparation, header
-    GedcomWrite = 730,    // writing an individual record
-    GedcomTrailer = 740,  // writing the trailer
-    PafProbe = 610,       // opening INDIV2.DAT for the existence test
-    PafFolder = 615,      // making the folder of a new set
-    PafSetUp = 620,       // the rest of the PAF set-up: deleting, creating the set
-    PafFiling = 630,      // filing a person into the PAF set
-    TakeBack = 800,       // taking back a filing, from the PAF set or the GEDCOM file
+    InputLookup = 110,     // opening the input file to look it up
+    LoadText = 160,        // loading the text into the work file
+    ReadWorkFile = 170,    // reading the work file for the text window
+    DeleteWorkFile = 190,  // deleting the work file at the exit
+    GedcomProbe = 710,     // opening and measuring the GEDCOM file at set-up
+    GedcomSetUp = 720,     // overwrite, append preparation, header
+    GedcomWrite = 730,     // writing an individual record
+    GedcomTrailer = 740,   // writing the trailer
+    PafProbe = 610,        // opening INDIV2.DAT for the existence test
+    PafFolder = 615,       // making the folder of a new set
+    PafSetUp = 620,        // the rest of the PAF set-up: deleting, creating the set
+    PafFiling = 630,       // filing a person into the PAF set
+    TakeBack = 800,        // taking back a filing, from the PAF set or the GEDCOM file
 };
 
 class FileError : public std::runtime_error {
@@ -72,7 +72,9 @@ private:
 [[noreturn]] void throwHostError(int hostErrno, const NamedPath& file);
 
 // The kinds a data set raises of itself, before anything of an operation is written.
-inline bool isSetKind(ErrorKind kind) { return kind == ErrorKind::SetDamaged || kind == ErrorKind::SetFull; }
+inline bool isSetKind(ErrorKind kind) {
+    return kind == ErrorKind::SetDamaged || kind == ErrorKind::SetFull;
+}
 
 // The three kinds that a missing or refused name gives.
 inline bool isNameKind(ErrorKind kind) {

@@ -19,7 +19,8 @@ std::int64_t nanoseconds(const timespec& time) {
 FileStamp stampOf(const NamedPath& path) {
     struct stat info {};
     if (::stat(path.host.c_str(), &info) != 0) throw FileError::fromErrno(errno, path);
-    return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+    return FileStamp{static_cast<std::uint64_t>(info.st_dev),
+                     static_cast<std::uint64_t>(info.st_ino),
                      static_cast<std::int64_t>(info.st_size), nanoseconds(info.st_mtim),
                      nanoseconds(info.st_ctim)};
 }

@@ -29,7 +29,8 @@ UniqueFd finishOpen(UniqueFd fd, const NamedPath& path) {
     if (::fstat(fd.get(), &info) != 0) throwHostError(errno, path);
     if (S_ISDIR(info.st_mode)) throwHostError(EISDIR, path);
     const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throwHostError(errno, path);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        throwHostError(errno, path);
     return fd;
 }
 
@@ -81,8 +82,7 @@ std::size_t readSome(int fd, char* data, std::size_t size, const std::filesystem
     }
 }
 
-void writeAll(int fd, std::string_view bytes, std::int64_t offset,
-              const NamedPath& path) {
+void writeAll(int fd, std::string_view bytes, std::int64_t offset, const NamedPath& path) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const char* data = bytes.data() + done;
@@ -95,7 +95,8 @@ void writeAll(int fd, std::string_view bytes, std::int64_t offset,
             if (errno == EINTR) continue;
             throwHostError(errno, path);
         }
-        if (put == 0) throwHostError(EIO, path);  // no progress and no error: give up rather than spin
+        if (put == 0)
+            throwHostError(EIO, path);  // no progress and no error: give up rather than spin
         done += static_cast<std::size_t>(put);
     }
 }

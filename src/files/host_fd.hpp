@@ -25,8 +25,7 @@ std::size_t readAt(int fd, char* data, std::size_t size, std::int64_t offset,
 // Reads what is available, at most `size` bytes; 0 at the end of the file.
 std::size_t readSome(int fd, char* data, std::size_t size, const std::filesystem::path& path);
 // Writes every byte, at `offset`, or at the file position when offset is negative.
-void writeAll(int fd, std::string_view bytes, std::int64_t offset,
-              const NamedPath& path);
+void writeAll(int fd, std::string_view bytes, std::int64_t offset, const NamedPath& path);
 
 std::int64_t sizeOf(int fd, const NamedPath& path);
 void syncFile(int fd, const NamedPath& path);

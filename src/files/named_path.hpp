@@ -12,7 +12,8 @@ struct NamedPath {
     std::string shown;
 
     NamedPath() = default;
-    NamedPath(std::filesystem::path hostPath)  // NOLINT(google-explicit-constructor): a plain path shows itself
+    NamedPath(std::filesystem::path
+                  hostPath)  // NOLINT(google-explicit-constructor): a plain path shows itself
         : host(std::move(hostPath)), shown(host.string()) {}
     NamedPath(std::filesystem::path hostPath, std::string shownName)
         : host(std::move(hostPath)), shown(std::move(shownName)) {}

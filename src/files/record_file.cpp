@@ -17,10 +17,8 @@ namespace {
 
 UniqueFd openRecordFile(const NamedPath& path, RecordFile::Mode mode) {
     switch (mode) {
-    case RecordFile::Mode::OpenOrCreate:
-        return hostfd::openFile(path, O_RDWR | O_CREAT);
-    case RecordFile::Mode::ReadOnly:
-        return hostfd::openFile(path, O_RDONLY);
+    case RecordFile::Mode::OpenOrCreate: return hostfd::openFile(path, O_RDWR | O_CREAT);
+    case RecordFile::Mode::ReadOnly: return hostfd::openFile(path, O_RDONLY);
     }
     throw std::invalid_argument("unknown record file mode");
 }

@@ -32,13 +32,17 @@ bool isAlphanumeric(char c) {
 enum class Naming { NotOurs, Older, Current };
 
 Naming namingOf(std::string_view name, std::string_view prefix, long& pid) {
-    if (name.size() < prefix.size() + kSuffix.size() || !name.starts_with(prefix) || !name.ends_with(kSuffix)) {
+    if (name.size() < prefix.size() + kSuffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(kSuffix)) {
         return Naming::NotOurs;
     }
-    const std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
-    if (middle.empty() || (middle.size() <= 2 && allDigits(middle) && middle[0] != '0')) return Naming::Older;
+    const std::string_view middle =
+        name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+    if (middle.empty() || (middle.size() <= 2 && allDigits(middle) && middle[0] != '0'))
+        return Naming::Older;
     const std::size_t dash = middle.find('-');
-    if (dash == std::string_view::npos || !allDigits(middle.substr(0, dash)) || dash > 9) return Naming::NotOurs;
+    if (dash == std::string_view::npos || !allDigits(middle.substr(0, dash)) || dash > 9)
+        return Naming::NotOurs;
     const std::string_view random = middle.substr(dash + 1);
     if (random.size() != kRandomLength) return Naming::NotOurs;
     for (char c : random) {
@@ -48,12 +52,15 @@ Naming namingOf(std::string_view name, std::string_view prefix, long& pid) {
     return Naming::Current;
 }
 
-bool processRuns(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+bool processRuns(long pid) {
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
 
 }  // namespace
 
 ReplacementFile::ReplacementFile(const std::filesystem::path& directory, std::string_view prefix) {
-    std::string name = (directory / (std::string(prefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
+    std::string name =
+        (directory / (std::string(prefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
     name += kSuffix;
     // mkostemps creates with O_CREAT | O_EXCL and mode 0600, trying random names until one is free.
     int fd = -1;
@@ -107,7 +114,8 @@ void ReplacementFile::put(std::string_view bytes) {
     // The disk starts on what is written while the rest is still being made, so the sync of
     // the commit waits for the last part only. Where the host cannot, that sync does it all.
     if (written_ - writebackFrom_ >= kWritebackStep) {
-        ::sync_file_range(fd_.get(), writebackFrom_, written_ - writebackFrom_, SYNC_FILE_RANGE_WRITE);
+        ::sync_file_range(fd_.get(), writebackFrom_, written_ - writebackFrom_,
+                          SYNC_FILE_RANGE_WRITE);
         writebackFrom_ = written_;
     }
 }
@@ -129,7 +137,8 @@ void ReplacementFile::prepareCommit(const struct stat* old, SyncWrites sync) {
 
 UniqueFd ReplacementFile::commitNew(const NamedPath& target, SyncWrites sync) {
     prepareCommit(nullptr, sync);
-    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.host.c_str(), RENAME_NOREPLACE) != 0) {
+    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.host.c_str(), RENAME_NOREPLACE) !=
+        0) {
         if (errno == EEXIST) return {};
         if (errno != EINVAL && errno != ENOSYS) throwHostError(errno, target);
         // A file system without that rename: a link never replaces either.
@@ -144,8 +153,7 @@ UniqueFd ReplacementFile::commitNew(const NamedPath& target, SyncWrites sync) {
     return std::move(fd_);
 }
 
-UniqueFd ReplacementFile::commit(const NamedPath& target, const struct stat* old,
-                                 SyncWrites sync) {
+UniqueFd ReplacementFile::commit(const NamedPath& target, const struct stat* old, SyncWrites sync) {
     prepareCommit(old, sync);
     const bool synced = sync == SyncWrites::Yes;
     if (::rename(path_.c_str(), target.host.c_str()) != 0) throwHostError(errno, target);
@@ -154,10 +162,12 @@ UniqueFd ReplacementFile::commit(const NamedPath& target, const struct stat* old
     return std::move(fd_);
 }
 
-void removeStaleTemporaries(const std::filesystem::path& directory, std::string_view prefix, OlderNames older) {
+void removeStaleTemporaries(const std::filesystem::path& directory, std::string_view prefix,
+                            OlderNames older) {
     std::error_code error;
     const std::filesystem::path where = directory.empty() ? std::filesystem::path(".") : directory;
-    for (std::filesystem::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(where, error), end; !error && it != end;
+         it.increment(error)) {
         const std::string name = it->path().filename().string();
         long pid = 0;
         const Naming naming = namingOf(name, prefix, pid);
@@ -172,12 +182,11 @@ void removeStaleTemporaries(const std::filesystem::path& directory, std::string_
         struct stat named {};
         try {
             if (!hostfd::tryLock(file.get(), it->path())) continue;
-        } catch (const FileError&) {
-            continue;
-        }
+        } catch (const FileError&) { continue; }
         // Only the file that was checked goes, not one put under that name meanwhile.
         if (::fstat(file.get(), &opened) == 0 && ::lstat(it->path().c_str(), &named) == 0 &&
-            S_ISREG(opened.st_mode) && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
+            S_ISREG(opened.st_mode) && opened.st_ino == named.st_ino &&
+            opened.st_dev == named.st_dev) {
             ::unlink(it->path().c_str());
         }
     }

@@ -17,8 +17,7 @@ TextWriter::~TextWriter() {
     if (!fd_.isOpen()) return;
     try {
         flushBuffer();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void TextWriter::write(std::string_view bytes) {
@@ -47,7 +46,8 @@ void TextWriter::close() {
     if (!fd_.isOpen()) return;
     try {
         flushBuffer();
-        if (hostfd::sizeOf(fd_.get(), path_) > written_) hostfd::truncateTo(fd_.get(), written_, path_);
+        if (hostfd::sizeOf(fd_.get(), path_) > written_)
+            hostfd::truncateTo(fd_.get(), written_, path_);
     } catch (...) {
         fd_.reset();
         throw;

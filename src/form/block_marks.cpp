@@ -41,13 +41,14 @@ struct Words {
         return text.substr(list[i].keptEnd, list[i].end - list[i].keptEnd);
     }
     bool capitalised(std::size_t i) const {
-        return list[i].keptEnd > list[i].keptStart &&
-               isCapitalLetter(text[list[i].keptStart]);
+        return list[i].keptEnd > list[i].keptStart && isCapitalLetter(text[list[i].keptStart]);
     }
     bool bracketed(std::size_t i) const {
         return list[i].keptStart > list[i].start && text[list[i].start] == '(';
     }
-    bool commaAfter(std::size_t i) const { return after(i).find(U',') != std::u32string_view::npos; }
+    bool commaAfter(std::size_t i) const {
+        return after(i).find(U',') != std::u32string_view::npos;
+    }
     // A full stop left out (the word ends a sentence), a semicolon or a colon.
     bool endsSentence(std::size_t i) const {
         return after(i).find_first_of(U".;:") != std::u32string_view::npos;
@@ -90,7 +91,8 @@ std::optional<MarkReach> dateMarkReach(std::u32string_view text) {
     for (std::size_t last = 0; last < words.size(); ++last) {
         const MarkReach reach = words.reach(0, last);
         // A date ends with a number (its year or day), not with a word the reader passes over.
-        const std::u32string_view candidate = text.substr(reach.first, reach.last + 1 - reach.first);
+        const std::u32string_view candidate =
+            text.substr(reach.first, reach.last + 1 - reach.first);
         if (!isDigit(candidate.back())) continue;
         if (normaliseDate(utf8Of(candidate)).parts.month != kSeeNotesMonth) longest = reach;
     }

@@ -90,7 +90,8 @@ Step CaptureForm::markBlock(Key lastKey) {
                 text.moveToBlockEnd();
                 continue;
             }
-            if (!mark.takeBackCell(s) && !mark.capture.empty()) mark.capture.resize(lastCharacterStart(mark.capture));
+            if (!mark.takeBackCell(s) && !mark.capture.empty())
+                mark.capture.resize(lastCharacterStart(mark.capture));
             if (mark.capture.empty()) {
                 mark.active = false;  // the block is cancelled
                 s.setColours(kNormal);

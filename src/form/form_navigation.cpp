@@ -48,7 +48,8 @@ Field nextNoteLine(const Person& person, std::size_t pieceLength) {
     }
     const std::size_t piece = std::min(pieceLength, kNoteLineCapacity);
     for (int k = from; k <= kNoteLines; ++k)
-        if (cellsOf(person.note(k).content) + piece + 2 <= kNoteLineCapacity) return noteLineField(k);
+        if (cellsOf(person.note(k).content) + piece + 2 <= kNoteLineCapacity)
+            return noteLineField(k);
     for (int k = 1; k <= kNoteLines; ++k)
         if (person.note(k).content.empty()) return noteLineField(k);
     return noteLineField(from);

@@ -10,8 +10,8 @@ ReadyAppend readyGedcomAppend(const std::filesystem::path& file, std::string_vie
                               std::string sourceNote) {
     ReadyAppend ready;
     ready.findings.sourceNote = std::move(sourceNote);
-    ready.highestIndividual =
-        prepareGedcomAppend(file, kAppendBlockSize, headerAddition, &ready.newFile, &ready.findings);
+    ready.highestIndividual = prepareGedcomAppend(file, kAppendBlockSize, headerAddition,
+                                                  &ready.newFile, &ready.findings);
     if (ready.findings.linksIncomplete) {
         UniqueFd completed = insertGedcomLinks(file, missingGedcomLinks(file));
         ready.newFile = std::move(completed);

@@ -49,8 +49,10 @@ public:
             wide_ = text.find('\0') != std::string_view::npos;
             std::string narrow;
             if (wide_) {
-                if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) text.remove_prefix(2);
-                std::ranges::copy_if(text, std::back_inserter(narrow), [](char c) { return c != '\0'; });
+                if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+                    text.remove_prefix(2);
+                std::ranges::copy_if(text, std::back_inserter(narrow),
+                                     [](char c) { return c != '\0'; });
                 text = narrow;
             }
             gedcom_ = trimmed(text) == gedcom::kHead;
@@ -95,7 +97,9 @@ AppendCharset appendCharsetOf(const std::filesystem::path& file) {
         if (got == 0) break;
         offset += static_cast<std::int64_t>(got);
         const char* const end = block.data() + got;
-        highBytes = highBytes || std::any_of(block.cbegin(), block.cbegin() + static_cast<std::ptrdiff_t>(got), [](char c) { return c & 0x80; });
+        highBytes = highBytes ||
+                    std::any_of(block.cbegin(), block.cbegin() + static_cast<std::ptrdiff_t>(got),
+                                [](char c) { return c & 0x80; });
         for (const char* p = block.data(); p != end && !header.done(); ++p) {
             if (*p == '\r' || *p == '\n') {
                 header.line(line);
@@ -111,7 +115,9 @@ AppendCharset appendCharsetOf(const std::filesystem::path& file) {
     // Records go only into a GEDCOM file: anything else is left as it is.
     if (!header.gedcom()) throw FileError(ErrorKind::Other, file.string(), std::string(kNotGedcom));
     // Its lines cannot be read, nor records in any set this program writes be added to it.
-    if (header.wide()) throw FileError(ErrorKind::Other, file.string(), "records cannot be added to a UTF-16 file");
+    if (header.wide())
+        throw FileError(ErrorKind::Other, file.string(),
+                        "records cannot be added to a UTF-16 file");
 
     const std::optional<std::string>& declared = header.declared();
     if (!declared) return {highBytes ? GedcomCharset::Pc : GedcomCharset::Utf8, !highBytes};

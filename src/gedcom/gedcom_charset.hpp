@@ -27,7 +27,8 @@ struct AppendCharset {
 };
 
 // Why a file that does not begin (after a byte-order mark) with the line "0 HEAD" gets no records.
-inline constexpr std::string_view kNotGedcom = "not a GEDCOM file: it does not begin with a 0 HEAD line";
+inline constexpr std::string_view kNotGedcom =
+    "not a GEDCOM file: it does not begin with a 0 HEAD line";
 
 // Reads the existing file's header for its CHAR line; a file that declares none is read on to
 // see whether any byte is above 127.

@@ -66,7 +66,9 @@ UniqueFd writeGedcomHeader(const std::filesystem::path& file, const GedcomHeader
     if (existed) return replacement.commit(target, &old);
     // A new file never goes over one that appeared since the set-up looked.
     UniqueFd made = replacement.commitNew(target);
-    if (!made.isOpen()) throw FileError(ErrorKind::AccessError, target.string(), "was made by another program meanwhile");
+    if (!made.isOpen())
+        throw FileError(ErrorKind::AccessError, target.string(),
+                        "was made by another program meanwhile");
     return made;
 }
 

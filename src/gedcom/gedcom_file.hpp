@@ -53,12 +53,14 @@ struct GedcomRecordsWritten {
 // Writes the person's INDI record under that number, in the file's character set, before the
 // trailer (invariant 2), and returns what undoes it. The file must exist. When the record
 // cannot be written whole, the file is put back as it was.
-GedcomFilingUndo writeGedcomIndividual(const NamedPath& file, const Person& person, long long number,
+GedcomFilingUndo writeGedcomIndividual(const NamedPath& file, const Person& person,
+                                       long long number,
                                        GedcomCharset charset = GedcomCharset::Utf8);
 // Writes whole records (PC text) in the file's character set before the trailer, as one write
 // put on the disk before it returns. When they cannot be written whole, the file is put back
 // as it was.
-GedcomRecordsWritten appendGedcomRecords(const NamedPath& file, const std::vector<std::string>& records,
+GedcomRecordsWritten appendGedcomRecords(const NamedPath& file,
+                                         const std::vector<std::string>& records,
                                          GedcomCharset charset);
 // Takes back the filing: when the file still ends with what the filing wrote (its length and
 // bytes), it is put back as it was before the filing, on the disk before this returns: cut

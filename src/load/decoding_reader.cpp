@@ -21,8 +21,10 @@ std::size_t asciiPrefix(const char* bytes, std::size_t size) {
     std::size_t at = 0;
 #if defined(__SSE2__)
     for (; size - at >= 16; at += 16) {
-        const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)));
-        if (high != 0) return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(high)));
+        const int high =
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)));
+        if (high != 0)
+            return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(high)));
     }
 #endif
     while (at < size && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
@@ -69,7 +71,8 @@ DecodingReader::Block DecodingReader::next() {
         lock.lock();
         // With nothing at the decoding thread its state is settled: a block it would keep as
         // it is goes to the cut from here.
-        if (!decoder_ || (decoding_ == 0 && decoded_.empty() && read.ascii == read.size && decoder_->keepsAscii()))
+        if (!decoder_ || (decoding_ == 0 && decoded_.empty() && read.ascii == read.size &&
+                          decoder_->keepsAscii()))
             return give(read);
         readAll_ = read.size == 0;
         ++decoding_;
@@ -152,14 +155,17 @@ void DecodingReader::decodeBlock(std::unique_lock<std::mutex>& lock, const Fille
     if (ascii < read.size) {
         char* const out = dataOf(spare_);
         std::memcpy(out, bytes, ascii);
-        size = ascii + decoder_->decode(std::string_view(bytes + ascii, read.size - ascii), false, out + ascii);
+        size = ascii + decoder_->decode(std::string_view(bytes + ascii, read.size - ascii), false,
+                                        out + ascii);
         if (decoder_->replaced() > 0) throw NeedsUnicode();
     }
     lock.lock();
     if (ascii < read.size) raw = std::exchange(spare_, raw);
     // A block that decoded to nothing is not handed on.
-    if (size == 0) handOn(free_, raw);
-    else handOn(decoded_, {raw, size, read.bytesRead, 0, nullptr});
+    if (size == 0)
+        handOn(free_, raw);
+    else
+        handOn(decoded_, {raw, size, read.bytesRead, 0, nullptr});
 }
 
 }  // namespace gleaner

@@ -33,7 +33,7 @@ public:
     static constexpr std::size_t kLead = kWorkRecordLength;
 
     struct Block {
-        char* data;               // kLead bytes writable before it, RecordScanner::kReadPast readable after
+        char* data;  // kLead bytes writable before it, RecordScanner::kReadPast readable after
         std::size_t size;         // 0: the text has ended
         std::uint64_t bytesRead;  // of the file, up to the end of this block
     };
@@ -54,7 +54,8 @@ private:
     static constexpr std::size_t kBlocks = 6;
     // Blocks read ahead for the decoding thread while it is busy.
     static constexpr std::size_t kQueued = 2;
-    static constexpr std::size_t kBlockBytes = kLead + kReadSize + TextDecoder::kExtraRoom + RecordScanner::kReadPast;
+    static constexpr std::size_t kBlockBytes =
+        kLead + kReadSize + TextDecoder::kExtraRoom + RecordScanner::kReadPast;
     static constexpr std::size_t kNone = kBlocks;
 
     // A block on its way: the bytes read, or their decoded form, or the failure that ended

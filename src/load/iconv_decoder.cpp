@@ -11,7 +11,9 @@ namespace gleaner {
 
 IconvDecoder::IconvDecoder(const std::string& name)
     : handle_(::iconv_open("UTF-32LE", name.c_str())),
-      unit_(name.find("16") != std::string::npos ? 2 : name.find("32") != std::string::npos ? 4 : 1) {
+      unit_(name.find("16") != std::string::npos   ? 2
+            : name.find("32") != std::string::npos ? 4
+                                                   : 1) {
     if (handle_ == reinterpret_cast<void*>(-1))
         throw std::invalid_argument("unknown encoding: " + name);
 }
@@ -29,11 +31,14 @@ std::size_t IconvDecoder::decode(std::string_view bytes, bool last, char* const 
     while (inLeft > 0 && room > 0) {
         char* unit = units;
         std::size_t unitRoom = std::min(sizeof units, room * 4);
-        const std::size_t done = ::iconv(static_cast<iconv_t>(handle_), &in, &inLeft, &unit, &unitRoom);
+        const std::size_t done =
+            ::iconv(static_cast<iconv_t>(handle_), &in, &inLeft, &unit, &unitRoom);
         const int error = done == static_cast<std::size_t>(-1) ? errno : 0;
         for (const char* u = units; u < unit; u += 4) {
             const auto* b = reinterpret_cast<const unsigned char*>(u);
-            put(static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<char32_t>(b[3]) << 24), to);
+            put(static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 |
+                                      static_cast<char32_t>(b[3]) << 24),
+                to);
             --room;
         }
         if (error == E2BIG || error == 0) continue;
@@ -57,11 +62,13 @@ void IconvDecoder::decodeCodePoints(std::string_view bytes, bool last, std::u32s
     while (inLeft > 0) {
         char* unit = units;
         std::size_t unitRoom = sizeof units;
-        const std::size_t done = ::iconv(static_cast<iconv_t>(handle_), &in, &inLeft, &unit, &unitRoom);
+        const std::size_t done =
+            ::iconv(static_cast<iconv_t>(handle_), &in, &inLeft, &unit, &unitRoom);
         const int error = done == static_cast<std::size_t>(-1) ? errno : 0;
         for (const char* u = units; u < unit; u += 4) {
             const auto* b = reinterpret_cast<const unsigned char*>(u);
-            const auto c = static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<char32_t>(b[3]) << 24);
+            const auto c = static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 |
+                                                 static_cast<char32_t>(b[3]) << 24);
             if (c != 0xFEFF) out += c;
         }
         if (error == E2BIG || error == 0) continue;

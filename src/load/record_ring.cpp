@@ -6,7 +6,8 @@ namespace gleaner {
 
 namespace {
 
-constexpr std::size_t kBlockBytes = RecordRing::kRecordsPerBlock * RecordRing::kRecordLength + RecordRing::kSlack;
+constexpr std::size_t kBlockBytes =
+    RecordRing::kRecordsPerBlock * RecordRing::kRecordLength + RecordRing::kSlack;
 static_assert(RecordRing::kRecordsPerBlock * RecordRing::kRecordLength % 4096 == 0);
 static_assert(RecordRing::kRecordsPerBlock * RecordRing::kRecordLength >= TextWriter::kBufferSize,
               "full blocks go to the file without the writer's own buffer");
@@ -69,9 +70,7 @@ void RecordRing::writeBlocks() {
         std::exception_ptr failed;
         try {
             out_.write(std::string_view(memory_.data() + next.block * kBlockBytes, next.bytes));
-        } catch (...) {
-            failed = std::current_exception();
-        }
+        } catch (...) { failed = std::current_exception(); }
         lock.lock();
         writing_ = false;
         free_.push_back(next.block);

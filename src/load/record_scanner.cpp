@@ -20,7 +20,8 @@ constexpr std::size_t kLength = RecordRing::kRecordLength;
 constexpr char kEndOfText = 26;
 constexpr std::size_t kCopy = 80;  // a record's width rounded up to whole 16-byte moves
 static_assert(kCopy < 128, "positions are compared as signed bytes");
-static_assert(kCopy >= kLength && RecordScanner::kReadPast >= kCopy && RecordScanner::kReadPast >= 64);
+static_assert(kCopy >= kLength && RecordScanner::kReadPast >= kCopy &&
+              RecordScanner::kReadPast >= 64);
 static_assert(RecordRing::kSlack >= 2 * kCopy);
 
 // The record at `to`: `length` bytes of `text` (readable for 80 bytes), then blanks. The
@@ -34,8 +35,9 @@ static_assert(RecordRing::kSlack >= 2 * kCopy);
     for (std::size_t i = 0; i < kCopy; i += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         const __m128i inText = _mm_cmplt_epi8(position, limit);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
-                         _mm_or_si128(_mm_and_si128(inText, bytes), _mm_andnot_si128(inText, blanks)));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(to + i),
+            _mm_or_si128(_mm_and_si128(inText, bytes), _mm_andnot_si128(inText, blanks)));
         position = _mm_add_epi8(position, _mm_set1_epi8(16));
     }
 #else
@@ -109,8 +111,10 @@ std::size_t RecordScanner::scan(const char* data, std::size_t size) {
                 addPieces(data + start, length, true);
             start = at + 1;
             if (ending == '\r') {
-                if (start == size) afterCr_ = true;
-                else if (data[start] == '\n') ++start;
+                if (start == size)
+                    afterCr_ = true;
+                else if (data[start] == '\n')
+                    ++start;
             }
         }
     }

@@ -47,9 +47,9 @@ private:
     std::vector<std::int64_t>& continuing_;
     std::int64_t records_ = 0;  // records made
     char* block_ = nullptr;
-    std::size_t used_ = 0;     // records in block_
-    std::size_t pieces_ = 0;   // records made so far of the line not yet ended
-    bool afterCr_ = false;     // the last data ended with a CR: a leading LF belongs to it
+    std::size_t used_ = 0;    // records in block_
+    std::size_t pieces_ = 0;  // records made so far of the line not yet ended
+    bool afterCr_ = false;    // the last data ended with a CR: a leading LF belongs to it
     bool endOfText_ = false;
 };
 

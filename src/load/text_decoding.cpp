@@ -39,7 +39,8 @@ bool isKnownEncoding(std::string_view name) {
     return true;
 }
 
-std::unique_ptr<CountingDecoder> decoderFor(std::string_view name, const std::filesystem::path& text) {
+std::unique_ptr<CountingDecoder> decoderFor(std::string_view name,
+                                            const std::filesystem::path& text) {
     if (!name.empty()) {
         const std::string lower = lowerCase(name);
         if (isUtf8Name(lower)) return std::make_unique<Utf8Decoder>(false);

@@ -13,7 +13,8 @@
 namespace gleaner {
 
 // The names offered for --encoding; any other name the host's iconv knows is taken as well.
-inline constexpr std::string_view kEncodingNames = "utf-8, utf-16, utf-16le, utf-16be, cp437, latin1, cp1252";
+inline constexpr std::string_view kEncodingNames =
+    "utf-8, utf-16, utf-16le, utf-16be, cp437, latin1, cp1252";
 
 // True when the name is one the program can decode.
 bool isKnownEncoding(std::string_view name);
@@ -21,6 +22,7 @@ bool isKnownEncoding(std::string_view name);
 // The decoder for a text: for the named encoding, or (no name) found from the file's first
 // bytes. Nothing (nullptr) for the PC set, whose bytes are taken as they are; a strict UTF-8
 // decoder when the text is to be tried as UTF-8.
-std::unique_ptr<CountingDecoder> decoderFor(std::string_view name, const std::filesystem::path& text);
+std::unique_ptr<CountingDecoder> decoderFor(std::string_view name,
+                                            const std::filesystem::path& text);
 
 }  // namespace gleaner

@@ -31,7 +31,8 @@ void UnicodeRecords::put(bool continues) {
     } else {
         for (std::size_t i = 0; i < kWorkRecordLength; ++i)
             for (std::size_t b = 0; b < kUnicodeCellBytes; ++b)
-                bytes_[at + i * kUnicodeCellBytes + b] = static_cast<char>((cells_[i] >> (8 * b)) & 0xFF);
+                bytes_[at + i * kUnicodeCellBytes + b] =
+                    static_cast<char>((cells_[i] >> (8 * b)) & 0xFF);
     }
     cells_.clear();
     if (bytes_.size() >= kWriteAt) flush();

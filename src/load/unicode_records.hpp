@@ -28,8 +28,8 @@ private:
     TextWriter& out_;
     std::vector<std::int64_t>& continuing_;
     std::int64_t records_ = 0;
-    std::u32string cells_;   // of the record being built
-    std::string bytes_;      // records built and not yet written
+    std::u32string cells_;  // of the record being built
+    std::string bytes_;     // records built and not yet written
     std::u32string composed_;
 };
 

@@ -65,15 +65,19 @@ void Utf8Decoder::malformed(char*& out) {
     putReplaced(out);
 }
 
-bool Utf8Decoder::decodeOne(const unsigned char*& p, const unsigned char* end, bool last, char*& to) {
+bool Utf8Decoder::decodeOne(const unsigned char*& p, const unsigned char* end, bool last,
+                            char*& to) {
     const auto available = static_cast<std::size_t>(end - p);
     const int length = sequenceLength(*p);
-    if (length > 0 && static_cast<std::size_t>(length) > available && !last && couldContinue(p, available)) {
+    if (length > 0 && static_cast<std::size_t>(length) > available && !last &&
+        couldContinue(p, available)) {
         pending_.assign(reinterpret_cast<const char*>(p), available);
         p = end;
         return false;
     }
-    const long c = length > 0 && static_cast<std::size_t>(length) <= available ? decodeSequence(p, length) : -1;
+    const long c = length > 0 && static_cast<std::size_t>(length) <= available
+                       ? decodeSequence(p, length)
+                       : -1;
     if (c < 0) {
         malformed(to);
         ++p;
@@ -107,8 +111,9 @@ std::size_t Utf8Decoder::decode(std::string_view bytes, bool last, char* const o
         int ascii = 0;
 #if defined(__SSE2__)
         if (end - p >= 64) {
-            const std::uint64_t high = copyHighBits16(p, to) | copyHighBits16(p + 16, to + 16) << 16 |
-                                       copyHighBits16(p + 32, to + 32) << 32 | copyHighBits16(p + 48, to + 48) << 48;
+            const std::uint64_t high =
+                copyHighBits16(p, to) | copyHighBits16(p + 16, to + 16) << 16 |
+                copyHighBits16(p + 32, to + 32) << 32 | copyHighBits16(p + 48, to + 48) << 48;
             if (high == 0) {
                 p += 64;
                 to += 64;
@@ -128,12 +133,14 @@ std::size_t Utf8Decoder::decode(std::string_view bytes, bool last, char* const o
                 continue;
             }
             ascii = (std::endian::native == std::endian::little ? std::countr_zero(high)
-                                                                : std::countl_zero(high)) / 8;
+                                                                : std::countl_zero(high)) /
+                    8;
         }
         p += ascii;
         to += ascii;
         if (end - p >= 2 && p[0] >= 0xC2 && p[0] <= 0xDF && (p[1] & 0xC0) == 0x80) {
-            const QuickForm form = quick[static_cast<std::size_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F))];
+            const QuickForm form =
+                quick[static_cast<std::size_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F))];
             *to = static_cast<char>(form.byte);
             to += form.stored;
             replaced += form.replaced;
@@ -172,7 +179,8 @@ void Utf8Decoder::decodeCodePoints(std::string_view bytes, bool last, std::u32st
             const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             if (_mm_movemask_epi8(chunk) == 0) {
                 const __m128i zero = _mm_setzero_si128();
-                const __m128i low = _mm_unpacklo_epi8(chunk, zero), high = _mm_unpackhi_epi8(chunk, zero);
+                const __m128i low = _mm_unpacklo_epi8(chunk, zero),
+                              high = _mm_unpackhi_epi8(chunk, zero);
                 auto* const at = reinterpret_cast<__m128i*>(to + used);
                 _mm_storeu_si128(at, _mm_unpacklo_epi16(low, zero));
                 _mm_storeu_si128(at + 1, _mm_unpackhi_epi16(low, zero));
@@ -196,11 +204,14 @@ void Utf8Decoder::decodeCodePoints(std::string_view bytes, bool last, std::u32st
         }
         const auto available = static_cast<std::size_t>(end - p);
         const int length = sequenceLength(*p);
-        if (length > 0 && static_cast<std::size_t>(length) > available && !last && couldContinue(p, available)) {
+        if (length > 0 && static_cast<std::size_t>(length) > available && !last &&
+            couldContinue(p, available)) {
             pending_.assign(reinterpret_cast<const char*>(p), available);
             break;
         }
-        const long c = length > 0 && static_cast<std::size_t>(length) <= available ? decodeSequence(p, length) : -1;
+        const long c = length > 0 && static_cast<std::size_t>(length) <= available
+                           ? decodeSequence(p, length)
+                           : -1;
         if (c < 0) {
             if (strict_) throw NotUtf8();
             to[used++] = kReplacementCharacter;

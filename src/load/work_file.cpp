@@ -73,7 +73,8 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
 // Unicode layout. A line ends as in the PC layout: at CR LF, LF or CR; a character 26 ends
 // the text.
 void copyUnicodeText(const std::filesystem::path& input, const std::filesystem::path& workFile,
-                     CountingDecoder& decoder, LoadedText& loaded, const LoadProgressSink& progress) {
+                     CountingDecoder& decoder, LoadedText& loaded,
+                     const LoadProgressSink& progress) {
     UniqueFd in = hostfd::openFile(input, O_RDONLY);
     const auto total = static_cast<std::uint64_t>(hostfd::sizeOf(in.get(), input));
     TextWriter out(workFile);
@@ -179,7 +180,8 @@ std::size_t WorkFile::readCells(std::int64_t first, char32_t* out, std::size_t r
         for (std::size_t i = 0; i < cells; ++i) out[i] = unicodeOfPcByte(b[i]);
     } else {
         for (std::size_t i = 0; i < cells; ++i, b += 4)
-            out[i] = static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<char32_t>(b[3]) << 24);
+            out[i] = static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 |
+                                           static_cast<char32_t>(b[3]) << 24);
     }
     return got;
 }
@@ -193,7 +195,8 @@ std::vector<std::string> WorkFile::fetchRecords(std::int64_t first, std::size_t 
         std::string bytes(count * kWorkRecordLength, '\0');
         if (first <= workFileRecords()) file_.readRecords(first, bytes.data(), bytes.size());
         for (std::size_t r = 0; r < count; ++r)
-            texts[r] = utf8OfPc(std::string_view(bytes).substr(r * kWorkRecordLength, kWorkRecordLength));
+            texts[r] =
+                utf8OfPc(std::string_view(bytes).substr(r * kWorkRecordLength, kWorkRecordLength));
         return texts;
     }
     // Past the last record NUL cells stay.

@@ -18,6 +18,7 @@ struct MonthWord {
 // English with the old abbreviations of the registers, then French, German, Dutch, Spanish,
 // Italian, Latin (both the I and the J spellings) and the Scandinavian languages. A spelling
 // shared by several languages is listed once.
+// clang-format off
 constexpr MonthWord kMonthWords[] = {
     {"JANUARY", 1}, {"JAN", 1}, {"JANY", 1}, {"JANRY", 1}, {"JANR", 1}, {"JANUY", 1},
     {"FEBRUARY", 2}, {"FEB", 2}, {"FEBY", 2}, {"FEBRY", 2}, {"FEBR", 2}, {"FEBRU", 2},
@@ -60,6 +61,7 @@ constexpr MonthWord kMonthWords[] = {
     // Swedish, Danish, Norwegian, Icelandic (accents taken off: agust)
     {"MARTS", 3}, {"MAJ", 5}, {"DESEMBER", 12}, {"DES", 12}, {"AGUST", 8},
 };
+// clang-format on
 
 struct QualifierWord {
     std::string_view word;
@@ -67,21 +69,21 @@ struct QualifierWord {
 };
 
 constexpr QualifierWord kQualifierWords[] = {
-    {"ABOUT", DateQualifier::About}, {"ABT", DateQualifier::About},
-    {"CIRCA", DateQualifier::About}, {"CA", DateQualifier::About},
+    {"ABOUT", DateQualifier::About},     {"ABT", DateQualifier::About},
+    {"CIRCA", DateQualifier::About},     {"CA", DateQualifier::About},
     {"ESTIMATED", DateQualifier::About}, {"EST", DateQualifier::About},
-    {"UM", DateQualifier::About}, {"VERS", DateQualifier::About},
-    {"BEFORE", DateQualifier::Before}, {"BEF", DateQualifier::Before},
-    {"VOR", DateQualifier::Before}, {"AVANT", DateQualifier::Before},
-    {"AFTER", DateQualifier::After}, {"AFT", DateQualifier::After},
-    {"NACH", DateQualifier::After}, {"APRES", DateQualifier::After},
-    {"AROUND", DateQualifier::About}, {"APPROXIMATELY", DateQualifier::About},
-    {"APPROX", DateQualifier::About}, {"CIRCITER", DateQualifier::About},
-    {"OMKRING", DateQualifier::About}, {"OMKR", DateQualifier::About},
-    {"ONGEVEER", DateQualifier::About}, {"ETWA", DateQualifier::About},
-    {"ENVIRON", DateQualifier::About}, {"HACIA", DateQualifier::About},
-    {"BY", DateQualifier::Before}, {"PRE", DateQualifier::Before}, {"ANTE", DateQualifier::Before},
-    {"POST", DateQualifier::After},
+    {"UM", DateQualifier::About},        {"VERS", DateQualifier::About},
+    {"BEFORE", DateQualifier::Before},   {"BEF", DateQualifier::Before},
+    {"VOR", DateQualifier::Before},      {"AVANT", DateQualifier::Before},
+    {"AFTER", DateQualifier::After},     {"AFT", DateQualifier::After},
+    {"NACH", DateQualifier::After},      {"APRES", DateQualifier::After},
+    {"AROUND", DateQualifier::About},    {"APPROXIMATELY", DateQualifier::About},
+    {"APPROX", DateQualifier::About},    {"CIRCITER", DateQualifier::About},
+    {"OMKRING", DateQualifier::About},   {"OMKR", DateQualifier::About},
+    {"ONGEVEER", DateQualifier::About},  {"ETWA", DateQualifier::About},
+    {"ENVIRON", DateQualifier::About},   {"HACIA", DateQualifier::About},
+    {"BY", DateQualifier::Before},       {"PRE", DateQualifier::Before},
+    {"ANTE", DateQualifier::Before},     {"POST", DateQualifier::After},
 };
 
 struct DatePhrase {
@@ -91,47 +93,50 @@ struct DatePhrase {
 
 // Words after a date that say how it is meant: "1718 or thereabouts", "24 March 1739 O.S.".
 constexpr DatePhrase kPhrases[] = {
-    {{"OR", "THEREABOUTS"}, PhraseMeaning::About}, {{"OR", "THEREABOUT"}, PhraseMeaning::About},
-    {{"O", "S"}, PhraseMeaning::OldStyle}, {{"OS"}, PhraseMeaning::OldStyle},
-    {{"OLD", "STYLE"}, PhraseMeaning::OldStyle}, {{"OLD", "STILE"}, PhraseMeaning::OldStyle},
+    {{"OR", "THEREABOUTS"}, PhraseMeaning::About},  {{"OR", "THEREABOUT"}, PhraseMeaning::About},
+    {{"O", "S"}, PhraseMeaning::OldStyle},          {{"OS"}, PhraseMeaning::OldStyle},
+    {{"OLD", "STYLE"}, PhraseMeaning::OldStyle},    {{"OLD", "STILE"}, PhraseMeaning::OldStyle},
     {{"STILO", "VETERI"}, PhraseMeaning::OldStyle}, {{"ST", "V"}, PhraseMeaning::OldStyle},
-    {{"N", "S"}, PhraseMeaning::NewStyle}, {{"NS"}, PhraseMeaning::NewStyle},
-    {{"NEW", "STYLE"}, PhraseMeaning::NewStyle}, {{"NEW", "STILE"}, PhraseMeaning::NewStyle},
-    {{"STILO", "NOVO"}, PhraseMeaning::NewStyle}, {{"ST", "N"}, PhraseMeaning::NewStyle},
-    {{"OLDSTILE"}, PhraseMeaning::OldStyle}, {{"OLDSTYLE"}, PhraseMeaning::OldStyle},
-    {{"NEWSTILE"}, PhraseMeaning::NewStyle}, {{"NEWSTYLE"}, PhraseMeaning::NewStyle},
+    {{"N", "S"}, PhraseMeaning::NewStyle},          {{"NS"}, PhraseMeaning::NewStyle},
+    {{"NEW", "STYLE"}, PhraseMeaning::NewStyle},    {{"NEW", "STILE"}, PhraseMeaning::NewStyle},
+    {{"STILO", "NOVO"}, PhraseMeaning::NewStyle},   {{"ST", "N"}, PhraseMeaning::NewStyle},
+    {{"OLDSTILE"}, PhraseMeaning::OldStyle},        {{"OLDSTYLE"}, PhraseMeaning::OldStyle},
+    {{"NEWSTILE"}, PhraseMeaning::NewStyle},        {{"NEWSTYLE"}, PhraseMeaning::NewStyle},
 };
 
 constexpr std::string_view kEventWords[] = {
-    "B", "BN", "BORN", "BAP", "BAPT", "BAPTD", "BAPTIZED", "BAPTISED", "BP", "BPT",
-    "CHR", "CHRD", "CHRISTENED", "BUR", "BURD", "BURIED", "D", "DIED", "DECD", "DECEASED",
-    "OB", "OBT", "OBIIT", "NAT", "NATUS", "NATA", "BAPTIZATUS", "BAPTIZATA", "SEPULTUS",
-    "SEPULTA", "GEB", "GEBOREN", "GEST", "GESTORBEN", "GET", "GETAUFT", "BEGR", "BEGRABEN",
-    "BEERDIGT", "NE", "NEE", "DECEDE", "DECEDEE", "BAPTISE", "BAPTISEE", "INHUME", "INHUMEE",
-    "GEDOOPT", "OVERLEDEN", "OVERL", "BEGRAVEN", "FODD", "DOD", "DOPT", "BEGRAVD", "FODT",
-    "NACIDO", "NACIDA", "BAUTIZADO", "BAUTIZADA", "FALLECIDO", "FALLECIDA", "NATO", "MORTO",
-    "MORTA", "BATTEZZATO", "BATTEZZATA", "DOPTES", "FODDES", "DOEPT", "FODDE", "BEGRAFVEN",
-    "BAPTIZ", "SEPULT", "OBIT", "BEGRAVET", "DOBT", "DODE", "JORDET", "BEGROEVEN",
-    "CHRISTNED", "BAPTIZD", "BURYED", "BORNE",
+    "B",        "BN",        "BORN",       "BAP",        "BAPT",      "BAPTD",      "BAPTIZED",
+    "BAPTISED", "BP",        "BPT",        "CHR",        "CHRD",      "CHRISTENED", "BUR",
+    "BURD",     "BURIED",    "D",          "DIED",       "DECD",      "DECEASED",   "OB",
+    "OBT",      "OBIIT",     "NAT",        "NATUS",      "NATA",      "BAPTIZATUS", "BAPTIZATA",
+    "SEPULTUS", "SEPULTA",   "GEB",        "GEBOREN",    "GEST",      "GESTORBEN",  "GET",
+    "GETAUFT",  "BEGR",      "BEGRABEN",   "BEERDIGT",   "NE",        "NEE",        "DECEDE",
+    "DECEDEE",  "BAPTISE",   "BAPTISEE",   "INHUME",     "INHUMEE",   "GEDOOPT",    "OVERLEDEN",
+    "OVERL",    "BEGRAVEN",  "FODD",       "DOD",        "DOPT",      "BEGRAVD",    "FODT",
+    "NACIDO",   "NACIDA",    "BAUTIZADO",  "BAUTIZADA",  "FALLECIDO", "FALLECIDA",  "NATO",
+    "MORTO",    "MORTA",     "BATTEZZATO", "BATTEZZATA", "DOPTES",    "FODDES",     "DOEPT",
+    "FODDE",    "BEGRAFVEN", "BAPTIZ",     "SEPULT",     "OBIT",      "BEGRAVET",   "DOBT",
+    "DODE",     "JORDET",    "BEGROEVEN",  "CHRISTNED",  "BAPTIZD",   "BURYED",     "BORNE",
 };
 
 constexpr std::string_view kWeekdays[] = {
-    "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY", "SUNDAY",
-    "MON", "TUE", "TUES", "WED", "THU", "THUR", "THURS", "FRI", "SAT", "SUN",
-    "MONTAG", "DIENSTAG", "MITTWOCH", "DONNERSTAG", "FREITAG", "SAMSTAG", "SONNABEND",
-    "SONNTAG", "LUNDI", "MARDI", "MERCREDI", "JEUDI", "VENDREDI", "SAMEDI", "DIMANCHE",
-    "MAANDAG", "DINSDAG", "WOENSDAG", "DONDERDAG", "VRIJDAG", "ZATERDAG", "ZONDAG",
-    "LUNES", "MARTES", "MIERCOLES", "JUEVES", "VIERNES", "SABADO", "DOMINGO",
-    "LUNEDI", "MARTEDI", "MERCOLEDI", "GIOVEDI", "VENERDI", "SABATO", "DOMENICA",
-    "MANDAG", "TIRSDAG", "TISDAG", "ONSDAG", "TORSDAG", "FREDAG", "LORDAG", "SONDAG",
+    "MONDAY",    "TUESDAY",  "WEDNESDAY", "THURSDAY", "FRIDAY",   "SATURDAY", "SUNDAY",
+    "MON",       "TUE",      "TUES",      "WED",      "THU",      "THUR",     "THURS",
+    "FRI",       "SAT",      "SUN",       "MONTAG",   "DIENSTAG", "MITTWOCH", "DONNERSTAG",
+    "FREITAG",   "SAMSTAG",  "SONNABEND", "SONNTAG",  "LUNDI",    "MARDI",    "MERCREDI",
+    "JEUDI",     "VENDREDI", "SAMEDI",    "DIMANCHE", "MAANDAG",  "DINSDAG",  "WOENSDAG",
+    "DONDERDAG", "VRIJDAG",  "ZATERDAG",  "ZONDAG",   "LUNES",    "MARTES",   "MIERCOLES",
+    "JUEVES",    "VIERNES",  "SABADO",    "DOMINGO",  "LUNEDI",   "MARTEDI",  "MERCOLEDI",
+    "GIOVEDI",   "VENERDI",  "SABATO",    "DOMENICA", "MANDAG",   "TIRSDAG",  "TISDAG",
+    "ONSDAG",    "TORSDAG",  "FREDAG",    "LORDAG",   "SONDAG",
 };
 
 constexpr std::string_view kFillerWords[] = {
-    "THE", "OF", "DAY", "ON", "IN", "YE", "YEAR", "OUR", "LORD", "AD", "ANNO", "DOMINI",
-    "DOM", "DNI", "DE", "DEL", "DEN", "DER", "DU", "LE", "LA", "EL", "IL", "DI",
-    "AM", "IM", "JAHRE", "DIE", "MENSIS", "OP", "L", "AN", "VOM", "DEM", "AO", "DA", "ANO",
-    "ANNEE", "ADDI", "ADI", "HET", "JAAR", "JAHR", "ANNI",
-    "AR", "ARET", "AARET", "AAR", "Y", "EN", "MES",
+    "THE",    "OF",   "DAY",   "ON",  "IN",    "YE",   "YEAR",   "OUR", "LORD", "AD",   "ANNO",
+    "DOMINI", "DOM",  "DNI",   "DE",  "DEL",   "DEN",  "DER",    "DU",  "LE",   "LA",   "EL",
+    "IL",     "DI",   "AM",    "IM",  "JAHRE", "DIE",  "MENSIS", "OP",  "L",    "AN",   "VOM",
+    "DEM",    "AO",   "DA",    "ANO", "ANNEE", "ADDI", "ADI",    "HET", "JAAR", "JAHR", "ANNI",
+    "AR",     "ARET", "AARET", "AAR", "Y",     "EN",   "MES",
 };
 
 // A month given by its number: 3rd mo., 11th month, 1 m.
@@ -150,8 +155,7 @@ bool listed(const std::string_view (&words)[N], std::string_view word) {
 
 // Code page 437 letters 128-165 without their accents, in capitals ('\0' for a sign).
 using namespace std::string_view_literals;
-constexpr std::string_view kFoldedHighLetters =
-    "CUEAAAACEEEIIIAAEAAOOOUUYOU\0\0\0\0\0AIOUNN"sv;
+constexpr std::string_view kFoldedHighLetters = "CUEAAAACEEEIIIAAEAAOOOUUYOU\0\0\0\0\0AIOUNN"sv;
 static_assert(kFoldedHighLetters.size() == 38);
 
 }  // namespace

@@ -17,6 +17,7 @@ struct NumberWordEntry {
     bool ordinal;
 };
 
+// clang-format off
 constexpr NumberWordEntry kNumberWords[] = {
     // English
     {"ONE", 1, Role::Unit, false}, {"TWO", 2, Role::Unit, false}, {"THREE", 3, Role::Unit, false},
@@ -73,6 +74,7 @@ constexpr NumberWordEntry kNumberWords[] = {
     {"SECONDO", 2, Role::Unit, true}, {"TERZO", 3, Role::Unit, true},
     {"PRIMERO", 1, Role::Unit, true},
 };
+// clang-format on
 
 constexpr std::string_view kJoiners[] = {"AND", "ET"};
 
@@ -85,7 +87,8 @@ const NumberWordEntry* entryOf(std::string_view word) {
 
 int romanDigit(char c) {
     switch (c) {
-    case 'I': case 'J': return 1;
+    case 'I':
+    case 'J': return 1;
     case 'V': return 5;
     case 'X': return 10;
     case 'L': return 50;
@@ -177,8 +180,19 @@ std::optional<int> romanValue(std::string_view word) {
     }
     // Only the strict form: writing the value again must give the same letters.
     constexpr std::array<std::pair<int, std::string_view>, 13> kParts{{
-        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-        {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"},
+        {1000, "M"},
+        {900, "CM"},
+        {500, "D"},
+        {400, "CD"},
+        {100, "C"},
+        {90, "XC"},
+        {50, "L"},
+        {40, "XL"},
+        {10, "X"},
+        {9, "IX"},
+        {5, "V"},
+        {4, "IV"},
+        {1, "I"},
     }};
     if (value <= 0 || value > 3999) return std::nullopt;
     std::string strict;

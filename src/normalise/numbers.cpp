@@ -18,19 +18,19 @@ bool isExponentMark(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd
 // and enough about its digits to tell an overflow from an underflow.
 struct LeadingNumber {
     bool negative = false;
-    std::string digits;     // mantissa and exponent as from_chars reads them, without sign
-    long long order = 0;    // roughly the decimal exponent of the value
+    std::string digits;   // mantissa and exponent as from_chars reads them, without sign
+    long long order = 0;  // roughly the decimal exponent of the value
 };
 
 LeadingNumber scanLeadingNumber(std::string_view text) {
     enum class Stage { Sign, Whole, Fraction, ExponentSign, ExponentDigits };
     LeadingNumber number;
     Stage stage = Stage::Sign;
-    std::size_t complete = 0;    // length of number.digits that forms a whole number
-    bool mantissaDigit = false;  // a digit seen before any exponent
-    bool significant = false;    // a non-zero mantissa digit seen
-    long long wholeDigits = 0;   // significant digits before the point
-    long long fractionZeros = 0; // zeros after the point before the first significant digit
+    std::size_t complete = 0;     // length of number.digits that forms a whole number
+    bool mantissaDigit = false;   // a digit seen before any exponent
+    bool significant = false;     // a non-zero mantissa digit seen
+    long long wholeDigits = 0;    // significant digits before the point
+    long long fractionZeros = 0;  // zeros after the point before the first significant digit
     long long exponent = 0;
     bool exponentNegative = false;
     constexpr long long kExponentCap = 1'000'000;
@@ -113,9 +113,8 @@ long long wholeNumberOfText(std::string_view text) {
 }
 
 std::string textOfNumber(long long number) {
-    const unsigned long long magnitude =
-        number < 0 ? 0ULL - static_cast<unsigned long long>(number)
-                   : static_cast<unsigned long long>(number);
+    const unsigned long long magnitude = number < 0 ? 0ULL - static_cast<unsigned long long>(number)
+                                                    : static_cast<unsigned long long>(number);
     return std::to_string(magnitude);
 }
 

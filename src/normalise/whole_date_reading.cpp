@@ -74,20 +74,20 @@ enum class ItemKind { Number, Month, Separator };
 // A piece of the date once words without a part in it are set aside.
 struct Item {
     ItemKind kind;
-    int value = 0;       // the number, the month, or the separator's character
+    int value = 0;  // the number, the month, or the separator's character
     int digits = 0;
     bool ordinal = false;
     int alternate = -1;  // for a year followed by "/" or "-" and its alternate year
     int alternateDigits = 0;
-    bool counted = false;  // a month written as its number: 3rd mo.
+    bool counted = false;           // a month written as its number: 3rd mo.
     bool yearStartUnknown = false;  // a month word of a language that began years either way
 };
 
 struct Pieces {
     DateQualifier qualifier = DateQualifier::Plain;
     std::vector<Item> items;
-    bool oldStyle = false;          // O.S., Old Style: the year begins on 25 March
-    bool hyphenAlternate = false;   // 12 February 1716-17
+    bool oldStyle = false;         // O.S., Old Style: the year begins on 25 March
+    bool hyphenAlternate = false;  // 12 February 1716-17
 };
 
 bool isMark(const Token& t, char c) { return t.kind == TokenKind::Mark && t.text[0] == c; }
@@ -112,7 +112,8 @@ int digitCount(int value) {
 // The words from token i on, skipping the stops and dashes between them (O.S., Old-Stile), as
 // far as `limit` words.
 std::vector<std::string_view> wordsFrom(const std::vector<Token>& tokens, std::size_t i,
-                                        std::size_t limit, std::vector<std::size_t>* ends = nullptr) {
+                                        std::size_t limit,
+                                        std::vector<std::size_t>* ends = nullptr) {
     std::vector<std::string_view> words;
     for (; i < tokens.size() && words.size() < limit; ++i) {
         if (isMark(tokens[i], '.') || isMark(tokens[i], '-')) continue;
@@ -170,7 +171,8 @@ private:
         return i_ + ahead < tokens_.size() ? &tokens_[i_ + ahead] : nullptr;
     }
     Item* lastNumber() {
-        return !items().empty() && items().back().kind == ItemKind::Number ? &items().back() : nullptr;
+        return !items().empty() && items().back().kind == ItemKind::Number ? &items().back()
+                                                                           : nullptr;
     }
     std::vector<Item>& items() { return pieces_.items; }
 
@@ -178,8 +180,8 @@ private:
         const char c = t.text[0];
         const Token* after = next();
         const bool afterNumber = i_ > 0 && tokens_[i_ - 1].kind == TokenKind::Number && t.glued;
-        const bool betweenNumbers = afterNumber && after != nullptr &&
-                                    after->kind == TokenKind::Number && after->glued;
+        const bool betweenNumbers =
+            afterNumber && after != nullptr && after->kind == TokenKind::Number && after->glued;
         if ((c == '/' || c == '-' || c == '.') && betweenNumbers) {
             items().push_back({ItemKind::Separator, c});
             return true;
@@ -288,7 +290,8 @@ private:
         for (std::size_t j = i_ + 1; j < tokens_.size(); ++j) {
             if (isMark(tokens_[j], '-')) continue;
             const Token& w = tokens_[j];
-            if (w.kind != TokenKind::Word || !(isNumberWord(w.text) || isNumberJoiner(w.text))) break;
+            if (w.kind != TokenKind::Word || !(isNumberWord(w.text) || isNumberJoiner(w.text)))
+                break;
             words.push_back(w.text);
             last = j;
         }
@@ -315,11 +318,8 @@ private:
             pieces_.qualifier = DateQualifier::About;
             qualified_ = true;
             return true;
-        case PhraseMeaning::OldStyle:
-            pieces_.oldStyle = true;
-            return true;
-        case PhraseMeaning::NewStyle:
-            return true;
+        case PhraseMeaning::OldStyle: pieces_.oldStyle = true; return true;
+        case PhraseMeaning::NewStyle: return true;
         }
         return false;
     }
@@ -349,7 +349,7 @@ int powerOfTen(int digits) {
 std::string shapeOf(const std::vector<Item>& items) {
     std::string shape;
     for (const Item& item : items) {
-        shape += item.kind == ItemKind::Number ? 'N'
+        shape += item.kind == ItemKind::Number  ? 'N'
                  : item.kind == ItemKind::Month ? 'M'
                                                 : static_cast<char>(item.value);
     }
@@ -416,7 +416,8 @@ std::optional<Date> withYear(const Item& year, int month, int day) {
 // Month/day/year, or day/month/year where the order of numbers says so: a first number
 // above 12 before one that can be a month is the day whatever the order, and one that can
 // be a month before a number above 12 is the month. A year of two digits is in the 1900s.
-std::optional<Date> monthDayYear(const Item& a, const Item& b, const Item& year, NumberOrder order) {
+std::optional<Date> monthDayYear(const Item& a, const Item& b, const Item& year,
+                                 NumberOrder order) {
     int month = a.value, day = b.value;
     const bool eitherCanBeMonth = month <= 12 && day <= 12;
     if ((month > 12 && day <= 12) || (eitherCanBeMonth && order == NumberOrder::DayFirst)) {
@@ -428,9 +429,11 @@ std::optional<Date> monthDayYear(const Item& a, const Item& b, const Item& year,
 }
 
 // Day.month.year; with month first, read only when it cannot be month.day.year as well.
-std::optional<Date> dayMonthYear(const Item& a, const Item& b, const Item& year, NumberOrder order) {
+std::optional<Date> dayMonthYear(const Item& a, const Item& b, const Item& year,
+                                 NumberOrder order) {
     if (!plain(a) || !plain(b) || a.digits > 2 || b.digits > 2) return std::nullopt;
-    if (order == NumberOrder::MonthFirst && a.value <= 12 && a.value != b.value) return std::nullopt;
+    if (order == NumberOrder::MonthFirst && a.value <= 12 && a.value != b.value)
+        return std::nullopt;
     return withYear(year, b.value, a.value);
 }
 
@@ -542,7 +545,8 @@ std::optional<DateParts> readWholeDate(std::string_view text, DateReading how) {
                                            [](const Item& item) { return item.yearStartUnknown; });
     if (date && yearStartOpen && inOldYearEnd(*date)) return std::nullopt;
     // Double dating by a hyphen belongs to January to March.
-    if (date && pieces->hyphenAlternate && (date->month < 1 || date->month > 3)) return std::nullopt;
+    if (date && pieces->hyphenAlternate && (date->month < 1 || date->month > 3))
+        return std::nullopt;
     if (!date) return std::nullopt;
     const DateParts parts{date->year, date->month, date->day, date->offset, pieces->qualifier};
     if (!isRealDate(parts)) return std::nullopt;

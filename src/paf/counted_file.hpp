@@ -25,7 +25,6 @@ struct CountRule {
 // Reads record 1 (at least `recordLength` bytes are expected there). Throws FileError when
 // the file cannot be read, a damaged-set FileError when the count is not a number, is above
 // `rule.most`, covers records beyond the end of the file, or the file holds more than it covers.
-CountedFile readCountedFile(const NamedPath& file, std::size_t recordLength,
-                            const CountRule& rule);
+CountedFile readCountedFile(const NamedPath& file, std::size_t recordLength, const CountRule& rule);
 
 }  // namespace gleaner

@@ -29,11 +29,10 @@ PackedDate packDate(DateParts parts) {
         if (month == 0) day = 0;
     }
 
-    const auto value = static_cast<std::uint32_t>(year) << 20 |
-                       static_cast<std::uint32_t>(month) << 15 |
-                       static_cast<std::uint32_t>(day) << 10 |
-                       static_cast<std::uint32_t>(qualifier) << 8 |
-                       static_cast<std::uint32_t>(offset);
+    const auto value =
+        static_cast<std::uint32_t>(year) << 20 | static_cast<std::uint32_t>(month) << 15 |
+        static_cast<std::uint32_t>(day) << 10 | static_cast<std::uint32_t>(qualifier) << 8 |
+        static_cast<std::uint32_t>(offset);
     return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
             static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
 }

@@ -34,7 +34,9 @@ public:
         if (bytes_.size() - pos_ < static_cast<std::size_t>(width)) return false;
         value = 0;
         for (int i = 0; i < width; ++i) {
-            value |= std::uint64_t{static_cast<unsigned char>(bytes_[pos_ + static_cast<std::size_t>(i)])} << (8 * i);
+            value |= std::uint64_t{static_cast<unsigned char>(
+                         bytes_[pos_ + static_cast<std::size_t>(i)])}
+                     << (8 * i);
         }
         pos_ += static_cast<std::size_t>(width);
         return true;
@@ -55,8 +57,9 @@ private:
 }  // namespace
 
 bool takesBack(const Journal& journal) {
-    return std::any_of(journal.begin(), journal.end(),
-                       [](const JournalFile& file) { return file.newSize >= 0 && file.newSize < file.size; });
+    return std::any_of(journal.begin(), journal.end(), [](const JournalFile& file) {
+        return file.newSize >= 0 && file.newSize < file.size;
+    });
 }
 
 const PafFileKind* pafFileKindNamed(std::string_view name) {
@@ -124,14 +127,16 @@ std::optional<Journal> parseJournal(std::string_view bytes) {
         std::uint64_t length = 0;
         std::uint64_t size = 0;
         std::uint64_t regions = 0;
-        if (!in.number(length, 1) || !in.text(file.name, length) || pafFileKindNamed(file.name) == nullptr ||
-            !in.number(size, 8) || size > static_cast<std::uint64_t>(INT64_MAX)) {
+        if (!in.number(length, 1) || !in.text(file.name, length) ||
+            pafFileKindNamed(file.name) == nullptr || !in.number(size, 8) ||
+            size > static_cast<std::uint64_t>(INT64_MAX)) {
             return std::nullopt;
         }
         file.size = static_cast<std::int64_t>(size);
         std::uint64_t newSize = 0;
         if (!first) {
-            if (!in.number(newSize, 8) || newSize > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+            if (!in.number(newSize, 8) || newSize > static_cast<std::uint64_t>(INT64_MAX))
+                return std::nullopt;
             file.newSize = static_cast<std::int64_t>(newSize);
         }
         if (!in.number(regions, 4)) return std::nullopt;
@@ -197,25 +202,29 @@ std::optional<Journal> readJournal(const PafFiles& files) {
     }
     UniqueFd fd(raw);
     const std::int64_t size = hostfd::sizeOf(fd.get(), path);
-    if (size > kMostJournalBytes) throw setDamaged(path.shown, "it is too large for a journal of an interrupted filing");
+    if (size > kMostJournalBytes)
+        throw setDamaged(path.shown, "it is too large for a journal of an interrupted filing");
     std::string bytes(static_cast<std::size_t>(size), '\0');
     bytes.resize(hostfd::readAt(fd.get(), bytes.data(), bytes.size(), 0, path));
     fd.close(path);
     std::optional<Journal> journal = parseJournal(bytes);
-    if (!journal) throw setDamaged(path.shown, "the journal of an interrupted filing is unreadable");
+    if (!journal)
+        throw setDamaged(path.shown, "the journal of an interrupted filing is unreadable");
     return journal;
 }
 
 bool commitFound(const JournalFile& file, std::string_view bytes) {
     if (!file.committed) return false;
     const auto offset = static_cast<std::size_t>(file.committed->offset);
-    return offset <= bytes.size() && bytes.substr(offset, file.committed->bytes.size()) == file.committed->bytes;
+    return offset <= bytes.size() &&
+           bytes.substr(offset, file.committed->bytes.size()) == file.committed->bytes;
 }
 
 bool journalFits(const JournalFile& file, std::string_view bytes) {
     const auto size = static_cast<std::int64_t>(bytes.size());
     // A take-back's journal cuts files back: its sizes after lie below those before.
-    if (file.newSize < 0 || size < std::min(file.size, file.newSize) || size > std::max(file.size, file.newSize)) {
+    if (file.newSize < 0 || size < std::min(file.size, file.newSize) ||
+        size > std::max(file.size, file.newSize)) {
         return false;
     }
     auto at = [&](std::int64_t offset, std::int64_t length) {
@@ -230,8 +239,9 @@ bool journalFits(const JournalFile& file, std::string_view bytes) {
             if (std::all_of(now.begin(), now.end(), [](char c) { return c == '\0'; })) continue;
             return false;
         }
-        const auto before = std::find_if(file.regions.begin(), file.regions.end(),
-                                         [&](const JournalRegion& r) { return r.offset == write.offset; });
+        const auto before =
+            std::find_if(file.regions.begin(), file.regions.end(),
+                         [&](const JournalRegion& r) { return r.offset == write.offset; });
         if (before == file.regions.end() ||
             at(before->offset, static_cast<std::int64_t>(before->bytes.size())) != before->bytes) {
             return false;
@@ -258,8 +268,8 @@ std::string bytesOf(const PafFiles& files, const JournalFile& entry) {
 std::string putAside(const PafFiles& files) {
     const std::filesystem::path& journal = files.journal.host;
     for (int n = 1; n <= kMostPutAside; ++n) {
-        std::string name = std::string(kJournalName.substr(0, kJournalName.size() - 2)) + (n < 10 ? "0" : "") +
-                                 std::to_string(n);
+        std::string name = std::string(kJournalName.substr(0, kJournalName.size() - 2)) +
+                           (n < 10 ? "0" : "") + std::to_string(n);
         const std::filesystem::path aside = journal.parent_path() / name;
         if (::link(journal.c_str(), aside.c_str()) == 0) {
             if (::unlink(journal.c_str()) != 0) throwHostError(errno, files.journal);
@@ -292,12 +302,14 @@ PlayBack playBackJournal(const PafFiles& files) {
     for (const JournalFile& entry : *journal) {
         const NamedPath& path = files.of(*pafFileKindNamed(entry.name));
         const UniqueFd fd = hostfd::openFile(path, O_RDWR);
-        for (const JournalRegion& region : entry.regions) hostfd::writeAll(fd.get(), region.bytes, region.offset, path);
+        for (const JournalRegion& region : entry.regions)
+            hostfd::writeAll(fd.get(), region.bytes, region.offset, path);
         hostfd::truncateTo(fd.get(), entry.size, path);
         hostfd::syncFile(fd.get(), path);
     }
     removeJournal(files);
-    return {takesBack(*journal) ? PlayBack::Outcome::TakeBackUndone : PlayBack::Outcome::Undone, {}};
+    return {takesBack(*journal) ? PlayBack::Outcome::TakeBackUndone : PlayBack::Outcome::Undone,
+            {}};
 }
 
 std::string restoredBytes(std::string bytes, const JournalFile& file) {

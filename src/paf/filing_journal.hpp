@@ -73,8 +73,8 @@ struct JournalWrite {
 };
 
 struct JournalFile {
-    std::string name;        // the data file's name in the set, as kPafFileKinds names it
-    std::int64_t size = 0;   // its size before the filing
+    std::string name;           // the data file's name in the set, as kPafFileKinds names it
+    std::int64_t size = 0;      // its size before the filing
     std::int64_t newSize = -1;  // its size after the filing; -1 in a journal of the first layout
     std::vector<JournalRegion> regions;
     std::vector<JournalWrite> writes;
@@ -118,10 +118,10 @@ bool journalFits(const JournalFile& file, std::string_view bytes);
 struct PlayBack {
     enum class Outcome {
         NoJournal,
-        Undone,     // a filing cut short was undone
+        Undone,          // a filing cut short was undone
         TakeBackUndone,  // a take-back cut short was undone: the filing is there again
-        Completed,  // the journal of a completed filing was removed
-        PutAside,   // the journal does not belong to the set as it is: it was renamed, keptAs
+        Completed,       // the journal of a completed filing was removed
+        PutAside,        // the journal does not belong to the set as it is: it was renamed, keptAs
     } outcome = Outcome::NoJournal;
     std::string keptAs;  // the name the journal was put aside under
 };

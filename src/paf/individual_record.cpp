@@ -14,14 +14,16 @@ struct Placed {
 
 namespace at = paf::individual;
 constexpr Placed kNames[] = {
-    {SurName, at::kSurname},     {Giv1, at::kGiven1},         {Giv2, at::kGiven2},
-    {Giv3, at::kGiven3},         {Title, at::kTitle},         {POB1, at::kBirthPlace1},
-    {POB2, at::kBirthPlace2},    {POB3, at::kBirthPlace3},    {POB4, at::kBirthPlace4},
-    {POD1, at::kDeathPlace1},    {POD2, at::kDeathPlace2},    {POD3, at::kDeathPlace3},
+    {SurName, at::kSurname},  {Giv1, at::kGiven1},      {Giv2, at::kGiven2},
+    {Giv3, at::kGiven3},      {Title, at::kTitle},      {POB1, at::kBirthPlace1},
+    {POB2, at::kBirthPlace2}, {POB3, at::kBirthPlace3}, {POB4, at::kBirthPlace4},
+    {POD1, at::kDeathPlace1}, {POD2, at::kDeathPlace2}, {POD3, at::kDeathPlace3},
     {POD4, at::kDeathPlace4},
 };
-constexpr Placed kDates[] = {
-    {DOB, at::kBirthDate}, {DOD, at::kDeathDate}, {DCHR, at::kChristeningDate}, {DBUR, at::kBurialDate}};
+constexpr Placed kDates[] = {{DOB, at::kBirthDate},
+                             {DOD, at::kDeathDate},
+                             {DCHR, at::kChristeningDate},
+                             {DBUR, at::kBurialDate}};
 constexpr std::size_t kSexPosition = at::kSex;
 
 }  // namespace

@@ -14,10 +14,10 @@ class NameIndex {
 public:
     // Where a text belongs: the node that holds it, or else the node a new one hangs from.
     struct Place {
-        int found = 0;              // the node with the text; 0 when there is none
-        int parent = 0;             // otherwise the node to link the new one from,
-        bool right = false;         // on this side
-        std::size_t position = 0;   // where the new node goes in the index
+        int found = 0;             // the node with the text; 0 when there is none
+        int parent = 0;            // otherwise the node to link the new one from,
+        bool right = false;        // on this side
+        std::size_t position = 0;  // where the new node goes in the index
     };
 
     // The nodes reached from the root, in order: left subtree, node, right subtree. links(n)
@@ -38,7 +38,9 @@ public:
         nodes_.insert(nodes_.begin() + static_cast<std::ptrdiff_t>(position), node);
     }
     // Takes out the nodes numbered above `count` (nodes added and then given up).
-    void keepUpTo(int count) { std::erase_if(nodes_, [count](int n) { return n > count; }); }
+    void keepUpTo(int count) {
+        std::erase_if(nodes_, [count](int n) { return n > count; });
+    }
     std::size_t size() const { return nodes_.size(); }
 
 private:

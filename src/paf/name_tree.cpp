@@ -16,9 +16,11 @@ namespace {
 using paf::name_node::kLeft;
 using paf::name_node::kRight;
 using paf::name_node::kText;
-constexpr int kRoomToGrow = 1024;   // nodes added before the tree's memory must grow
+constexpr int kRoomToGrow = 1024;  // nodes added before the tree's memory must grow
 
-unsigned char upper(unsigned char c) { return static_cast<unsigned char>(asciiUpper(static_cast<char>(c))); }
+unsigned char upper(unsigned char c) {
+    return static_cast<unsigned char>(asciiUpper(static_cast<char>(c)));
+}
 
 // The first eight bytes of the text in upper case, NUL-padded, as a big-endian number.
 std::uint64_t prefixOf(std::string_view text) {
@@ -52,33 +54,36 @@ NameTree NameTree::load(const NamedPath& file) {
 
 NameTree::NameTree(std::string bytes, std::string fileName) : fileName_(std::move(fileName)) {
     const std::optional<std::int64_t> count =
-        headerCount(std::string_view(bytes).substr(0, std::min(bytes.size(), kRecordLength)), paf::kNameCount.first,
-                    paf::kNameCount.last);
+        headerCount(std::string_view(bytes).substr(0, std::min(bytes.size(), kRecordLength)),
+                    paf::kNameCount.first, paf::kNameCount.last);
     if (!count) throw setDamaged(fileName_, "the name count is not a number");
     if (*count < 1 || *count > paf::kNameCount.most) {
-        throw setDamaged(fileName_, "the name count " + std::to_string(*count) + " is out of range");
+        throw setDamaged(fileName_,
+                         "the name count " + std::to_string(*count) + " is out of range");
     }
     const std::size_t needed = (static_cast<std::size_t>(*count) + 1) * kRecordLength;
     if (bytes.size() < needed) {
         throw setDamaged(fileName_, "the name count " + std::to_string(*count) +
-                                            " lies beyond the end of the file");
+                                        " lies beyond the end of the file");
     }
     if (bytes.size() > needed) {
         const std::size_t held = (bytes.size() + kRecordLength - 1) / kRecordLength - 1;
         throw setDamaged(fileName_, "the name count says " + std::to_string(*count) +
-                                            " but the file holds " + std::to_string(held));
+                                        " but the file holds " + std::to_string(held));
     }
     records_ = std::move(bytes);
     storedCount_ = count_ = static_cast<int>(*count);
 
     // Room for the nodes of many filings, so that adding one does not copy the whole tree.
-    const std::size_t room = static_cast<std::size_t>(std::min(count_ + kRoomToGrow, kMaxSixteenBit)) + 1;
+    const std::size_t room =
+        static_cast<std::size_t>(std::min(count_ + kRoomToGrow, kMaxSixteenBit)) + 1;
     records_.reserve(room * kRecordLength);
     nodes_.reserve(room);
     nodes_.resize(static_cast<std::size_t>(count_) + 1);
     const std::string_view all(records_);
     for (int n = 1; n <= count_; ++n) {
-        const std::string_view record = all.substr(static_cast<std::size_t>(n) * kRecordLength, kRecordLength);
+        const std::string_view record =
+            all.substr(static_cast<std::size_t>(n) * kRecordLength, kRecordLength);
         Node& node = nodes_[static_cast<std::size_t>(n)];
         node.prefix = prefixOf(record.substr(kText - 1, 8));  // NUL padding is the prefix's own
         node.left = int16At(record, kLeft);
@@ -99,7 +104,7 @@ void NameTree::checkLinks() const {
         for (int target : {node.left, node.right}) {
             if (target < 0 || target > count_) {
                 throw setDamaged(fileName_, "node " + std::to_string(n) + " links to node " +
-                                                    std::to_string(target) + ", beyond the count");
+                                                std::to_string(target) + ", beyond the count");
             }
         }
     }
@@ -114,7 +119,8 @@ void NameTree::checkLinks() const {
         for (int target : {node.left, node.right}) {
             if (target == 0) continue;
             if (seen[static_cast<std::size_t>(target)]) {
-                throw setDamaged(fileName_, "the links loop back to node " + std::to_string(target));
+                throw setDamaged(fileName_,
+                                 "the links loop back to node " + std::to_string(target));
             }
             seen[static_cast<std::size_t>(target)] = true;
             pending.push_back(target);
@@ -125,13 +131,15 @@ void NameTree::checkLinks() const {
 NameTree::Key NameTree::keyOf(std::string_view text) {
     Key key;
     key.size = std::min(text.size(), kTextLength);
-    for (std::size_t i = 0; i < key.size; ++i) key.text[i] = upper(static_cast<unsigned char>(text[i]));
+    for (std::size_t i = 0; i < key.size; ++i)
+        key.text[i] = upper(static_cast<unsigned char>(text[i]));
     key.prefix = prefixOf(text);
     return key;
 }
 
 std::string_view NameTree::textOf(int node) const {
-    return recordText(std::string_view(records_).substr(static_cast<std::size_t>(node) * kRecordLength, kRecordLength));
+    return recordText(std::string_view(records_).substr(
+        static_cast<std::size_t>(node) * kRecordLength, kRecordLength));
 }
 
 int NameTree::compare(const Key& key, int node) const {
@@ -150,13 +158,13 @@ int NameTree::compare(const Key& key, int node) const {
 }
 
 void NameTree::setLink(int node, bool right, int target) {
-    if (node <= storedCount_ &&
-        std::none_of(changedStored_.begin(), changedStored_.end(),
-                     [node](const Changed& c) { return c.node == node; })) {
+    if (node <= storedCount_ && std::none_of(changedStored_.begin(), changedStored_.end(),
+                                             [node](const Changed& c) { return c.node == node; })) {
         changedStored_.push_back({node, nodes_[static_cast<std::size_t>(node)]});
     }
     link(node, right) = target;
-    putInt16(records_, static_cast<std::size_t>(node) * kRecordLength + (right ? kRight : kLeft), target);
+    putInt16(records_, static_cast<std::size_t>(node) * kRecordLength + (right ? kRight : kLeft),
+             target);
 }
 
 NameIndex::Place NameTree::walk(const Key& key) const {
@@ -179,12 +187,13 @@ int NameTree::lookUpOrAdd(std::string_view text) {
     text = text.substr(0, std::min(text.size(), kTextLength));
     text = text.substr(0, text.find_last_not_of('\0') + 1);
     const Key key = keyOf(text);
-    const NameIndex::Place place =
-        index_ ? index_->place([&](int n) { return compare(key, n); }, [this](int n) { return linksOf(n); })
-               : walk(key);
+    const NameIndex::Place place = index_ ? index_->place([&](int n) { return compare(key, n); },
+                                                          [this](int n) { return linksOf(n); })
+                                          : walk(key);
     if (place.found != 0) return place.found;
     if (count_ >= kMaxSixteenBit) {
-        throw setFull(fileName_, "the name tree holds " + std::to_string(kMaxSixteenBit) + " names, its most");
+        throw setFull(fileName_,
+                      "the name tree holds " + std::to_string(kMaxSixteenBit) + " names, its most");
     }
     const int added = count_ + 1;
     std::string record(kRecordLength, '\0');
@@ -220,7 +229,8 @@ void NameTree::dropAdded() {
 std::vector<RecordUpdate> NameTree::addedRecords() const {
     std::vector<RecordUpdate> out;
     for (int node = storedCount_ + 1; node <= count_; ++node) {
-        out.push_back({node + 1, records_.substr(static_cast<std::size_t>(node) * kRecordLength, kRecordLength)});
+        out.push_back({node + 1, records_.substr(static_cast<std::size_t>(node) * kRecordLength,
+                                                 kRecordLength)});
     }
     return out;
 }
@@ -230,7 +240,8 @@ std::vector<RecordUpdate> NameTree::linkingRecords() const {
     if (count_ == storedCount_) return out;
     out.push_back({1, headerText(count_)});
     for (const Changed& c : changedStored_) {
-        out.push_back({c.node + 1, records_.substr(static_cast<std::size_t>(c.node) * kRecordLength, kRecordLength)});
+        out.push_back({c.node + 1, records_.substr(static_cast<std::size_t>(c.node) * kRecordLength,
+                                                   kRecordLength)});
     }
     return out;
 }

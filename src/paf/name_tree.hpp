@@ -27,10 +27,10 @@ public:
     // Throws FileError for host errors and a damaged-set FileError as the constructor does.
     static NameTree load(const NamedPath& file);
 
-    // The tree from the bytes of the file. Throws a damaged-set FileError, naming `fileName`, when the
-    // count is not a number, is 0 or above 32767, covers records beyond the end of the bytes
-    // or fewer than the bytes hold; when a counted node links outside
-    // 0..count; or when the links from the root reach a node twice (a loop).
+    // The tree from the bytes of the file. Throws a damaged-set FileError, naming `fileName`, when
+    // the count is not a number, is 0 or above 32767, covers records beyond the end of the bytes or
+    // fewer than the bytes hold; when a counted node links outside 0..count; or when the links from
+    // the root reach a node twice (a loop).
     NameTree(std::string bytes, std::string fileName);
 
     // Nodes in the tree, those added in memory included.
@@ -40,7 +40,8 @@ public:
 
     // The node of the text (cut to 17 characters), compared in upper case; when absent it
     // is added in memory as the next node, keeping the text's own letter case.
-    // Throws a full-set FileError when a new node would pass node 32767; the tree is then unchanged.
+    // Throws a full-set FileError when a new node would pass node 32767; the tree is then
+    // unchanged.
     int lookUpOrAdd(std::string_view text);
 
     // The records to write for the nodes added, split so that the file never links to a
@@ -86,8 +87,8 @@ private:
     NameIndex::Place walk(const Key& key) const;
 
     std::string fileName_;
-    std::string records_;       // records 1 to count + 1, in file order, then the added ones
-    std::vector<Node> nodes_;   // nodes_[n] for node n; nodes_[0] unused
+    std::string records_;      // records 1 to count + 1, in file order, then the added ones
+    std::vector<Node> nodes_;  // nodes_[n] for node n; nodes_[0] unused
     int storedCount_ = 0;
     int count_ = 0;
     // Stored nodes whose links were set, each once, with the links the file holds.

@@ -11,7 +11,8 @@ NameTree& NameTreeCache::open(const NamedPath& file) {
     // Where the host keeps coarse times, a filing by another program in the same tick still
     // shows in the header's count.
     if (tree_ && file.host == file_.host && now == stamp_ &&
-        RecordFile(file, NameTree::kRecordLength, RecordFile::Mode::ReadOnly).read(1) == tree_->header()) {
+        RecordFile(file, NameTree::kRecordLength, RecordFile::Mode::ReadOnly).read(1) ==
+            tree_->header()) {
         tree_->dropAdded();
         return *tree_;
     }

@@ -12,9 +12,9 @@
 namespace gleaner {
 
 struct NoteBlocks {
-    int firstBlock = 0;                  // for bytes 91-92 of the individual record
-    std::vector<RecordUpdate> records;   // the one or two new blocks, in record order
-    RecordUpdate header;                 // record 1 with the new count
+    int firstBlock = 0;                 // for bytes 91-92 of the individual record
+    std::vector<RecordUpdate> records;  // the one or two new blocks, in record order
+    RecordUpdate header;                // record 1 with the new count
 };
 
 // The blocks for the person's notes, after the blocks the header counts. Call only when

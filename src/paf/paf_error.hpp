@@ -12,7 +12,8 @@ namespace gleaner {
 // The records of a data file are damaged: a count that is not a number or lies beyond the
 // file, a link out of range, a loop.
 inline FileError setDamaged(std::string_view fileName, std::string_view what) {
-    return FileError(ErrorKind::SetDamaged, std::string(fileName), "is damaged: " + std::string(what));
+    return FileError(ErrorKind::SetDamaged, std::string(fileName),
+                     "is damaged: " + std::string(what));
 }
 
 // A further name node, note block or individual would pass the limit of its file.

@@ -55,7 +55,9 @@ FilingPlan planFiling(const PafFiles& files, const Person& person, NameTreeCache
     }
 
     records.push_back({kIndividualFile, {plan.individual + 1, record}});
-    plan.stages[1].push_back({kIndividualFile, {1, withCount(individuals.header, plan.individual, kIndividualCount.field.last)}});
+    plan.stages[1].push_back(
+        {kIndividualFile,
+         {1, withCount(individuals.header, plan.individual, kIndividualCount.field.last)}});
     return plan;
 }
 
@@ -91,7 +93,8 @@ private:
 };
 
 void noteWritten(std::vector<std::string_view>& written, const PafFileKind& file) {
-    if (std::find(written.begin(), written.end(), file.name) == written.end()) written.push_back(file.name);
+    if (std::find(written.begin(), written.end(), file.name) == written.end())
+        written.push_back(file.name);
 }
 
 Journal journalOf(OpenFiles& open, const FilingPlan& plan) {
@@ -104,7 +107,8 @@ Journal journalOf(OpenFiles& open, const FilingPlan& plan) {
         entry.size = entry.newSize = file.byteLength();
         const auto length = static_cast<std::int64_t>(kind.recordLength);
         if (commit.file.name == kind.name) {
-            entry.committed = JournalRegion{(commit.update.record - 1) * length, commit.update.bytes};
+            entry.committed =
+                JournalRegion{(commit.update.record - 1) * length, commit.update.bytes};
         }
         for (const PafWrite& write : plan.writes()) {
             if (write.file.name != kind.name) continue;
@@ -115,8 +119,9 @@ Journal journalOf(OpenFiles& open, const FilingPlan& plan) {
             entry.writes.push_back({offset, length, journalChecksum(written)});
             entry.newSize = std::max(entry.newSize, offset + length);
             if (offset >= entry.size) continue;  // a new record: cutting the file back removes it
-            const bool kept = std::any_of(entry.regions.begin(), entry.regions.end(),
-                                          [&](const JournalRegion& r) { return r.offset == offset; });
+            const bool kept =
+                std::any_of(entry.regions.begin(), entry.regions.end(),
+                            [&](const JournalRegion& r) { return r.offset == offset; });
             if (kept) continue;
             std::string bytes = file.read(write.update.record);
             bytes.resize(static_cast<std::size_t>(std::min(length, entry.size - offset)));
@@ -170,8 +175,7 @@ Journal carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync)
         // refuses that too.
         try {
             playBackJournal(files);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         throw;
     }
 
@@ -182,9 +186,7 @@ Journal carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync)
         if (sync == SyncWrites::Yes) {
             for (std::string_view name : written) open.of(PafFileKind{name, 0}).sync();
         }
-    } catch (const FileError& error) {
-        failure = error;
-    }
+    } catch (const FileError& error) { failure = error; }
     try {
         removeJournal(files, SyncWrites::No);  // J3: the removal need not be synced
     } catch (const FileError& error) {
@@ -194,8 +196,8 @@ Journal carryOut(const PafFiles& files, const FilingPlan& plan, SyncWrites sync)
     return journal;
 }
 
-FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names, CheckedLinks& links,
-                        SyncWrites sync) {
+FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names,
+                        CheckedLinks& links, SyncWrites sync) {
     FilingResult result;
     result.playBack = playBackJournal(files);
     const FilingPlan plan = planFiling(files, person, names);

@@ -76,8 +76,8 @@ struct FilingUndo {
 };
 
 struct FilingResult {
-    std::int64_t individual = 0;   // the person's number in INDIV2.DAT
-    PlayBack playBack;             // what became of a journal left behind
+    std::int64_t individual = 0;  // the person's number in INDIV2.DAT
+    PlayBack playBack;            // what became of a journal left behind
     FilingUndo undo;
 };
 
@@ -85,7 +85,7 @@ struct FilingResult {
 // nothing written, when one reaches past its count), plans and carries out. The caches keep
 // the name tree and the links found sound for the next filing (and forget them when the
 // person is not filed).
-FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names, CheckedLinks& links,
-                        SyncWrites sync = SyncWrites::Yes);
+FilingResult filePerson(const PafFiles& files, const Person& person, NameTreeCache& names,
+                        CheckedLinks& links, SyncWrites sync = SyncWrites::Yes);
 
 }  // namespace gleaner

@@ -77,8 +77,9 @@ inline constexpr std::size_t kNoteLink = 91;
 inline constexpr std::size_t kDateLength = 4;
 // Every name node field, in the order above.
 inline constexpr std::array<std::size_t, 13> kNameNodes{
-    kSurname, kGiven1, kGiven2, kGiven3, kTitle, kBirthPlace1, kBirthPlace2, kBirthPlace3,
-    kBirthPlace4, kDeathPlace1, kDeathPlace2, kDeathPlace3, kDeathPlace4};
+    kSurname,     kGiven1,      kGiven2,      kGiven3,      kTitle,
+    kBirthPlace1, kBirthPlace2, kBirthPlace3, kBirthPlace4, kDeathPlace1,
+    kDeathPlace2, kDeathPlace3, kDeathPlace4};
 }  // namespace individual
 
 // The name node: left link, the text (NUL-padded), right link.

@@ -5,7 +5,8 @@
 
 namespace gleaner {
 
-std::optional<std::int64_t> headerCount(std::string_view record, std::size_t first, std::size_t last) {
+std::optional<std::int64_t> headerCount(std::string_view record, std::size_t first,
+                                        std::size_t last) {
     std::int64_t value = 0;
     bool anyDigit = false;
     for (std::size_t position = first; position <= last && position <= record.size(); ++position) {

@@ -17,7 +17,8 @@ using paf::kMaxSixteenBit;
 
 // The decimal number in bytes first..last (from 1) of the record, blanks and NULs ignored; nothing
 // when those bytes hold anything but digits and blanks, or no digit at all.
-std::optional<std::int64_t> headerCount(std::string_view record, std::size_t first, std::size_t last);
+std::optional<std::int64_t> headerCount(std::string_view record, std::size_t first,
+                                        std::size_t last);
 
 // The 21-byte header text of a new record 1: the count from byte 2, "0" at byte 12.
 std::string headerText(std::int64_t count);

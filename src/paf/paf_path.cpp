@@ -33,9 +33,11 @@ PafFiles pafFilesIn(std::string_view pafPath, const std::filesystem::path& start
         return NamedPath(hostPath(dosName, startDirectory), dosName);
     };
     NamedPath individuals = named(kIndividualFile);
-    NamedPath journal(individuals.host.parent_path() / kJournalName, std::string(pafPath) + std::string(kJournalName));
-    return PafFiles{std::move(individuals), named(kMarriageFile), named(kNameFile), named(kNotesFile),
-                    named(kNameAddFile), named(kReportTitleFile), std::move(journal)};
+    NamedPath journal(individuals.host.parent_path() / kJournalName,
+                      std::string(pafPath) + std::string(kJournalName));
+    return PafFiles{std::move(individuals), named(kMarriageFile), named(kNameFile),
+                    named(kNotesFile),      named(kNameAddFile),  named(kReportTitleFile),
+                    std::move(journal)};
 }
 
 }  // namespace gleaner

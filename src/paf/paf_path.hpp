@@ -13,9 +13,9 @@ namespace gleaner {
 using PafFileKind = paf::FileKind;
 using paf::kIndividualFile;
 using paf::kMarriageFile;
+using paf::kNameAddFile;
 using paf::kNameFile;
 using paf::kNotesFile;
-using paf::kNameAddFile;
 using paf::kReportTitleFile;
 inline constexpr const auto& kPafFileKinds = paf::kFileKinds;
 

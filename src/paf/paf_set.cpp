@@ -33,7 +33,8 @@ std::vector<std::string> newSetRecords(const PafFileKind& kind) {
     }
     if (kind.name == kNameFile.name) {
         std::string root = nulRecord(kind);  // no links
-        root.replace(paf::name_node::kText - 1, paf::name_node::kRootText.size(), paf::name_node::kRootText);
+        root.replace(paf::name_node::kText - 1, paf::name_node::kRootText.size(),
+                     paf::name_node::kRootText);
         return {headerRecord(kind, 1), root};
     }
     if (kind.name == kNotesFile.name) {
@@ -49,7 +50,8 @@ std::vector<std::string> newSetRecords(const PafFileKind& kind) {
     namespace title = paf::report_title;
     std::string titles = headerRecord(kind, 1);
     titles[title::kBlank - 1] = ' ';
-    titles.replace(title::kDateField - 1, title::kDateFieldLength, title::kDateFieldLength, title::kDateFill);
+    titles.replace(title::kDateField - 1, title::kDateFieldLength, title::kDateFieldLength,
+                   title::kDateFill);
     titles.replace(title::kTitleField - 1, title::kTitleFieldLength, title::kTitleFieldLength, ' ');
     std::string second = nulRecord(kind);
     second[title::kFlag1 - 1] = '\x01';
@@ -61,7 +63,8 @@ std::vector<std::string> newSetRecords(const PafFileKind& kind) {
 
 bool pafSetPresent(const std::filesystem::path& individualsFile) {
     const bool present = atPlace(ErrorPlace::PafProbe, [&] {
-        RecordFile file(individualsFile, kIndividualFile.recordLength, RecordFile::Mode::OpenOrCreate);
+        RecordFile file(individualsFile, kIndividualFile.recordLength,
+                        RecordFile::Mode::OpenOrCreate);
         const bool notEmpty = file.byteLength() != 0;
         file.close();
         return notEmpty;
@@ -116,11 +119,11 @@ UniqueFd createPafSet(const PafFiles& files) {
 }
 
 void removeNewPafSet(const PafFiles& files) {
-    for (const PafFileKind& kind : kPafFileKinds) ::unlink(files.of(kind).host.c_str());  // INDIV2.DAT first
+    for (const PafFileKind& kind : kPafFileKinds)
+        ::unlink(files.of(kind).host.c_str());  // INDIV2.DAT first
     try {
         hostfd::syncDirectory(files.individuals.host.parent_path());
-    } catch (const FileError&) {
-    }
+    } catch (const FileError&) {}
 }
 
 }  // namespace gleaner

@@ -25,35 +25,41 @@ std::string text(std::int64_t n) { return std::to_string(n); }
 
 }  // namespace
 
-std::vector<LinkFault> individualLinkFaults(std::string_view individuals, std::int64_t individualCount,
-                                            std::string_view notes, std::int64_t nameCount,
-                                            std::int64_t blockCount) {
+std::vector<LinkFault> individualLinkFaults(std::string_view individuals,
+                                            std::int64_t individualCount, std::string_view notes,
+                                            std::int64_t nameCount, std::int64_t blockCount) {
     std::vector<LinkFault> faults;
-    const std::int64_t held =
-        std::min<std::int64_t>(individualCount, static_cast<std::int64_t>(individuals.size() / kIndividualLength) - 1);
+    const std::int64_t held = std::min<std::int64_t>(
+        individualCount, static_cast<std::int64_t>(individuals.size() / kIndividualLength) - 1);
     // The individual whose chain holds each block; 0 for none yet.
-    std::vector<std::int64_t> owner(static_cast<std::size_t>(std::max<std::int64_t>(blockCount, 0)) + 1, 0);
+    std::vector<std::int64_t> owner(
+        static_cast<std::size_t>(std::max<std::int64_t>(blockCount, 0)) + 1, 0);
     for (std::int64_t k = 1; k <= held; ++k) {
-        const std::string_view record = individuals.substr(static_cast<std::size_t>(k) * kIndividualLength, kIndividualLength);
+        const std::string_view record =
+            individuals.substr(static_cast<std::size_t>(k) * kIndividualLength, kIndividualLength);
         // The texts are made only for a fault: a sound set is checked without them.
         const auto who = [k] { return "individual " + text(k); };
         for (const std::size_t position : paf::individual::kNameNodes) {
             const int node = int16At(record, position);
             if (node < 0 || node > nameCount) {
                 faults.push_back({kIndividualFile.name,
-                                  who() + " points at byte " + text(static_cast<std::int64_t>(position)) + " to node " +
+                                  who() + " points at byte " +
+                                      text(static_cast<std::int64_t>(position)) + " to node " +
                                       text(node) + ", beyond the name count",
                                   who() + " links past the name count"});
             }
         }
         // Each block's first two bytes name the next; the first is named by the record.
         int from = 0;
-        for (int block = int16At(record, paf::individual::kNoteLink); block != 0; from = block, block = blockLink(notes, block)) {
+        for (int block = int16At(record, paf::individual::kNoteLink); block != 0;
+             from = block, block = blockLink(notes, block)) {
             const auto fault = [&](const std::string& what, std::string pastCount = {}) {
-                const std::string link = from == 0 ? who() + " has a note chain to block " + text(block)
-                                                   : "block " + text(from) + ", in the note chain of " + who() +
-                                                         ", links to block " + text(block);
-                faults.push_back({from == 0 ? kIndividualFile.name : kNotesFile.name, link + what, std::move(pastCount)});
+                const std::string link = from == 0
+                                             ? who() + " has a note chain to block " + text(block)
+                                             : "block " + text(from) + ", in the note chain of " +
+                                                   who() + ", links to block " + text(block);
+                faults.push_back({from == 0 ? kIndividualFile.name : kNotesFile.name, link + what,
+                                  std::move(pastCount)});
             };
             if (block < 0 || block > blockCount) {
                 fault(", beyond the note count", who() + " links past the note count");
@@ -107,11 +113,14 @@ void CheckedLinks::check(const PafFiles& files) {
         if (error.kind() == ErrorKind::FileNotFound) return;
         throw;
     }
-    const auto individualCount = headerCount(individuals, paf::kIndividualCount.first, paf::kIndividualCount.last);
+    const auto individualCount =
+        headerCount(individuals, paf::kIndividualCount.first, paf::kIndividualCount.last);
     const auto nameCount = headerCount(names, paf::kNameCount.first, paf::kNameCount.last);
-    const auto blockCount = headerCount(notes, paf::kNoteBlockCount.first, paf::kNoteBlockCount.last);
+    const auto blockCount =
+        headerCount(notes, paf::kNoteBlockCount.first, paf::kNoteBlockCount.last);
     if (!individualCount || !nameCount || !blockCount) return;
-    for (const LinkFault& fault : individualLinkFaults(individuals, *individualCount, notes, *nameCount, *blockCount)) {
+    for (const LinkFault& fault :
+         individualLinkFaults(individuals, *individualCount, notes, *nameCount, *blockCount)) {
         if (fault.pastCount.empty()) continue;
         const PafFileKind kind = fault.file == kNotesFile.name ? kNotesFile : kIndividualFile;
         throw setDamaged(files.of(kind).shown, fault.pastCount);

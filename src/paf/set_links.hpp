@@ -24,9 +24,9 @@ struct LinkFault {
 };
 
 // The faults of the counted individual records (those the bytes hold) against the counts.
-std::vector<LinkFault> individualLinkFaults(std::string_view individuals, std::int64_t individualCount,
-                                            std::string_view notes, std::int64_t nameCount,
-                                            std::int64_t blockCount);
+std::vector<LinkFault> individualLinkFaults(std::string_view individuals,
+                                            std::int64_t individualCount, std::string_view notes,
+                                            std::int64_t nameCount, std::int64_t blockCount);
 
 // The link check of a run of filings: the set is read and checked only when one of INDIV2.DAT,
 // NAME2.DAT and NOTES2.DAT changed since it was last found sound; a filing of the run keeps

@@ -25,7 +25,8 @@ void paint(Screen& screen, const BlockCell& cell, Colours colours) {
 
 void Marking::addCell(Screen& screen, int row, int column, std::string_view join, bool dropHyphen) {
     const Cell& shown = screen.cell(row, column);
-    BlockCell cell{row, column, shown.ch, join.size(), !join.empty(), shown.ch == 0, shown.rightHalf, false};
+    BlockCell cell{row,           column,        shown.ch,        join.size(),
+                   !join.empty(), shown.ch == 0, shown.rightHalf, false};
     // The hyphen (one byte) that ended the block leaves the buffer.
     if (dropHyphen && !cells_.empty() && cells_.back().added > 0 && !capture.empty()) {
         capture.pop_back();

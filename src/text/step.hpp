@@ -20,10 +20,20 @@ enum class StepId {
     GedcomSetUp,
     LoadAndShow,
     // the working screen
-    DrawForm, ClearForm, FillTextWindow, TextKeyLoop, CursorKey, MarkBlock, EditForm,
-    FileIndividual, FilingFailed, TakeBack, TakeBackFailed,
+    DrawForm,
+    ClearForm,
+    FillTextWindow,
+    TextKeyLoop,
+    CursorKey,
+    MarkBlock,
+    EditForm,
+    FileIndividual,
+    FilingFailed,
+    TakeBack,
+    TakeBackFailed,
     // a relation key (the key with it), and the list of the run's persons
-    Relate, ListPersons,
+    Relate,
+    ListPersons,
     // ways out (LeaveProgram is Esc in the text window, which asks first when the form holds
     // anything)
     LeaveProgram,

@@ -29,8 +29,9 @@ std::u32string needleOf(std::string_view text) {
 
 }  // namespace
 
-std::optional<TextPlace> findInWorkFile(const WorkFile& work, const LoadedText& loaded, std::string_view text,
-                                        TextPlace from, std::int64_t endRecord) {
+std::optional<TextPlace> findInWorkFile(const WorkFile& work, const LoadedText& loaded,
+                                        std::string_view text, TextPlace from,
+                                        std::int64_t endRecord) {
     constexpr auto kLength = static_cast<std::int64_t>(kWorkRecordLength);
     const std::u32string needle = needleOf(text);
     if (needle.empty() || needle.size() > kWorkRecordLength) return std::nullopt;
@@ -40,9 +41,11 @@ std::optional<TextPlace> findInWorkFile(const WorkFile& work, const LoadedText& 
     // A start past a record's last column is the start of the next record.
     if (from.column > static_cast<int>(kWorkRecordLength)) from = TextPlace{from.record + 1, 1};
     std::int64_t first = std::max<std::int64_t>(from.record, 1);
-    std::size_t skip = first == from.record ? static_cast<std::size_t>(std::max(from.column, 1) - 1) : 0;
+    std::size_t skip =
+        first == from.record ? static_cast<std::size_t>(std::max(from.column, 1) - 1) : 0;
     while (first < endRecord) {
-        const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(endRecord - first, kSearchBlockRecords));
+        const auto wanted = static_cast<std::size_t>(
+            std::min<std::int64_t>(endRecord - first, kSearchBlockRecords));
         const std::size_t got = work.readCells(first, block.data(), wanted);
         if (got == 0) break;
         const auto end = block.begin() + static_cast<std::ptrdiff_t>(got * kWorkRecordLength);

@@ -23,7 +23,8 @@ struct TextPlace {
 // before `endRecord`: within one record, or running on into the next where that record goes
 // on with the same line (`loaded` says which do). Nothing for an empty text or when it is
 // not there.
-std::optional<TextPlace> findInWorkFile(const WorkFile& work, const LoadedText& loaded, std::string_view text,
-                                        TextPlace from, std::int64_t endRecord);
+std::optional<TextPlace> findInWorkFile(const WorkFile& work, const LoadedText& loaded,
+                                        std::string_view text, TextPlace from,
+                                        std::int64_t endRecord);
 
 }  // namespace gleaner

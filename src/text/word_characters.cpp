@@ -238,7 +238,8 @@ std::vector<TextWord> wordsOf(std::string_view utf8) {
     byteAt.push_back(utf8.size());
     std::vector<TextWord> words = wordsOf(std::u32string_view(characters));
     for (TextWord& word : words) {
-        for (std::size_t* place : {&word.start, &word.end, &word.keptStart, &word.keptEnd, &word.closedEnd})
+        for (std::size_t* place :
+             {&word.start, &word.end, &word.keptStart, &word.keptEnd, &word.closedEnd})
             *place = byteAt[*place];
     }
     return words;

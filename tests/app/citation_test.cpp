@@ -101,8 +101,9 @@ TEST(Citations, ATakeBackTakesTheSourceAndTheFamilyBackAndKeepsTheMarriage) {
     ASSERT_TRUE(run.ended);
     const std::string file = run.dir.read("OUT.GED");
     EXPECT_NE(file.find("0 @S1@ SOUR\r\n"), std::string::npos) << file;
-    EXPECT_NE(file.find("0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 MARR\r\n2 DATE  12 Mar 1831\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        file.find("0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 MARR\r\n2 DATE  12 Mar 1831\r\n"),
+        std::string::npos)
         << file;
 }
 

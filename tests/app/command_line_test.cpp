@@ -20,7 +20,7 @@ TEST(CommandLine, ActionsAndTheTextFile) {
         {{"--version"}, Action::Version, std::nullopt},
         {{"--vers"}, Action::Version, std::nullopt},  // a long option may be shortened
         {{"story.txt", "--help"}, Action::Help, "story.txt"},
-        {{"--", "--help"}, Action::Run, "--help"},    // after "--" every argument is a file
+        {{"--", "--help"}, Action::Run, "--help"},  // after "--" every argument is a file
         {{"-"}, Action::Run, "-"},
         {{"a.txt", "b.txt"}, Action::Usage, "a.txt"},
         {{"--bogus"}, Action::Usage, std::nullopt},
@@ -59,7 +59,8 @@ TEST(CommandLine, HelpListsEveryOptionAndTheTextFile) {
     const std::string help = helpText();
     EXPECT_EQ(help.rfind(usageText(), 0), 0u);
     EXPECT_NE(help.find("TEXTFILE"), std::string::npos);
-    EXPECT_NE(help.find("  --encoding NAME  the character set of the text file"), std::string::npos);
+    EXPECT_NE(help.find("  --encoding NAME  the character set of the text file"),
+              std::string::npos);
     EXPECT_NE(help.find("\n                   cp437, latin1"), std::string::npos);
     EXPECT_NE(help.find("  --help           show this help"), std::string::npos);
     EXPECT_NE(help.find("  --version        show the version"), std::string::npos);

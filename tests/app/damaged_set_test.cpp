@@ -22,7 +22,8 @@ void patch(const std::filesystem::path& file, std::size_t position, const std::s
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-constexpr const char* kSetFiles[] = {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT", "NAMADD2.DAT", "REPTITL2.DAT"};
+constexpr const char* kSetFiles[] = {"INDIV2.DAT", "MARR2.DAT",   "NAME2.DAT",
+                                     "NOTES2.DAT", "NAMADD2.DAT", "REPTITL2.DAT"};
 
 std::string setBytes(const testing::TempDir& dir) {
     std::string all;

@@ -18,14 +18,15 @@ using testing::FilingRun;
 using testing::ProgramRun;
 
 struct Name {
-    const char* surname;      // as written
+    const char* surname;  // as written
     const char* given;
-    const char* capitals;     // the surname in GEDCOM
-    const char* pafSurname;   // the PC bytes in the PAF set
+    const char* capitals;    // the surname in GEDCOM
+    const char* pafSurname;  // the PC bytes in the PAF set
     const char* pafGiven;
-    std::size_t otherForms;   // characters of the person the PAF files got in another form
+    std::size_t otherForms;  // characters of the person the PAF files got in another form
 };
 
+// clang-format off
 const Name kNames[] = {
     {"\u00DE\u00F3roddsd\u00F3ttir", "Gu\u00F0r\u00FAn", "\u00DE\u00D3RODDSD\u00D3TTIR", "?\xA2roddsd\xA2ttir", "Gudr\xA3n", 2},
     {"Eir\u00EDksson", "\u00C1sta", "EIR\u00CDKSSON", "Eir\xA1ksson", "Asta", 1},
@@ -43,9 +44,16 @@ const Name kNames[] = {
      "???????", 12},
     {"\u674E", "\u5C0F\u9F8D", "\u674E", "?", "??", 3},
 };
+// clang-format on
 
 // A name written with a combining accent: stored in form C, as the composed letter.
-const Name kCombined{"Jos\u0065\u0301", "Ren\u0065\u0301e", "JOS\u00C9", "Jos\x82", "Ren\x82" "e", 0};
+const Name kCombined{"Jos\u0065\u0301",
+                     "Ren\u0065\u0301e",
+                     "JOS\u00C9",
+                     "Jos\x82",
+                     "Ren\x82"
+                     "e",
+                     0};
 
 std::vector<Name> allNames() {
     std::vector<Name> names(std::begin(kNames), std::end(kNames));
@@ -67,7 +75,8 @@ void markAndFile(ProgramRun& run, const Name& name) {
     keys.press(charKey('/'));
     keys.type(name.surname);
     keys.press(kEnter);
-    keys.press({charKey('W'), kEnter, kCtrlRight, charKey('W'), kRight, kEnter, charKey('F'), charKey('F')});
+    keys.press({charKey('W'), kEnter, kCtrlRight, charKey('W'), kRight, kEnter, charKey('F'),
+                charKey('F')});
 }
 
 void typeAndFile(ProgramRun& run, const Name& name) {
@@ -94,7 +103,9 @@ TEST(EveryLetter, MarkedOrTypedTheGedcomFileKeepsEveryLetter) {
         for (const Name& name : names) {
             const std::string expected =
                 "1 NAME " + nfcOf(name.given) + "  /" + name.capitals + "/\r\n1 SEX F\r\n";
-            EXPECT_NE(file.find(expected), std::string::npos) << (typed ? "typed " : "marked ") << name.capitals << "\n" << file;
+            EXPECT_NE(file.find(expected), std::string::npos)
+                << (typed ? "typed " : "marked ") << name.capitals << "\n"
+                << file;
         }
     }
 }
@@ -118,8 +129,10 @@ TEST(EveryLetter, MarkedOrTypedThePafSetGetsTheNearLetters) {
         ASSERT_EQ(set.individualCount, static_cast<std::int64_t>(names.size()));
         for (std::size_t i = 0; i < names.size(); ++i) {
             const auto k = static_cast<std::int64_t>(i + 1);
-            EXPECT_EQ(set.name(k, paf::individual::kSurname), names[i].pafSurname) << names[i].capitals;
-            EXPECT_EQ(set.name(k, paf::individual::kGiven1), names[i].pafGiven) << names[i].capitals;
+            EXPECT_EQ(set.name(k, paf::individual::kSurname), names[i].pafSurname)
+                << names[i].capitals;
+            EXPECT_EQ(set.name(k, paf::individual::kGiven1), names[i].pafGiven)
+                << names[i].capitals;
         }
     }
 }
@@ -131,10 +144,10 @@ TEST(EveryLetter, RowTwelveSaysHowManyCharactersGotAnotherFormUntilTheNextKey) {
         run.startPaf("a.txt");
         typeAndFile(run, name);
         run.run();
-        const std::string said = name.otherForms == 1
-                                     ? "  In the PAF files 1 character of this person has another form"
-                                     : "  In the PAF files " + std::to_string(name.otherForms) +
-                                           " characters of this person have another form";
+        const std::string said =
+            name.otherForms == 1 ? "  In the PAF files 1 character of this person has another form"
+                                 : "  In the PAF files " + std::to_string(name.otherForms) +
+                                       " characters of this person have another form";
         if (name.otherForms == 0)
             EXPECT_EQ(run.row(12).find("In the PAF files"), std::string::npos) << name.capitals;
         else
@@ -150,7 +163,8 @@ TEST(EveryLetter, TheFormShowsTheSurnameInCapitalsByTheUnicodeRule) {
         run.typeInto(SurName, name.surname);
         run.typeInto(Giv1, name.given);
         run.run();
-        EXPECT_TRUE(run.row(1).starts_with("SurName : " + std::string(name.capitals))) << run.row(1);
+        EXPECT_TRUE(run.row(1).starts_with("SurName : " + std::string(name.capitals)))
+            << run.row(1);
         EXPECT_NE(run.row(1).find("Giv1: " + nfcOf(name.given)), std::string::npos) << run.row(1);
     }
 }

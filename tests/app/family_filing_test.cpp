@@ -123,12 +123,15 @@ TEST(FamilyFiling, ATakeBackTakesTheFamilyBackWithThePerson) {
     EXPECT_TRUE(run.app.run.families().empty());
     // The relation is on the form again with the person, and filing makes the family anew.
     EXPECT_EQ(run.app.form.relation.kind, RelationKind::Spouse);
-    EXPECT_TRUE(run.app.window.keyLine.starts_with(" Spouse of #1 HARLAN")) << run.app.window.keyLine;
+    EXPECT_TRUE(run.app.window.keyLine.starts_with(" Spouse of #1 HARLAN"))
+        << run.app.window.keyLine;
     run.console.press({kRight, charKey('F'), charKey('F'), kEsc});  // the sex is asked again
     run.resume(Step{StepId::TextKeyLoop});
     ASSERT_TRUE(run.ended);
     const std::string file = run.dir.read("OUT.GED");
-    EXPECT_NE(file.find("0 @I2@ INDI\r\n1 NAME   /MOORE/\r\n1 SEX F\r\n1 FAMS @F1@\r\n0 @F1@ FAM\r\n"), std::string::npos)
+    EXPECT_NE(
+        file.find("0 @I2@ INDI\r\n1 NAME   /MOORE/\r\n1 SEX F\r\n1 FAMS @F1@\r\n0 @F1@ FAM\r\n"),
+        std::string::npos)
         << file;
 }
 

@@ -17,13 +17,15 @@ std::string repeated(std::string_view piece, int times) {
 // shortened first, then the words after the name.
 TEST(FilingFailureText, FitsRowTwelveAndKeepsTheFilesName) {
     const std::string deep = "C:\\" + std::string(90, 'D') + "\\";
-    const std::string longWords = " is damaged: the individual count says 2 but the file holds 4" + std::string(40, '!');
+    const std::string longWords =
+        " is damaged: the individual count says 2 but the file holds 4" + std::string(40, '!');
     struct Case {
         const char* what;
         std::string file;
         std::string words;
         std::string shown;
     };
+    // clang-format off
     const Case cases[] = {
         {"short enough", "OUT.GED", ": No space left on device", "Not filed: OUT.GED: No space left on device"},
         {"a long folder loses its front", deep + "NAME2.DAT", ": Permission denied",
@@ -38,6 +40,7 @@ TEST(FilingFailureText, FitsRowTwelveAndKeepsTheFilesName) {
          " is damaged: it ends inside a record",
          "Not filed: ..." + repeated("é", 17) + "/GLEANER.JNL is damaged: it ends inside a record"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::string text = keyLineMessage("Not filed: ", c.file, c.words);
         EXPECT_EQ(text, c.shown) << c.what;

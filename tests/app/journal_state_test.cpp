@@ -22,7 +22,8 @@ using testing::ProgramRun;
 using testing::readPafSet;
 using testing::trimmed;
 
-constexpr const char* kSetFiles[] = {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT", "NAMADD2.DAT", "REPTITL2.DAT"};
+constexpr const char* kSetFiles[] = {"INDIV2.DAT", "MARR2.DAT",   "NAME2.DAT",
+                                     "NOTES2.DAT", "NAMADD2.DAT", "REPTITL2.DAT"};
 
 void copySet(const std::filesystem::path& from, const std::filesystem::path& to) {
     for (const char* name : kSetFiles) std::filesystem::copy_file(from / name, to / name);
@@ -97,7 +98,8 @@ TEST(JournalState, AnOldJournalPutBackAfterThreeFilingsChangesNothing) {
     third.dir.write("GLEANER.JNL", saved);
     runFiling(third, {});
     EXPECT_EQ(readPafSet(third.dir.path()).individualCount, 4);
-    for (const char* name : kSetFiles) EXPECT_EQ(third.dir.read(name), second.dir.read(name)) << name;
+    for (const char* name : kSetFiles)
+        EXPECT_EQ(third.dir.read(name), second.dir.read(name)) << name;
     EXPECT_EQ(checkPafSet(third.dir.path()).health, SetHealth::Sound);
     EXPECT_FALSE(third.dir.exists("GLEANER.JNL"));
     EXPECT_EQ(third.dir.read("GLEANER.J01"), saved);
@@ -109,14 +111,16 @@ TEST(JournalState, AnOldJournalPutBackAfterThreeFilingsChangesNothing) {
 TEST(JournalState, AJournalFromAnotherSetChangesNothing) {
     testing::TempDir other;
     createPafSet(pafFilesIn("C:\\", other.path()));
-    for (const char* surname : {"Ames", "Bird", "Cole", "Dean", "Eyre", "Ford", "Gale", "Hart", "Ives", "Judd"}) {
+    for (const char* surname :
+         {"Ames", "Bird", "Cole", "Dean", "Eyre", "Ford", "Gale", "Hart", "Ives", "Judd"}) {
         filePerson(pafFilesIn("C:\\", other.path()), named(surname));
     }
     const std::string foreign = cutShortFiling(other.path(), "Kemp");
 
     ProgramRun run;
     createPafSet(pafFilesIn("C:\\", run.dir.path()));
-    for (const char* surname : {"Lamb", "Moss", "Nash", "Owen", "Pike", "Quin", "Reed", "Shaw", "Tait", "Upton"}) {
+    for (const char* surname :
+         {"Lamb", "Moss", "Nash", "Owen", "Pike", "Quin", "Reed", "Shaw", "Tait", "Upton"}) {
         filePerson(pafFilesIn("C:\\", run.dir.path()), named(surname));
     }
     testing::TempDir before;

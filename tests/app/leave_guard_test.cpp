@@ -46,7 +46,8 @@ TEST(LeaveGuard, FFilesThePersonAsInTheTextWindow) {
     run.console.press(kEsc);  // an empty form leaves at once
     run.resume(Step{StepId::TextKeyLoop});
     ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.dir.read("OUT.GED"), kHeader + "0 @I1@ INDI\r\n1 NAME   /DOE/\r\n1 SEX M\r\n0 TRLR\r\n");
+    EXPECT_EQ(run.dir.read("OUT.GED"),
+              kHeader + "0 @I1@ INDI\r\n1 NAME   /DOE/\r\n1 SEX M\r\n0 TRLR\r\n");
 }
 
 TEST(LeaveGuard, EscLeavesWithoutFiling) {

@@ -28,7 +28,9 @@ int runWithFullDisk(ProgramRun& run) {
         const rlimit limit{kFileSizeLimit, kFileSizeLimit};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         run.run();
-        std::ofstream(run.dir.path() / "SCREEN") << run.status << '\n' << run.row(1) << '\n' << run.row(2) << '\n';
+        std::ofstream(run.dir.path() / "SCREEN") << run.status << '\n'
+                                                 << run.row(1) << '\n'
+                                                 << run.row(2) << '\n';
         ::_exit(run.ended ? 0 : 9);  // 9: the keys ran out first
     }
     int status = 0;
@@ -57,7 +59,8 @@ TEST(LoadFailure, AFullDiskLeavesNoWorkFileAndNoOutputChanged) {
         ASSERT_EQ(runWithFullDisk(run), 0) << c.what;
 
         const std::string screen = run.dir.read("SCREEN");
-        EXPECT_TRUE(screen.starts_with("1\n**  Could not load the text: file too large  ***")) << screen;
+        EXPECT_TRUE(screen.starts_with("1\n**  Could not load the text: file too large  ***"))
+            << screen;
         EXPECT_NE(screen.find("TXTIN: File too large"), std::string::npos) << screen;
         EXPECT_FALSE(run.dir.exists("TXTIN")) << c.what;
         if (c.oldGedcom.empty())
@@ -77,13 +80,16 @@ TEST(LoadFailure, APafSetIsLeftAsItWas) {
     const std::string before = made.dir.read("INDIV2.DAT");
 
     ProgramRun run;
-    std::filesystem::copy(made.dir.path(), run.dir.path(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(made.dir.path(), run.dir.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     run.dir.write("a.txt", testing::numberedLines(3000));
     run.startWith("a.txt", '1');
     run.console.type("C:");
     run.console.press(kEnter);
     ASSERT_EQ(runWithFullDisk(run), 0) << run.dir.read("SCREEN");
-    EXPECT_EQ(run.dir.read("SCREEN").substr(0, 48), "1\n**  Could not load the text: file too large  *");
+    EXPECT_EQ(run.dir.read("SCREEN").substr(0, 48),
+              "1\n**  Could not load the text: file too large  *");
     EXPECT_FALSE(run.dir.exists("TXTIN"));
     EXPECT_EQ(run.dir.read("INDIV2.DAT"), before);
 }
@@ -94,14 +100,19 @@ TEST(LoadFailure, ASetCreatedInTheRunGoesAgain) {
     run.dir.write("OTHER.TXT", "kept");
     run.startPaf("a.txt");  // no set there: Create
     ASSERT_EQ(runWithFullDisk(run), 0) << run.dir.read("SCREEN");
-    EXPECT_EQ(run.dir.read("SCREEN").substr(0, 48), "1\n**  Could not load the text: file too large  *");
-    for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT", "NAMADD2.DAT", "REPTITL2.DAT", "TXTIN"})
+    EXPECT_EQ(run.dir.read("SCREEN").substr(0, 48),
+              "1\n**  Could not load the text: file too large  *");
+    for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT", "NAMADD2.DAT",
+                             "REPTITL2.DAT", "TXTIN"})
         EXPECT_FALSE(run.dir.exists(name)) << name;
     EXPECT_EQ(run.dir.read("OTHER.TXT"), "kept");
 }
 
 TEST(LoadFailure, TheReasonInPlainWords) {
-    struct Case { ErrorKind kind; const char* words; };
+    struct Case {
+        ErrorKind kind;
+        const char* words;
+    };
     const Case cases[] = {
         {ErrorKind::DiskFull, "Could not load the text: the disk is full"},
         {ErrorKind::DeviceIo, "Could not load the text: the disk reported a read or write error"},

@@ -50,7 +50,9 @@ char orderInChild(const std::string& lcTime, const std::string& locPath) {
         ::setenv("LC_TIME", lcTime.c_str(), 1);
         const bool dayFirst = chooseNumberOrder(std::nullopt) == NumberOrder::DayFirst;
         const bool named = chooseNumberOrder(NumberOrder::MonthFirst) == NumberOrder::MonthFirst;
-        ::_exit(!named ? 2 : dayFirst ? 0 : 1);  // no exit handlers: nothing of the child's is checked
+        ::_exit(!named     ? 2
+                : dayFirst ? 0
+                           : 1);  // no exit handlers: nothing of the child's is checked
     }
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return '?';

@@ -19,9 +19,10 @@ using testing::readPafSet;
 using testing::trimmed;
 
 // Two persons on the first lines of a text longer than a page.
-const std::string kText = "SMITH John born 12 May 1870 in Boston; a farmer\r\n"
-                          "Smith Mary born abt 1872 in Boston, a weaver\r\n" +
-                          testing::numberedLines(20);
+const std::string kText =
+    "SMITH John born 12 May 1870 in Boston; a farmer\r\n"
+    "Smith Mary born abt 1872 in Boston, a weaver\r\n" +
+    testing::numberedLines(20);
 
 // Types the keys a user presses to mark text and store it, keeping track of the text cursor.
 struct Typist {
@@ -47,7 +48,7 @@ struct Typist {
         console.press(charKey('E'));
         repeat(kRight, field - 1);  // the form starts on SurName
         console.press(kEnter);
-        column = from + length;      // the text cursor lands right after the block
+        column = from + length;  // the text cursor lands right after the block
     }
     // Files the person, answering the SEX prompt; the text cursor goes back to the top.
     void file(char sex) {
@@ -77,13 +78,10 @@ void runWatching(ProgramRun& run, const std::function<void(StepId)>& before) {
             before(step.id);
             try {
                 step = runStep(run.app, step);
-            } catch (const FileError& error) {
-                step = routeError(run.app, error);
-            }
+            } catch (const FileError& error) { step = routeError(run.app, error); }
         }
         run.ended = true;
-    } catch (const ScriptEnded&) {
-    }
+    } catch (const ScriptEnded&) {}
 }
 
 TEST(PafProgram, FilesTwoPersonsMarkedInTheText) {
@@ -100,14 +98,16 @@ TEST(PafProgram, FilesTwoPersonsMarkedInTheText) {
     run.run();
 
     // The form is empty again and the same page is shown.
-    EXPECT_EQ(trimmed(run.row(1)), "SurName :" + std::string(19, ' ') + " Giv1:" + std::string(18, ' ') + " Giv2:");
+    EXPECT_EQ(trimmed(run.row(1)),
+              "SurName :" + std::string(19, ' ') + " Giv1:" + std::string(18, ' ') + " Giv2:");
     EXPECT_EQ(trimmed(run.row(7)), "");
     EXPECT_EQ(run.row(12).substr(0, 79), kTextKeyLine);
     EXPECT_EQ(trimmed(run.row(13)), "SMITH John born 12 May 1870 in Boston; a farmer");
 
     const PafSet set = readPafSet(run.dir.path());
     EXPECT_EQ(set.individualCount, 2);
-    EXPECT_EQ(set.namesInOrder(), (std::vector<std::string>{"Boston", "John", "Mary", "NAME", "SMITH"}));
+    EXPECT_EQ(set.namesInOrder(),
+              (std::vector<std::string>{"Boston", "John", "Mary", "NAME", "SMITH"}));
     EXPECT_EQ(set.name(1, 1), "SMITH");
     EXPECT_EQ(set.node(2, 1), set.node(1, 1));
     EXPECT_EQ(set.name(2, 3), "Mary");
@@ -132,7 +132,8 @@ TEST(PafProgram, ADamagedSetIsReportedAndThePersonStaysForAnotherTry) {
             shown.dir.write("NAME2.DAT", names.replace(21, 21, loopedRoot));
         }
     });
-    EXPECT_EQ(trimmed(shown.row(12)), "Not filed: C:\\NAME2.DAT is damaged: the links loop back to node 1");
+    EXPECT_EQ(trimmed(shown.row(12)),
+              "Not filed: C:\\NAME2.DAT is damaged: the links loop back to node 1");
     EXPECT_EQ(shown.screen().cell(12, 1).colours, kReverse);
     EXPECT_EQ(shown.dir.read("INDIV2.DAT").substr(0, 2), " 0");
 
@@ -141,8 +142,8 @@ TEST(PafProgram, ADamagedSetIsReportedAndThePersonStaysForAnotherTry) {
     Typist second{again.console};
     startAndMarkSmith(again, second);
     second.file('M');
-    again.console.press(charKey(' '));    // the key after the message
-    again.console.press(charKey('F'));    // sex is kept: no prompt this time
+    again.console.press(charKey(' '));  // the key after the message
+    again.console.press(charKey('F'));  // sex is kept: no prompt this time
     std::string intact;
     bool looked = false;
     runWatching(again, [&](StepId id) {
@@ -178,9 +179,7 @@ TEST(PafProgram, AFileErrorWhileFilingNamesTheFileAndNeverOffersANewSet) {
             std::filesystem::remove(run.dir / "NOTES2.DAT");
             std::filesystem::create_directory(run.dir / "NOTES2.DAT");
         }
-        if (filing) {
-            EXPECT_NE(id, StepId::PafNotFound);
-        }
+        if (filing) { EXPECT_NE(id, StepId::PafNotFound); }
         filing = filing || id == StepId::FileIndividual;
     });
     EXPECT_EQ(trimmed(run.row(12)), "Not filed: C:\\NOTES2.DAT: Is a directory");

@@ -46,8 +46,10 @@ TEST(PafSetUp, AsksForThePathAndOffersToCreateASet) {
     EXPECT_EQ(run.screen().cell(16, 1).colours, kNormal);
     EXPECT_EQ(run.screen().cell(16, 29).colours, kBright);
     EXPECT_EQ(trimmed(run.row(18)), "Do you want <C>reate them, <R>e-enter, or <Q>uit :");
-    for (int column : {14, 29, 44}) EXPECT_EQ(run.screen().cell(18, column).colours, kBright) << column;
-    for (int column : {13, 15, 30, 45}) EXPECT_EQ(run.screen().cell(18, column).colours, kNormal) << column;
+    for (int column : {14, 29, 44})
+        EXPECT_EQ(run.screen().cell(18, column).colours, kBright) << column;
+    for (int column : {13, 15, 30, 45})
+        EXPECT_EQ(run.screen().cell(18, column).colours, kNormal) << column;
     EXPECT_FALSE(run.dir.exists("INDIV2.DAT")) << "the test leaves nothing behind";
     EXPECT_EQ(run.console.beeps(), 0);
 }
@@ -61,7 +63,8 @@ TEST(PafSetUp, CreateWritesANewSetAndGoesToTheText) {
         run.run();
         EXPECT_TRUE(onWorkingScreen(run));
         EXPECT_EQ(trimmed(run.row(13)), "first line");
-        for (const char* name : kSetFiles) EXPECT_TRUE(run.dir.exists(std::string("sub/") + name)) << name;
+        for (const char* name : kSetFiles)
+            EXPECT_TRUE(run.dir.exists(std::string("sub/") + name)) << name;
         const testing::PafSet set = testing::readPafSet(run.dir / "sub");
         EXPECT_EQ(set.individualCount, 0);
         EXPECT_EQ(set.nameCount, 1);
@@ -76,7 +79,8 @@ TEST(PafSetUp, CreateMakesAFolderThatDoesNotExist) {
     toPafPrompt(offered, {"C:\\NEW"});
     offered.run();
     EXPECT_EQ(trimmed(offered.row(16)), "Family Records not found in C:\\NEW\\");
-    EXPECT_EQ(trimmed(offered.row(17)), "The folder does not exist: C creates it and the new set in it");
+    EXPECT_EQ(trimmed(offered.row(17)),
+              "The folder does not exist: C creates it and the new set in it");
     EXPECT_EQ(trimmed(offered.row(19)), "Do you want <C>reate them, <R>e-enter, or <Q>uit :");
     EXPECT_FALSE(offered.dir.exists("NEW"));
 
@@ -85,7 +89,8 @@ TEST(PafSetUp, CreateMakesAFolderThatDoesNotExist) {
     run.console.press(charKey('C'));
     run.run();
     EXPECT_TRUE(onWorkingScreen(run));
-    for (const char* name : kSetFiles) EXPECT_TRUE(run.dir.exists(std::string("NEW/") + name)) << name;
+    for (const char* name : kSetFiles)
+        EXPECT_TRUE(run.dir.exists(std::string("NEW/") + name)) << name;
     EXPECT_EQ(testing::readPafSet(run.dir / "NEW").nameCount, 1);
 }
 
@@ -148,7 +153,8 @@ TEST(PafSetUp, QuitEndsWithAnEmptyScreenAndNoFiles) {
         for (int r = 1; r <= 25; ++r) EXPECT_EQ(trimmed(run.row(r)), "") << r;
         EXPECT_EQ(run.screen().colours(), kNormal);
         EXPECT_EQ(run.screen().windowFirst(), 1);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.dir.path()), {}), 1) << "only a.txt";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.dir.path()), {}), 1)
+            << "only a.txt";
     }
 }
 
@@ -162,7 +168,8 @@ TEST(PafSetUp, ANameTheHostRefusesAsksForThePathAgain) {
         // Why, then the prompt again.
         const int message = rowWith(run, "Cannot use ");
         ASSERT_GT(message, 0);
-        EXPECT_EQ(run.row(message).find("Cannot use " + normalisePafPath(typed) + ": "), 0u) << run.row(message);
+        EXPECT_EQ(run.row(message).find("Cannot use " + normalisePafPath(typed) + ": "), 0u)
+            << run.row(message);
         EXPECT_EQ(trimmed(run.row(message + 1)), "Enter drive:\\path of PAF Data files :");
         EXPECT_FALSE(run.ended);
     }
@@ -179,7 +186,8 @@ TEST(PafSetUp, ACreationErrorReturnsToTheDialogue) {
     EXPECT_EQ(trimmed(run.row(21)), "Family Records not found in C:\\");
     EXPECT_EQ(trimmed(run.row(23)), "Do you want <C>reate them, <R>e-enter, or <Q>uit :");
     // A set is made whole or not at all: nothing of it stays, no temporary file either.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.dir.path()), {}), 2) << "a.txt and MARR2.DAT";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.dir.path()), {}), 2)
+        << "a.txt and MARR2.DAT";
     EXPECT_FALSE(run.ended);
 }
 

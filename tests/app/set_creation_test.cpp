@@ -40,8 +40,7 @@ struct Copy {
         try {
             status = runProgram(app, step);
             ended = true;
-        } catch (const ScriptEnded&) {
-        }
+        } catch (const ScriptEnded&) {}
     }
     // Creates the set, files the persons and leaves.
     void createAndFile(const std::vector<std::string>& surnames) {
@@ -66,7 +65,8 @@ struct Copy {
 std::vector<std::string> surnamesIn(const std::filesystem::path& set) {
     const testing::PafSet read = readPafSet(set);
     std::vector<std::string> names;
-    for (std::int64_t k = 1; k <= read.individualCount; ++k) names.push_back(read.name(k, testing::PafSet::kNamePositions[0]));
+    for (std::int64_t k = 1; k <= read.individualCount; ++k)
+        names.push_back(read.name(k, testing::PafSet::kNamePositions[0]));
     return names;
 }
 
@@ -163,7 +163,8 @@ TEST(SetCreation, AtTheSameMomentEveryPersonToldFiledIsInTheSet) {
     std::vector<std::string> told;
     for (int i = 0; i < kCopies; ++i) {
         int status = 0;
-        ASSERT_EQ(::waitpid(children[static_cast<std::size_t>(i)], &status, 0), children[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(::waitpid(children[static_cast<std::size_t>(i)], &status, 0),
+                  children[static_cast<std::size_t>(i)]);
         ASSERT_TRUE(WIFEXITED(status));
         if (WEXITSTATUS(status) == 0) told.push_back("Copy" + std::to_string(i));
     }

@@ -19,7 +19,9 @@ TEST(StartNotice, NoTextSaysAnythingAndEveryCharacterShows) {
     const Case cases[] = {
         {"plain\r\n", "plain "},
         {"PC bytes \x81\x82\xFF\r\n", "PC bytes \u00FC\u00E9\u00A0 "},
-        {"\xC5\x81\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD\r\nplain\r\n", "\u0141\u00F3d\u017A \u4E2D "},  // Łódź 中
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA \xE4\xB8\xAD\r\nplain\r\n",
+         "\u0141\u00F3d\u017A \u4E2D "},  // Łódź 中
     };
     for (const Case& c : cases) {
         ProgramRun run;
@@ -38,9 +40,11 @@ TEST(StartNotice, AppendSaysWhichSetTheRecordsAreWrittenIn) {
         const char* record;  // the appended surname line
     };
     const Case cases[] = {
-        {"0 HEAD\r\n1 CHAR ANSI\r\n0 TRLR\r\n", "Records are added to this file in its own character set, ANSI",
+        {"0 HEAD\r\n1 CHAR ANSI\r\n0 TRLR\r\n",
+         "Records are added to this file in its own character set, ANSI",
          "1 NAME   /M\xDCLLER/\r\n"},
-        {"0 HEAD\r\n1 CHAR ASCII\r\n0 TRLR\r\n", "in its own character set, ASCII", "1 NAME   /M?LLER/\r\n"},
+        {"0 HEAD\r\n1 CHAR ASCII\r\n0 TRLR\r\n", "in its own character set, ASCII",
+         "1 NAME   /M?LLER/\r\n"},
         {"0 HEAD\r\n1 NOTE \x81\r\n0 TRLR\r\n", "in its own character set, PC (code page 437)",
          "1 NAME   /M\x9ALLER/\r\n"},
         {"0 HEAD\r\n0 TRLR\r\n", "", "1 NAME   /M\xC3\x9CLLER/\r\n"},

@@ -59,9 +59,7 @@ TEST(InputPrompt, NamesThatAreNotFound) {
         run.console.press(kEnter);
         run.run();
         EXPECT_EQ(trimmed(run.row(5)), trimmed("Text not found in " + c.shown)) << c.what;
-        if (!c.shown.empty()) {
-            EXPECT_EQ(run.screen().cell(5, 19).colours, kBright) << c.what;
-        }
+        if (!c.shown.empty()) { EXPECT_EQ(run.screen().cell(5, 19).colours, kBright) << c.what; }
         // The prompt's text as the program has always shown it: no ">" after the Q.
         EXPECT_EQ(trimmed(run.row(7)), "<R>e-enter or <Quit :") << c.what;
         EXPECT_EQ(run.screen().cell(7, 2).colours, kBright) << c.what;
@@ -132,7 +130,8 @@ TEST(InputPrompt, AFolderIsSaidToBeAFolder) {
         run.run();
         EXPECT_EQ(trimmed(run.row(5)), c.typed + " is a folder, not a text file") << c.what;
         EXPECT_EQ(run.screen().cell(5, 1).colours, kBright) << c.what;
-        EXPECT_EQ(run.screen().cell(5, static_cast<int>(c.typed.size()) + 2).colours, kNormal) << c.what;
+        EXPECT_EQ(run.screen().cell(5, static_cast<int>(c.typed.size()) + 2).colours, kNormal)
+            << c.what;
         EXPECT_EQ(trimmed(run.row(7)), "<R>e-enter or <Quit :") << c.what;
         EXPECT_FALSE(run.dir.exists("TXTIN")) << c.what;
     }

@@ -130,7 +130,8 @@ TEST(TakeBack, EachTakeBackPutsTheOutputAndTheFormBackAsBeforeItsFiling) {
             EXPECT_NE(run.row(1).find(pcUpperCase(atF[k].value(SurName))), std::string::npos)
                 << when << ": the form shows it";
             const std::string said = trimmed(run.row(12));
-            EXPECT_EQ(said.rfind("  Taken back: " + personName(atF[k]), 0), 0u) << when << ": " << said;
+            EXPECT_EQ(said.rfind("  Taken back: " + personName(atF[k]), 0), 0u)
+                << when << ": " << said;
             // Whole, never cut at the row's end.
             EXPECT_TRUE(said.ends_with(" is on the form again; the output is as before") ||
                         said.ends_with(" is on the form again"))
@@ -167,7 +168,8 @@ TEST(TakeBack, TheQuestionCutsALongNameAndKeepsItsKeys) {
     run.console.press({charKey('F'), charKey('F'), charKey('T')});
     run.run();
     const std::string row = trimmed(run.row(12));
-    EXPECT_EQ(row, " Take back Guðríður Ásdís Sigþrúður Þ...?  <T> take it back,  any other key: no");
+    EXPECT_EQ(row,
+              " Take back Guðríður Ásdís Sigþrúður Þ...?  <T> take it back,  any other key: no");
 }
 
 TEST(TakeBack, IsRefusedWhenTheOutputChangedBehindTheProgram) {

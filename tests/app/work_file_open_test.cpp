@@ -31,7 +31,8 @@ TEST(WorkFileOpen, GedcomFilingAfterTxtinWentAway) {
         behindTheProgram(run, replace);
         ASSERT_TRUE(run.ended);
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.dir.read("OUT.GED"), testing::kHeader + "0 @I1@ INDI\r\n1 NAME   /SMITH/\r\n1 SEX M\r\n0 TRLR\r\n");
+        EXPECT_EQ(run.dir.read("OUT.GED"),
+                  testing::kHeader + "0 @I1@ INDI\r\n1 NAME   /SMITH/\r\n1 SEX M\r\n0 TRLR\r\n");
     }
 }
 

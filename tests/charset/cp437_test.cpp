@@ -22,11 +22,14 @@ TEST(Cp437, EveryByteShowsAsAPrintableGlyph) {
 }
 
 TEST(Cp437, KnownGlyphs) {
-    struct Case { std::uint8_t byte; char32_t glyph; };
+    struct Case {
+        std::uint8_t byte;
+        char32_t glyph;
+    };
     const Case cases[] = {
-        {0, U' '},     {1, U'☺'},     {24, U'↑'},    {25, U'↓'},    {26, U'→'},
-        {27, U'←'},    {127, U'⌂'},   {128, U'Ç'},   {130, U'é'},   {176, U'░'},
-        {196, U'─'},   {219, U'█'},   {225, U'ß'},   {254, U'■'},   {255, U'\u00A0'},
+        {0, U' '},   {1, U'☺'},   {24, U'↑'},  {25, U'↓'},  {26, U'→'},
+        {27, U'←'},  {127, U'⌂'}, {128, U'Ç'}, {130, U'é'}, {176, U'░'},
+        {196, U'─'}, {219, U'█'}, {225, U'ß'}, {254, U'■'}, {255, U'\u00A0'},
     };
     for (const Case& c : cases) EXPECT_EQ(cp437ToUnicode(c.byte), c.glyph) << int(c.byte);
 }

@@ -14,10 +14,14 @@ TEST(PcUpper, ChangesOnlyTheLettersThatHaveACapital) {
     for (int byte = 0; byte < 256; ++byte) {
         int expected = byte;
         if (byte >= 'a' && byte <= 'z') expected = byte - 'a' + 'A';
-        if (const auto letter = pcLetters.find(byte); letter != pcLetters.end()) expected = letter->second;
+        if (const auto letter = pcLetters.find(byte); letter != pcLetters.end())
+            expected = letter->second;
         EXPECT_EQ(static_cast<unsigned char>(pcUpper(static_cast<char>(byte))), expected) << byte;
     }
-    EXPECT_EQ(pcUpperCase("m\x81ller, ren\x82" "e"), "M\x9aLLER, REN\x90" "E");
+    EXPECT_EQ(pcUpperCase("m\x81ller, ren\x82"
+                          "e"),
+              "M\x9aLLER, REN\x90"
+              "E");
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ TEST(ReadLine, EchoesInTheCurrentColoursAndEndsOnTheNextRow) {
 TEST(ReadLine, BackspaceTakesBackTheLastCharacter) {
     struct Case {
         const char* what;
-        int column;       // where typing starts on row 5
-        int typed;        // characters typed before the Backspaces
+        int column;  // where typing starts on row 5
+        int typed;   // characters typed before the Backspaces
         int backspaces;
     };
     const Case cases[] = {
@@ -51,12 +51,12 @@ TEST(ReadLine, BackspaceTakesBackTheLastCharacter) {
         console.type("Z");
         console.press(kEnter);
 
-        const std::string kept = typed.substr(0, typed.size() - std::min<std::size_t>(
-                                                                   typed.size(), c.backspaces));
+        const std::string kept =
+            typed.substr(0, typed.size() - std::min<std::size_t>(typed.size(), c.backspaces));
         EXPECT_EQ(console.readLine(), kept + "Z") << c.what;
         // The screen shows exactly the line as returned, nothing left over.
-        std::string shown = rowText(s, 5).substr(static_cast<std::size_t>(c.column - 1)) +
-                            rowText(s, 6);
+        std::string shown =
+            rowText(s, 5).substr(static_cast<std::size_t>(c.column - 1)) + rowText(s, 6);
         EXPECT_EQ(trimmed(shown), kept + "Z") << c.what;
     }
 }
@@ -72,14 +72,16 @@ TEST(ReadLine, TakesAtMostTheLongestLine) {
 TEST(ReadLine, KeepsEveryCharacterInFormC) {
     ScriptedConsole console;
     // é, ß, Ж, 中 and e with a combining acute, which becomes é.
-    console.press({Key{0xE9, 0}, Key{0xDF, 0}, Key{0x416, 0}, Key{0x4E2D, 0}, Key{'e', 0}, Key{0x301, 0}, kEnter});
+    console.press({Key{0xE9, 0}, Key{0xDF, 0}, Key{0x416, 0}, Key{0x4E2D, 0}, Key{'e', 0},
+                   Key{0x301, 0}, kEnter});
     EXPECT_EQ(console.readLine(), "\u00E9\u00DF\u0416\u4E2D\u00E9");
 }
 
 TEST(ReadLine, CountsCellsAndTakesBackWholeCharacters) {
     ScriptedConsole console;
     // 中 takes two cells: four cells hold 中, Ж and x, and no y.
-    console.press({Key{0x4E2D, 0}, Key{0x416, 0}, Key{'x', 0}, Key{'y', 0}, kBackspace, kBackspace, Key{'z', 0}, kEnter});
+    console.press({Key{0x4E2D, 0}, Key{0x416, 0}, Key{'x', 0}, Key{'y', 0}, kBackspace, kBackspace,
+                   Key{'z', 0}, kEnter});
     EXPECT_EQ(console.readLine(4), "\u4E2Dz");
     EXPECT_EQ(console.beeps(), 1);
     EXPECT_EQ(trimmed(rowText(console.screen(), 1)), "\u4E2Dz");

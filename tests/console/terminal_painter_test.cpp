@@ -67,12 +67,13 @@ TEST(TerminalPainter, CharactersAsUtf8OrAsciiLookAlikes) {
         const char* ascii;
     };
     const Case cases[] = {
-        {"\u2554\x01", "\u2554\u263A", "+?"},                       // PC glyphs; a control as its PC glyph
-        {"\u00DE\u00F3r\u0142", "\u00DE\u00F3r\u0142", "?orl"},   // Þór and ł: look-alikes where plain ones exist
-        {"\u4E2Dx", "\u4E2Dx", "? x"},                              // a wide character once over its two cells
-        {"e\u0323y", "e\u0323 y", "e y"},                           // a mark drawn with its letter, its cell blank
-        {"\u0323", "\u25CC\u0323", "?"},                            // ... over a dotted circle with none before
-        {"a\u202Eb\u200Dc", "a\uFFFDb\uFFFDc", "a?b?c"},           // bidirectional and zero-width controls
+        {"\u2554\x01", "\u2554\u263A", "+?"},  // PC glyphs; a control as its PC glyph
+        {"\u00DE\u00F3r\u0142", "\u00DE\u00F3r\u0142",
+         "?orl"},                          // Þór and ł: look-alikes where plain ones exist
+        {"\u4E2Dx", "\u4E2Dx", "? x"},     // a wide character once over its two cells
+        {"e\u0323y", "e\u0323 y", "e y"},  // a mark drawn with its letter, its cell blank
+        {"\u0323", "\u25CC\u0323", "?"},   // ... over a dotted circle with none before
+        {"a\u202Eb\u200Dc", "a\uFFFDb\uFFFDc", "a?b?c"},  // bidirectional and zero-width controls
     };
     for (const Case& c : cases) {
         Screen s;
@@ -110,7 +111,8 @@ TEST(TerminalPainter, AfterForgetEverythingIsDrawnAgain) {
     noClear.clearAll.clear();
     TerminalPainter bare(noClear, false);
     const std::string all = paint(bare, s);
-    EXPECT_EQ(all.substr(0, 173), "<P>[0,0]A" + std::string(79, ' ') + "[1,0]" + std::string(80, ' '));
+    EXPECT_EQ(all.substr(0, 173),
+              "<P>[0,0]A" + std::string(79, ' ') + "[1,0]" + std::string(80, ' '));
     EXPECT_EQ(all.substr(all.size() - 94), "[24,0]" + std::string(80, ' ') + "<S>[0,1]");
 }
 

@@ -1,6 +1,6 @@
 // Loaded with LD_PRELOAD into the real program: counts the write-like calls (creating, writing,
-// syncing, cutting, renaming, linking and removing files) that touch files under GLEANER_CRASH_DIR, and
-// kills the program with SIGKILL just before the GLEANER_CRASH_AT-th of them, as a power cut or
+// syncing, cutting, renaming, linking and removing files) that touch files under GLEANER_CRASH_DIR,
+// and kills the program with SIGKILL just before the GLEANER_CRASH_AT-th of them, as a power cut or
 // a kill -9 would stop it. Without GLEANER_CRASH_AT it only counts, writing one line per call
 // to GLEANER_CRASH_LOG.
 #include <dlfcn.h>
@@ -32,9 +32,11 @@ void setUp() {
     g_shim.ready = true;
     g_shim.dir = std::getenv("GLEANER_CRASH_DIR");
     g_shim.dirLength = g_shim.dir != nullptr ? std::strlen(g_shim.dir) : 0;
-    if (const char* at = std::getenv("GLEANER_CRASH_AT")) g_shim.killAt = std::strtol(at, nullptr, 10);
+    if (const char* at = std::getenv("GLEANER_CRASH_AT"))
+        g_shim.killAt = std::strtol(at, nullptr, 10);
     if (const char* log = std::getenv("GLEANER_CRASH_LOG")) {
-        g_shim.log = static_cast<int>(::syscall(SYS_openat, AT_FDCWD, log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+        g_shim.log = static_cast<int>(
+            ::syscall(SYS_openat, AT_FDCWD, log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
     }
 }
 
@@ -147,7 +149,8 @@ int rename(const char* from, const char* to) {
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags) {
     onPath(to, "rename");
-    static const auto next = real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    static const auto next =
+        real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
     return next(fromDir, from, toDir, to, flags);
 }
 

@@ -36,14 +36,12 @@ TEST_F(HostPathTest, MapsDosNamesIntoTheStartDirectory) {
         {"NEWDIR\\NOTES.TXT", start / "NEWDIR" / "NOTES.TXT"},
         {"notes.TXT", start / "Notes.txt"},
         {"paf\\\\indiv2.dat", start / "paf" / "indiv2.dat"},  // doubled separator
-        {"PAF\\", start / "paf"},                            // trailing separator
-        {"\\PAF/INDIV2.DAT", start / "paf" / "indiv2.dat"},  // the root of the drive
-        {" NOTES.TXT", start / " NOTES.TXT"},                // blanks are part of the name
-        {"1:X", start / "1:X"},                              // not a drive letter
+        {"PAF\\", start / "paf"},                             // trailing separator
+        {"\\PAF/INDIV2.DAT", start / "paf" / "indiv2.dat"},   // the root of the drive
+        {" NOTES.TXT", start / " NOTES.TXT"},                 // blanks are part of the name
+        {"1:X", start / "1:X"},                               // not a drive letter
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(hostPath(c.dosName, start), c.expected) << c.dosName;
-    }
+    for (const Case& c : cases) { EXPECT_EQ(hostPath(c.dosName, start), c.expected) << c.dosName; }
 }
 
 TEST_F(HostPathTest, SlashStartsAnAbsoluteHostPath) {
@@ -64,9 +62,7 @@ TEST_F(HostPathTest, EmptyOrNulNameIsABadFileName) {
         try {
             hostPath(name, start);
             FAIL() << "no error for a name of " << name.size() << " bytes";
-        } catch (const FileError& error) {
-            EXPECT_EQ(error.kind(), ErrorKind::BadFileName);
-        }
+        } catch (const FileError& error) { EXPECT_EQ(error.kind(), ErrorKind::BadFileName); }
     }
 }
 

@@ -14,15 +14,15 @@ TEST(FileErrorTest, KindOfHostErrors) {
         ErrorKind kind;
     };
     const Case cases[] = {
-        {ENOENT, ErrorKind::FileNotFound},   {ENOTDIR, ErrorKind::PathNotFound},
-        {EACCES, ErrorKind::AccessError},    {EPERM, ErrorKind::AccessError},
-        {EROFS, ErrorKind::AccessError},     {EISDIR, ErrorKind::AccessError},
-        {EBUSY, ErrorKind::AccessError},     {ETXTBSY, ErrorKind::AccessError},
-        {ENOSPC, ErrorKind::DiskFull},       {EDQUOT, ErrorKind::DiskFull},
-        {EIO, ErrorKind::DeviceIo},          {EMFILE, ErrorKind::TooManyFiles},
-        {ENFILE, ErrorKind::TooManyFiles},   {ENAMETOOLONG, ErrorKind::BadFileName},
-        {EINVAL, ErrorKind::BadFileName},    {ELOOP, ErrorKind::Other},
-        {EXDEV, ErrorKind::Other},           {0, ErrorKind::Other},
+        {ENOENT, ErrorKind::FileNotFound}, {ENOTDIR, ErrorKind::PathNotFound},
+        {EACCES, ErrorKind::AccessError},  {EPERM, ErrorKind::AccessError},
+        {EROFS, ErrorKind::AccessError},   {EISDIR, ErrorKind::AccessError},
+        {EBUSY, ErrorKind::AccessError},   {ETXTBSY, ErrorKind::AccessError},
+        {ENOSPC, ErrorKind::DiskFull},     {EDQUOT, ErrorKind::DiskFull},
+        {EIO, ErrorKind::DeviceIo},        {EMFILE, ErrorKind::TooManyFiles},
+        {ENFILE, ErrorKind::TooManyFiles}, {ENAMETOOLONG, ErrorKind::BadFileName},
+        {EINVAL, ErrorKind::BadFileName},  {ELOOP, ErrorKind::Other},
+        {EXDEV, ErrorKind::Other},         {0, ErrorKind::Other},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FileError::kindOf(c.hostErrno), c.kind) << "errno " << c.hostErrno;
@@ -35,7 +35,8 @@ TEST(FileErrorTest, MissingFileIsFileNotFoundButMissingDirectoryIsPathNotFound) 
     EXPECT_EQ(missingFile.kindNumber(), 53);
     const FileError missingDir = FileError::fromErrno(ENOENT, dir / "NODIR" / "F");
     EXPECT_EQ(missingDir.kindNumber(), 76);
-    EXPECT_EQ(FileError::fromErrno(ENOENT, std::filesystem::path("bare-name")).kind(), ErrorKind::FileNotFound);
+    EXPECT_EQ(FileError::fromErrno(ENOENT, std::filesystem::path("bare-name")).kind(),
+              ErrorKind::FileNotFound);
 }
 
 TEST(FileErrorTest, CarriesFileAndHostText) {
@@ -50,7 +51,8 @@ TEST(FileErrorTest, CarriesFileAndHostText) {
 // A file the user named is shown by that name; its kind still comes from the host path.
 TEST(FileErrorTest, NamesTheFileAsShownAndJudgesTheHostPath) {
     testing::TempDir dir;
-    const FileError missingDir = FileError::fromErrno(ENOENT, NamedPath(dir / "NODIR" / "F", "C:\\NODIR\\F"));
+    const FileError missingDir =
+        FileError::fromErrno(ENOENT, NamedPath(dir / "NODIR" / "F", "C:\\NODIR\\F"));
     EXPECT_EQ(missingDir.kind(), ErrorKind::PathNotFound);
     EXPECT_STREQ(missingDir.what(), "C:\\NODIR\\F: No such file or directory");
 }
@@ -59,17 +61,12 @@ TEST(FileErrorTest, AtPlaceFillsOnlyAMissingPlace) {
     try {
         atPlace(ErrorPlace::LoadText, [] { throw FileError(ErrorKind::DeviceIo, "A", "x"); });
         FAIL();
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.place(), ErrorPlace::LoadText);
-    }
+    } catch (const FileError& error) { EXPECT_EQ(error.place(), ErrorPlace::LoadText); }
     try {
-        atPlace(ErrorPlace::LoadText, [] {
-            throw FileError(ErrorKind::DeviceIo, "A", "x", ErrorPlace::PafFiling);
-        });
+        atPlace(ErrorPlace::LoadText,
+                [] { throw FileError(ErrorKind::DeviceIo, "A", "x", ErrorPlace::PafFiling); });
         FAIL();
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.place(), ErrorPlace::PafFiling);
-    }
+    } catch (const FileError& error) { EXPECT_EQ(error.place(), ErrorPlace::PafFiling); }
     EXPECT_EQ(atPlace(ErrorPlace::LoadText, [] { return 7; }), 7);
 }
 

@@ -19,9 +19,7 @@ using namespace std::string_literals;
 ErrorKind kindOfFailure(const std::function<void()>& operation) {
     try {
         operation();
-    } catch (const FileError& error) {
-        return error.kind();
-    }
+    } catch (const FileError& error) { return error.kind(); }
     ADD_FAILURE() << "no FileError";
     return ErrorKind::Other;
 }
@@ -32,8 +30,8 @@ TEST(RecordFileTest, ReadsNulPastTheEndAndWritesExtendTheFile) {
     EXPECT_EQ(file.byteLength(), 0);
     EXPECT_EQ(file.read(3), std::string(5, '\0'));
 
-    file.write(3, "ab");          // padded with NUL
-    file.write(1, "abcdefgh");    // cut to the record length
+    file.write(3, "ab");        // padded with NUL
+    file.write(1, "abcdefgh");  // cut to the record length
     EXPECT_EQ(file.byteLength(), 15);
     EXPECT_EQ(file.records(), 3);
     EXPECT_EQ(file.read(1), "abcde");
@@ -63,7 +61,8 @@ TEST(RecordFileTest, MoveTransfersTheOpenFile) {
     RecordFile second;
     second.close();  // closing a file that was never opened is harmless
     second = std::move(first);
-    EXPECT_FALSE(first.isOpen());  // NOLINT(bugprone-use-after-move): what a move leaves is the point
+    EXPECT_FALSE(
+        first.isOpen());  // NOLINT(bugprone-use-after-move): what a move leaves is the point
     ASSERT_TRUE(second.isOpen());
     second.write(1, "xy");
     RecordFile third(std::move(second));
@@ -123,29 +122,26 @@ TEST(FileOpenErrorTest, MissingDirectoryDirectoryAndMissingFile) {
     const Case cases[] = {
         {"record open in missing dir", [&] { RecordFile(inMissingDir, 4, RF::OpenOrCreate); },
          ErrorKind::PathNotFound},
-        {"scratch in missing dir", [&] { TextWriter{inMissingDir}; },
-         ErrorKind::PathNotFound},
+        {"scratch in missing dir", [&] { TextWriter{inMissingDir}; }, ErrorKind::PathNotFound},
         {"record read of directory", [&] { RecordFile(directory, 4, RF::ReadOnly); },
          ErrorKind::AccessError},
         {"record open of directory", [&] { RecordFile(directory, 4, RF::OpenOrCreate); },
          ErrorKind::AccessError},
         {"read of directory", [&] { hostfd::openFile(directory, O_RDONLY); },
          ErrorKind::AccessError},
-        {"scratch of directory", [&] { TextWriter{directory}; },
-         ErrorKind::AccessError},
+        {"scratch of directory", [&] { TextWriter{directory}; }, ErrorKind::AccessError},
         {"record read of missing file", [&] { RecordFile(missing, 4, RF::ReadOnly); },
          ErrorKind::FileNotFound},
         {"read of missing file", [&] { hostfd::openFile(missing, O_RDONLY); },
          ErrorKind::FileNotFound},
-        {"file as directory", [&] {
+        {"file as directory",
+         [&] {
              testing::writeBytes(dir / "plain", "");
              RecordFile(dir / "plain" / "X", 4, RF::OpenOrCreate);
          },
          ErrorKind::PathNotFound},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(kindOfFailure(c.operation), c.kind) << c.what;
-    }
+    for (const Case& c : cases) { EXPECT_EQ(kindOfFailure(c.operation), c.kind) << c.what; }
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST(TextWriterTest, LargeAndSmallWritesKeepTheirOrder) {
     std::string expected;
     {
         TextWriter writer(dir / "OUT");
-        for (std::size_t size : {std::size_t{10}, kBuffer - 5, std::size_t{3}, 3 * kBuffer,
-                                 std::size_t{1}, kBuffer}) {
+        for (std::size_t size :
+             {std::size_t{10}, kBuffer - 5, std::size_t{3}, 3 * kBuffer, std::size_t{1}, kBuffer}) {
             const std::string piece(size, static_cast<char>('a' + expected.size() % 26));
             writer.write(piece);
             expected += piece;

@@ -55,23 +55,27 @@ TEST(BlockMarks, ADateMarkTakesTheLongestTextThatReadsAsOneDate) {
 }
 
 TEST(BlockMarks, ANameMarkTakesThePersonalNameInEitherOrder) {
-    expectReaches(nameMarkReach,
-                  {
-                      {"HARLAN, JOSIAH, farmer, section 12", "HARLAN, JOSIAH"},
-                      {"MART\u00CDNEZ, JOS\u00C9 ANTONIO, merchant", "MART\u00CDNEZ, JOS\u00C9 ANTONIO"},
-                      {"\u00DE\u00F3roddsd\u00F3ttir Gu\u00F0r\u00FAn, of Reykjav\u00EDk", "\u00DE\u00F3roddsd\u00F3ttir Gu\u00F0r\u00FAn"},
-                      {"\u0416\u0443\u043A\u043E\u0432 \u0413\u0435\u043E\u0440\u0433\u0438\u0439, \u043A\u0440\u0435\u0441\u0442\u044C\u044F\u043D\u0438\u043D", "\u0416\u0443\u043A\u043E\u0432 \u0413\u0435\u043E\u0440\u0433\u0438\u0439"},
-                      {"Josiah Harlan of this township", "Josiah Harlan"},
-                      {"J. W. Harlan. The son", "J. W. Harlan"},
-                      {"Abigail (Crane) Harlan. His father", "Abigail (Crane) Harlan"},
-                      {"Mr. Peter LINDQVIST of Moline", "Mr. Peter LINDQVIST"},
-                      {"Miss Eliza Jane MOORE, a daughter", "Miss Eliza Jane MOORE"},
-                      {"Samuel Moore, son of Josiah", "Samuel Moore"},
-                      {"Clara, daughter of the same", "Clara"},
-                      {"Ludwig van Beethoven was born", "Ludwig van Beethoven"},
-                      {"Eliza Jane Harlan, aged 62", "Eliza Jane Harlan"},
-                      {"farmer, section 12", nullptr},
-                  });
+    expectReaches(
+        nameMarkReach,
+        {
+            {"HARLAN, JOSIAH, farmer, section 12", "HARLAN, JOSIAH"},
+            {"MART\u00CDNEZ, JOS\u00C9 ANTONIO, merchant", "MART\u00CDNEZ, JOS\u00C9 ANTONIO"},
+            {"\u00DE\u00F3roddsd\u00F3ttir Gu\u00F0r\u00FAn, of Reykjav\u00EDk",
+             "\u00DE\u00F3roddsd\u00F3ttir Gu\u00F0r\u00FAn"},
+            {"\u0416\u0443\u043A\u043E\u0432 \u0413\u0435\u043E\u0440\u0433\u0438\u0439, "
+             "\u043A\u0440\u0435\u0441\u0442\u044C\u044F\u043D\u0438\u043D",
+             "\u0416\u0443\u043A\u043E\u0432 \u0413\u0435\u043E\u0440\u0433\u0438\u0439"},
+            {"Josiah Harlan of this township", "Josiah Harlan"},
+            {"J. W. Harlan. The son", "J. W. Harlan"},
+            {"Abigail (Crane) Harlan. His father", "Abigail (Crane) Harlan"},
+            {"Mr. Peter LINDQVIST of Moline", "Mr. Peter LINDQVIST"},
+            {"Miss Eliza Jane MOORE, a daughter", "Miss Eliza Jane MOORE"},
+            {"Samuel Moore, son of Josiah", "Samuel Moore"},
+            {"Clara, daughter of the same", "Clara"},
+            {"Ludwig van Beethoven was born", "Ludwig van Beethoven"},
+            {"Eliza Jane Harlan, aged 62", "Eliza Jane Harlan"},
+            {"farmer, section 12", nullptr},
+        });
 }
 
 TEST(BlockMarks, APlaceMarkTakesThePlacePhrase) {
@@ -98,7 +102,9 @@ TEST(MarkedNames, ANameIsTakenApartIntoTheNameFields) {
     } cases[] = {
         {"Josiah Harlan", true, {"Harlan", {"Josiah", "", ""}, "", ""}},
         {"HARLAN, JOSIAH", true, {"HARLAN", {"JOSIAH", "", ""}, "", ""}},
-        {"MART\u00CDNEZ, JOS\u00C9 ANTONIO", true, {"MART\u00CDNEZ", {"JOS\u00C9", "ANTONIO", ""}, "", ""}},
+        {"MART\u00CDNEZ, JOS\u00C9 ANTONIO",
+         true,
+         {"MART\u00CDNEZ", {"JOS\u00C9", "ANTONIO", ""}, "", ""}},
         {"J. W. Harlan", true, {"Harlan", {"J.", "W.", ""}, "", ""}},
         {"Abigail (Crane) Harlan", true, {"Crane", {"Abigail", "", ""}, "", "Harlan"}},
         {"Mr. Peter LINDQVIST", true, {"LINDQVIST", {"Peter", "", ""}, "Mr.", ""}},

@@ -28,8 +28,8 @@ TEST(DateWording, ASeeNotesDateGoesIntoTheNotesAsANewNote) {
     run.store(14, run.columnOf(14, "12 May"), 11, DCHR);
     EXPECT_EQ(run.person().value(DOB), "See Notes");
     EXPECT_EQ(run.person().value(DCHR), " 12 May 1870");
-    EXPECT_EQ(run.person().note(1).content, std::string(" DBUR: 3 Jun 1901 at Salem") + kEnd +
-                                                kStart + "DOB: born 12 M" + kEnd);
+    EXPECT_EQ(run.person().note(1).content,
+              std::string(" DBUR: 3 Jun 1901 at Salem") + kEnd + kStart + "DOB: born 12 M" + kEnd);
     EXPECT_EQ(run.person().note(1).display, "DBUR: 3 Jun 1901 at Salem\\\\DOB: born 12 M");
     EXPECT_EQ(run.row(12).substr(0, 6), "\x1b\x18\x19\x1a C");
 }
@@ -59,7 +59,8 @@ TEST(DateWording, FullNotesAreToldOnRowTwelve) {
     const Person before = run.person();
     run.store(18, 8, 19, DBUR);
     EXPECT_EQ(run.person().value(DBUR), "See Notes");
-    for (int k = 1; k <= kNoteLines; ++k) EXPECT_EQ(run.person().note(k).content, before.note(k).content);
+    for (int k = 1; k <= kNoteLines; ++k)
+        EXPECT_EQ(run.person().note(k).content, before.note(k).content);
     EXPECT_NE(run.row(12).find("No room in the notes"), std::string::npos);
     EXPECT_EQ(run.step.id, StepId::TextKeyLoop);
     EXPECT_EQ(run.screen().cursorRow(), run.app.window.row);
@@ -68,7 +69,8 @@ TEST(DateWording, FullNotesAreToldOnRowTwelve) {
     FormRun later;
     later.app.form.person.note(1) = {std::string(70, 'x') + kEnd, std::string(70, 'x')};
     later.store(18, 8, 19, DBUR);
-    EXPECT_EQ(later.person().note(2).content, std::string(1, kStart) + "DBUR: 3 Jun 1901 at Salem" + kEnd);
+    EXPECT_EQ(later.person().note(2).content,
+              std::string(1, kStart) + "DBUR: 3 Jun 1901 at Salem" + kEnd);
     EXPECT_EQ(later.cells(8, 1, 27), "\\\\DBUR: 3 Jun 1901 at Salem");
 }
 
@@ -122,7 +124,8 @@ TEST(TypedDates, ACutTextIsNotRead) {
 
 // The wording note goes when its date is replaced or emptied; the other fields' notes stay.
 TEST(DateWording, TheNoteFollowsItsDate) {
-    const auto typeInto = [](FormRun& run, std::initializer_list<Key> toField, std::string_view text) {
+    const auto typeInto = [](FormRun& run, std::initializer_list<Key> toField,
+                             std::string_view text) {
         run.key(charKey('e'));
         run.keys(toField);
         run.key(kIns);
@@ -134,14 +137,14 @@ TEST(DateWording, TheNoteFollowsItsDate) {
     typeInto(run, {charKey('b')}, "between 1850 and 1855");
     typeInto(run, {charKey('d')}, "about the time of the war");
     typeInto(run, {charKey('u')}, "soon after");
-    EXPECT_EQ(run.person().note(1).content, std::string(" DOB: between 1850 and 1855") + kEnd + kStart +
-                                                "DOD: about the time of the war" + kEnd + kStart +
-                                                "DBUR: soon after" + kEnd);
+    EXPECT_EQ(run.person().note(1).content, std::string(" DOB: between 1850 and 1855") + kEnd +
+                                                kStart + "DOD: about the time of the war" + kEnd +
+                                                kStart + "DBUR: soon after" + kEnd);
     // Replaced by a real date: only DOD's note goes.
     typeInto(run, {charKey('d')}, "3 May 1901");
     EXPECT_EQ(run.person().value(DOD), " 3 May 1901");
-    EXPECT_EQ(run.person().note(1).content, std::string(" DOB: between 1850 and 1855") + kEnd + kStart +
-                                                "DBUR: soon after" + kEnd);
+    EXPECT_EQ(run.person().note(1).content, std::string(" DOB: between 1850 and 1855") + kEnd +
+                                                kStart + "DBUR: soon after" + kEnd);
     EXPECT_EQ(run.person().note(1).display, "DOB: between 1850 and 1855\\\\DBUR: soon after");
     // Emptied with Del: DOB's note goes, the first note of line 1.
     run.keys({charKey('e'), charKey('b'), kDel});

@@ -14,7 +14,8 @@ const std::string kTextKeyLine =
 // An 80-column row with texts placed at the given columns.
 std::string rowWith(std::initializer_list<std::pair<int, std::string>> parts) {
     std::string row(80, ' ');
-    for (const auto& [column, text] : parts) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+    for (const auto& [column, text] : parts)
+        row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
     return row;
 }
 
@@ -45,7 +46,8 @@ TEST(DrawForm, WorkingScreenAfterStartUp) {
     FormRun run;
     expectEmptyForm(run);
     for (int r = 13; r <= 24; ++r) {
-        EXPECT_EQ(run.row(r), padded(kSampleLines[static_cast<std::size_t>(r - 13)])) << "row " << r;
+        EXPECT_EQ(run.row(r), padded(kSampleLines[static_cast<std::size_t>(r - 13)]))
+            << "row " << r;
         EXPECT_TRUE(run.allColoured(r, 1, 80, kNormal)) << "row " << r;
     }
     EXPECT_EQ(run.row(25), std::string(80, ' '));
@@ -82,12 +84,14 @@ TEST(DrawForm, DelInTheTextWindowEmptiesTheFormAndShowsTheSamePage) {
     run.key(kDel);
     run.run();
     expectEmptyForm(run);
-    for (int r = 13; r <= 24; ++r) EXPECT_EQ(run.row(r), page[static_cast<std::size_t>(r - 13)]) << "row " << r;
+    for (int r = 13; r <= 24; ++r)
+        EXPECT_EQ(run.row(r), page[static_cast<std::size_t>(r - 13)]) << "row " << r;
     EXPECT_EQ(run.screen().cursorRow(), 13);
     EXPECT_EQ(run.screen().cursorColumn(), 1);
     EXPECT_EQ(run.screen().windowFirst(), 13);
     EXPECT_FALSE(run.app.window.keepPlace);
-    for (int f = SurName; f <= DBUR; ++f) EXPECT_EQ(run.person().value(static_cast<Field>(f)), "") << "field " << f;
+    for (int f = SurName; f <= DBUR; ++f)
+        EXPECT_EQ(run.person().value(static_cast<Field>(f)), "") << "field " << f;
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(run.person().note(k).content, "");
         EXPECT_EQ(run.person().note(k).display, "");
@@ -105,7 +109,8 @@ TEST(DrawForm, ARedrawnShortLastPageLeavesNothingOfTheOldPageBelow) {
     ASSERT_NE(run.row(24).find("** END OF FILE **"), std::string::npos);
     run.key(kDel);
     run.run();
-    EXPECT_EQ(run.row(23), testing::kSampleLines[13] + std::string(80 - testing::kSampleLines[13].size(), ' '));
+    EXPECT_EQ(run.row(23),
+              testing::kSampleLines[13] + std::string(80 - testing::kSampleLines[13].size(), ' '));
     EXPECT_EQ(run.row(24), std::string(80, ' '));
 }
 

@@ -45,7 +45,8 @@ TEST(EditForm, EnteringTheFormGivesItTheKeyboard) {
     run.run();
     EXPECT_EQ(run.console.beeps(), 1);
     EXPECT_EQ(run.row(12).substr(0, 79),
-              "\x1b\x18\x19\x1a Cursor   <S>urname    <N>otes    <ENTER>    <INS>ert   <DEL>   See No<T>es");
+              "\x1b\x18\x19\x1a Cursor   <S>urname    <N>otes    <ENTER>    <INS>ert   <DEL>   See "
+              "No<T>es");
     EXPECT_TRUE(run.allColoured(12, 1, 79, kReverse));
     EXPECT_EQ(run.screen().windowFirst(), 1);
     EXPECT_EQ(run.screen().windowLast(), 13);
@@ -123,8 +124,10 @@ TEST(EditForm, DatesGoThroughTheNormaliser) {
         run.store(14, start, 11, c.field);
         EXPECT_EQ(run.person().value(c.field), expected.text);
         EXPECT_EQ(run.person().*c.parts, expected.parts);
-        EXPECT_EQ(run.cells(c.row, c.column, 20), expected.text + std::string(20 - expected.text.size(), ' '));
-        EXPECT_TRUE(run.allColoured(c.row, c.column, c.column + static_cast<int>(expected.text.size()) - 1, kBright));
+        EXPECT_EQ(run.cells(c.row, c.column, 20),
+                  expected.text + std::string(20 - expected.text.size(), ' '));
+        EXPECT_TRUE(run.allColoured(
+            c.row, c.column, c.column + static_cast<int>(expected.text.size()) - 1, kBright));
         EXPECT_EQ(run.cells(14, start, 11), "12 May 1870");  // repainted as marked
         EXPECT_TRUE(run.allColoured(14, start, start + 10, kNormal));
         EXPECT_EQ(run.app.window.column, start + 11);
@@ -170,7 +173,8 @@ TEST(EditForm, EnterWithAnEmptyBufferEmptiesTheField) {
         run.key(kEnter);
         run.run();
         EXPECT_EQ(run.person().value(c.field), "");
-        EXPECT_EQ(run.cells(c.row, c.column, c.width), std::string(static_cast<std::size_t>(c.width), ' '));
+        EXPECT_EQ(run.cells(c.row, c.column, c.width),
+                  std::string(static_cast<std::size_t>(c.width), ' '));
         expectBackInTheTextWindow(run);
     }
 }
@@ -193,7 +197,9 @@ TEST(EditForm, DelEmptiesAFieldAndRepaintsTheBlock) {
         run.key(kDel);
         run.run();
         EXPECT_EQ(run.person().value(field), "");
-        const Position entry = field == SurName ? Position{1, 11} : field == DOB ? Position{3, 9} : Position{4, 9};
+        const Position entry = field == SurName ? Position{1, 11}
+                               : field == DOB   ? Position{3, 9}
+                                                : Position{4, 9};
         EXPECT_EQ(run.cells(entry.row, entry.column, 17), std::string(17, ' '));
         EXPECT_TRUE(run.allColoured(14, 1, 80, kNormal));
         EXPECT_EQ(run.cells(14, start, 6), "Johann");
@@ -305,8 +311,8 @@ TEST(EditForm, ALongDateTextNeverRunsOverTheNextLabel) {
 }
 
 TEST(EditForm, FAndMOnSex) {
-    for (const auto& [key, value] : {std::pair{'F', "F"}, std::pair{'f', "F"}, std::pair{'M', "M"},
-                                     std::pair{'m', "M"}}) {
+    for (const auto& [key, value] :
+         {std::pair{'F', "F"}, std::pair{'f', "F"}, std::pair{'M', "M"}, std::pair{'m', "M"}}) {
         SCOPED_TRACE(key);
         FormRun run;
         run.markAndEnter(14, 5, 5);
@@ -356,8 +362,10 @@ TEST(EditForm, ControlBytesAreStoredAndNulCellsAreBlanks) {
     run.store(13, 2, 9, Giv1);
     EXPECT_EQ(run.person().value(Giv1), stored);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(run.cell(1, 36 + i), (Cell{static_cast<std::uint8_t>(stored[static_cast<std::size_t>(i)]), kBright}));
-        EXPECT_EQ(run.cell(13, 2 + i), (Cell{static_cast<std::uint8_t>(control[static_cast<std::size_t>(i)]), kNormal}));
+        EXPECT_EQ(run.cell(1, 36 + i),
+                  (Cell{static_cast<std::uint8_t>(stored[static_cast<std::size_t>(i)]), kBright}));
+        EXPECT_EQ(run.cell(13, 2 + i),
+                  (Cell{static_cast<std::uint8_t>(control[static_cast<std::size_t>(i)]), kNormal}));
     }
 
     // Past the end marker the window shows a line of NUL bytes.
@@ -371,7 +379,6 @@ TEST(EditForm, ControlBytesAreStoredAndNulCellsAreBlanks) {
     EXPECT_EQ(nul.cell(2, 9), (Cell{' ', kBright}));
     EXPECT_EQ(nul.cell(24, 2), (Cell{0, kNormal}));
     EXPECT_EQ(nul.app.window.column, 4);
-
 }
 
 TEST(EditForm, AskSexTakesFMOrC) {
@@ -384,13 +391,15 @@ TEST(EditForm, AskSexTakesFMOrC) {
         FormRun run;
         const int beeps = run.console.beeps();
         run.keys({charKey('x'), kEnter, kEsc, charKey('S'), kDel, c.key});
-        CaptureForm form{run.app.console, run.app.work, run.app.window, run.app.form, run.app.workPath};
+        CaptureForm form{run.app.console, run.app.work, run.app.window, run.app.form,
+                         run.app.workPath};
         form.askSex();
         EXPECT_EQ(run.person().value(SEX), c.sex);
         EXPECT_EQ(run.console.keysLeft(), 0u);
         EXPECT_EQ(run.console.beeps(), beeps + 1);
-        EXPECT_EQ(run.row(12).substr(0, 79),
-                  "    ** SEX has not been entered.  Press <F>emale, <M>ale, or <C>ontinue **     ");
+        EXPECT_EQ(
+            run.row(12).substr(0, 79),
+            "    ** SEX has not been entered.  Press <F>emale, <M>ale, or <C>ontinue **     ");
         EXPECT_TRUE(run.allColoured(12, 1, 79, kReverse));
         EXPECT_EQ(run.screen().colours(), kNormal);
         EXPECT_EQ(run.screen().windowFirst(), 1);

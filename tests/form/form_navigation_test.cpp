@@ -17,8 +17,8 @@ struct Position {
 
 // Where the form cursor stands on each field, 1-23.
 const Position kEntry[23] = {
-    {1, 11}, {1, 36}, {1, 60}, {2, 9}, {2, 36}, {2, 60}, {3, 9},  {3, 36},
-    {3, 60}, {4, 9},  {4, 36}, {4, 60}, {5, 9}, {5, 36}, {5, 60}, {6, 9},
+    {1, 11}, {1, 36}, {1, 60}, {2, 9},  {2, 36}, {2, 60}, {3, 9},  {3, 36},
+    {3, 60}, {4, 9},  {4, 36}, {4, 60}, {5, 9},  {5, 36}, {5, 60}, {6, 9},
     {6, 36}, {6, 60}, {7, 1},  {8, 1},  {9, 1},  {10, 1}, {11, 1},
 };
 
@@ -49,6 +49,7 @@ TEST(FormNavigation, ArrowKeys) {
         Key key;
         int to;
     };
+    // clang-format off
     const Case cases[] = {
         {NoteLine5, kRight, SurName}, {SurName, kLeft, SurName}, {Giv1, kLeft, SurName},
         {NoteLine1, kLeft, DBUR},
@@ -62,6 +63,7 @@ TEST(FormNavigation, ArrowKeys) {
         {POD2, kUp, DOD},             {POD4, kUp, POD3},         {NoteLine1, kUp, POD3},
         {NoteLine2, kUp, NoteLine1},  {NoteLine5, kUp, NoteLine4},
     };
+    // clang-format on
     for (const Case& c : cases) {
         FormRun run;
         EXPECT_EQ(fieldAfter(run, c.from, {c.key}), c.to) << "from " << c.from;
@@ -111,16 +113,17 @@ TEST(FormNavigation, IgnoredKeysChangeNothing) {
         Key key;
     };
     const Case cases[] = {
-        {Giv1, charKey('F')}, {DOB, charKey('m')}, {Giv1, charKey('T')}, {POB3, charKey('t')},
-        {SEX, charKey('q')},  {DCHR, charKey('1')}, {NoteLine1, kHome},  {SEX, kPgUp},
-        {Title, charKey('2')}, {Giv2, kTab},       {Giv2, charKey('4')}, {SurName, charKey('1')},
+        {Giv1, charKey('F')},  {DOB, charKey('m')},  {Giv1, charKey('T')}, {POB3, charKey('t')},
+        {SEX, charKey('q')},   {DCHR, charKey('1')}, {NoteLine1, kHome},   {SEX, kPgUp},
+        {Title, charKey('2')}, {Giv2, kTab},         {Giv2, charKey('4')}, {SurName, charKey('1')},
     };
     for (const Case& c : cases) {
         FormRun run;
         EXPECT_EQ(fieldAfter(run, c.field, {c.key, c.key}), c.field);
         EXPECT_EQ(run.console.beeps(), 1);
         EXPECT_EQ(run.step.id, StepId::EditForm);
-        for (int f = SurName; f <= DBUR; ++f) EXPECT_EQ(run.person().value(static_cast<Field>(f)), "");
+        for (int f = SurName; f <= DBUR; ++f)
+            EXPECT_EQ(run.person().value(static_cast<Field>(f)), "");
     }
 }
 
@@ -132,20 +135,31 @@ TEST(FormNavigation, QuickFieldKeysReachEveryFieldInTwoKeys) {
         int field;
     } cases[] = {
         {{}, SurName},
-        {{charKey('g')}, Giv1},           {{charKey('G'), charKey('2')}, Giv2},
-        {{charKey('g'), charKey('3')}, Giv3}, {{charKey('i')}, Title},
-        {{charKey('x')}, SEX},            {{charKey('b')}, DOB},
-        {{charKey('b'), charKey('1')}, POB1}, {{charKey('B'), charKey('2')}, POB2},
-        {{charKey('b'), charKey('3')}, POB3}, {{charKey('b'), charKey('4')}, POB4},
-        {{charKey('c')}, DCHR},           {{charKey('d')}, DOD},
-        {{charKey('d'), charKey('1')}, POD1}, {{charKey('d'), charKey('2')}, POD2},
-        {{charKey('D'), charKey('3')}, POD3}, {{charKey('d'), charKey('4')}, POD4},
+        {{charKey('g')}, Giv1},
+        {{charKey('G'), charKey('2')}, Giv2},
+        {{charKey('g'), charKey('3')}, Giv3},
+        {{charKey('i')}, Title},
+        {{charKey('x')}, SEX},
+        {{charKey('b')}, DOB},
+        {{charKey('b'), charKey('1')}, POB1},
+        {{charKey('B'), charKey('2')}, POB2},
+        {{charKey('b'), charKey('3')}, POB3},
+        {{charKey('b'), charKey('4')}, POB4},
+        {{charKey('c')}, DCHR},
+        {{charKey('d')}, DOD},
+        {{charKey('d'), charKey('1')}, POD1},
+        {{charKey('d'), charKey('2')}, POD2},
+        {{charKey('D'), charKey('3')}, POD3},
+        {{charKey('d'), charKey('4')}, POD4},
         {{charKey('u')}, DBUR},
-        {{charKey('n'), charKey('1')}, NoteLine1}, {{charKey('n'), charKey('2')}, NoteLine2},
-        {{charKey('n'), charKey('3')}, NoteLine3}, {{charKey('n'), charKey('4')}, NoteLine4},
+        {{charKey('n'), charKey('1')}, NoteLine1},
+        {{charKey('n'), charKey('2')}, NoteLine2},
+        {{charKey('n'), charKey('3')}, NoteLine3},
+        {{charKey('n'), charKey('4')}, NoteLine4},
         {{charKey('n'), charKey('5')}, NoteLine5},
         // Within a group a digit picks the part from any of its fields.
-        {{right, charKey('3')}, Giv3},    {{down, down, right, charKey('1')}, POB1},
+        {{right, charKey('3')}, Giv3},
+        {{down, down, right, charKey('1')}, POB1},
     };
     std::vector<bool> reached(kFieldCount + 1, false);
     for (const auto& c : cases) {
@@ -160,7 +174,8 @@ TEST(FormNavigation, QuickFieldKeysReachEveryFieldInTwoKeys) {
         EXPECT_EQ(run.screen().cursorColumn(), at.column);
         if (c.keys.size() <= 2) reached[static_cast<std::size_t>(c.field)] = true;
     }
-    for (int field = SurName; field <= NoteLine5; ++field) EXPECT_TRUE(reached[static_cast<std::size_t>(field)]) << field;
+    for (int field = SurName; field <= NoteLine5; ++field)
+        EXPECT_TRUE(reached[static_cast<std::size_t>(field)]) << field;
 }
 
 // Esc leaves the form without storing: the block is shown in normal colours again and the
@@ -200,7 +215,8 @@ TEST(FormNavigation, HelpInTheFormReturnsToTheSameField) {
     EXPECT_EQ(during.row(12).substr(0, 76),
               "                PRESS <ESC> OR <ENTER> TO EXIT HELP                         ");
     EXPECT_TRUE(during.allColoured(12, 1, 76, kReverse));
-    EXPECT_EQ(testing::trimmed(during.row(14)), "\x18 or \x19 moves one line in lower and upper windows.");
+    EXPECT_EQ(testing::trimmed(during.row(14)),
+              "\x18 or \x19 moves one line in lower and upper windows.");
     EXPECT_EQ(during.console.beeps(), 2);
     EXPECT_EQ(during.cells(1, 1, 10), "SurName : ");  // the form stays
 
@@ -216,7 +232,8 @@ TEST(FormNavigation, HelpInTheFormReturnsToTheSameField) {
     EXPECT_EQ(run.screen().cursorRow(), 1);
     EXPECT_EQ(run.screen().cursorColumn(), 60);
     EXPECT_EQ(run.row(12).substr(0, 79),
-              "\x1b\x18\x19\x1a Cursor   <S>urname    <N>otes    <ENTER>    <INS>ert   <DEL>   See No<T>es");
+              "\x1b\x18\x19\x1a Cursor   <S>urname    <N>otes    <ENTER>    <INS>ert   <DEL>   See "
+              "No<T>es");
     EXPECT_TRUE(run.allColoured(12, 1, 79, kReverse));
     for (int r = 13; r <= 24; ++r) EXPECT_EQ(run.row(r), page[static_cast<std::size_t>(r - 13)]);
     EXPECT_EQ(run.screen().windowFirst(), 1);

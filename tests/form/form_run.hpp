@@ -29,7 +29,7 @@ inline const std::vector<std::string> kSampleLines = {
     "line nine",
     "line ten",
     "line eleven",
-    "line twelve",                                            // row 24
+    "line twelve",  // row 24
     "line thirteen",
     "line fourteen",
 };
@@ -58,8 +58,7 @@ struct FormRun {
             ADD_FAILURE() << "a run resumed in the middle of a screen";
         try {
             while (step.id != StepId::End) step = runStep(app, step);
-        } catch (const ScriptEnded&) {
-        }
+        } catch (const ScriptEnded&) {}
     }
     void keys(std::initializer_list<Key> ks) { console.press(ks); }
     void key(Key k, int times = 1) {

@@ -47,19 +47,23 @@ TEST(GedcomCharset, AnExistingFileKeepsItsOwnSet) {
 TEST(GedcomCharset, RecordsAreWrittenInTheFilesSet) {
     Person person;
     person.value(SurName) = "M\u00FCller";
-    person.value(POB1) = "Qu\u00E9" "bec";
+    person.value(POB1) =
+        "Qu\u00E9"
+        "bec";
     person.value(POB2) = "\u2591\u00DF\u0141";  // a shade, sharp s and Ł
     struct Case {
         GedcomCharset charset;
         const char* name;
         const char* place;
     };
+    // clang-format off
     const Case cases[] = {
         {GedcomCharset::Utf8, "/M\xC3\x9CLLER/", "Qu\xC3\xA9" "bec, \xE2\x96\x91\xC3\x9F\xC5\x81, "},
         {GedcomCharset::Ansi, "/M\xDCLLER/", "Qu\xE9" "bec, ?\xDF?, "},
         {GedcomCharset::Ascii, "/M?LLER/", "Qu?bec, ???, "},
         {GedcomCharset::Pc, "/M\x9ALLER/", "Qu\x82" "bec, \xB0\xE1L, "},
     };
+    // clang-format on
     for (const Case& c : cases) {
         TempDir dir;
         dir.write("OUT.GED", "0 HEAD\r\n0 TRLR\r\n");

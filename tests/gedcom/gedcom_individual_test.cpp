@@ -11,7 +11,8 @@ namespace {
 
 using namespace std::string_literals;
 
-Person named(std::string surname, std::string giv1 = "", std::string giv2 = "", std::string giv3 = "") {
+Person named(std::string surname, std::string giv1 = "", std::string giv2 = "",
+             std::string giv3 = "") {
     Person person;
     person.value(SurName) = std::move(surname);
     person.value(Giv1) = std::move(giv1);
@@ -48,7 +49,10 @@ TEST(GedcomIndividual, SurnameOnlyGivesTheNameLineAlone) {
 }
 
 TEST(GedcomIndividual, NameText) {
-    struct Case { Person person; std::string text; };
+    struct Case {
+        Person person;
+        std::string text;
+    };
     const Case cases[] = {
         {named("Smith", "John", "Henry"), "John Henry /SMITH/"},
         {named("Smith", "John"), "John  /SMITH/"},
@@ -57,17 +61,25 @@ TEST(GedcomIndividual, NameText) {
         // Capitals by the Unicode case mapping; ß has no single capital and stays.
         {named("halld\u00F3rson"), "  /HALLD\u00D3RSON/"},
         {named("\u00FE\u00F3roddsd\u00F3ttir"), "  /\u00DE\u00D3RODDSD\u00D3TTIR/"},
-        {named("\u0142ukasz \u0159eho\u0159 stra\u00DF"), "  /\u0141UKASZ \u0158EHO\u0158 STRA\u00DF/"},
+        {named("\u0142ukasz \u0159eho\u0159 stra\u00DF"),
+         "  /\u0141UKASZ \u0158EHO\u0158 STRA\u00DF/"},
         {named("\u03C0\u03B1\u03C0\u03B1\u03B4\u03CC\u03C0\u03BF\u03C5\u03BB\u03BF\u03C2"),
          "  /\u03A0\u0391\u03A0\u0391\u0394\u038C\u03A0\u039F\u03A5\u039B\u039F\u03A3/"},
-        {named("\u0436\u0443\u043A\u043E\u0432 \u0131\u015F\u0131k"), "  /\u0416\u0423\u041A\u041E\u0412 I\u015EIK/"},
+        {named("\u0436\u0443\u043A\u043E\u0432 \u0131\u015F\u0131k"),
+         "  /\u0416\u0423\u041A\u041E\u0412 I\u015EIK/"},
         {named(""), "  //"},
     };
     for (const Case& c : cases) EXPECT_EQ(gedcomNameText(c.person), c.text);
 }
 
 TEST(GedcomIndividual, PlaceText) {
-    struct Case { const char* p1; const char* p2; const char* p3; const char* p4; const char* text; };
+    struct Case {
+        const char* p1;
+        const char* p2;
+        const char* p3;
+        const char* p4;
+        const char* text;
+    };
     const Case cases[] = {
         {"Boston", "Suffolk", "MA", "", "Boston, Suffolk, MA"},
         {"", "", "MA", "", " , , MA"},
@@ -96,12 +108,15 @@ TEST(GedcomIndividual, EveryFieldInTheOrderOfTheRecord) {
               "1 BIRT\r\n"
               "2 PLAC  , , , England\r\n"
               "1 CHR\r\n"
-              "2 DATE " + normaliseDate("3 Apr 1801").text + "\r\n"
-              "1 DEAT\r\n"
-              "2 DATE See Notes\r\n"
-              "2 PLAC  , Kent, \r\n"
-              "1 BURI \r\n"
-              "2 DATE " + normaliseDate("bef 1870").text + "\r\n");
+              "2 DATE " +
+                  normaliseDate("3 Apr 1801").text +
+                  "\r\n"
+                  "1 DEAT\r\n"
+                  "2 DATE See Notes\r\n"
+                  "2 PLAC  , Kent, \r\n"
+                  "1 BURI \r\n"
+                  "2 DATE " +
+                  normaliseDate("bef 1870").text + "\r\n");
 }
 
 TEST(GedcomIndividual, ABirthDateWithoutPlaceHasNoPlaceLine) {
@@ -114,7 +129,9 @@ TEST(GedcomIndividual, ABirthDateWithoutPlaceHasNoPlaceLine) {
 TEST(GedcomIndividual, NotesOnlyInLaterNoteLinesWriteNothing) {
     Person person = named("Doe");
     person.note(2).content = "\0second\0"s;
-    person.note(4).content = "\x01" "fourth\0"s;
+    person.note(4).content =
+        "\x01"
+        "fourth\0"s;
     person.note(5).content = "fifth\0"s;
     EXPECT_EQ(buildGedcomIndividual(person, 1), "0 @I1@ INDI\r\n1 NAME   /DOE/\r\n");
 }

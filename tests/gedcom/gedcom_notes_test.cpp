@@ -26,7 +26,8 @@ GedcomNoteLine cont(std::string text) { return {false, std::move(text)}; }
 
 std::vector<GedcomNoteLine> linesOf(std::vector<std::string> contents) {
     Person person;
-    for (std::size_t k = 0; k < contents.size(); ++k) person.note(static_cast<int>(k) + 1).content = contents[k];
+    for (std::size_t k = 0; k < contents.size(); ++k)
+        person.note(static_cast<int>(k) + 1).content = contents[k];
     return gedcomNoteLines(prepareNoteText(person));
 }
 
@@ -36,6 +37,7 @@ TEST(GedcomNotes, WellFormedNotes) {
         std::vector<std::string> contents;
         std::vector<GedcomNoteLine> lines;
     };
+    // clang-format off
     const Case cases[] = {
         {"one piece", {" Born at home.\0"s}, {note("Born at home.")}},
         {"C then N on one line", {" a\0\0b\0\x01" "c\0"s}, {note("a"), cont("b"), note("c")}},
@@ -45,6 +47,7 @@ TEST(GedcomNotes, WellFormedNotes) {
         {"blanks stay inside and at the end", {" a  b \0"s}, {note("a  b ")}},
         {"a continued piece of one blank", {" a\0\0 \0"s}, {note("a"), cont(" ")}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(linesOf(c.contents), c.lines) << c.what;
     EXPECT_TRUE(linesOf({" \0"s}).empty());
 }
@@ -52,16 +55,14 @@ TEST(GedcomNotes, WellFormedNotes) {
 TEST(GedcomNotes, WrappedLinesContinueTheNote) {
     std::string words;
     while (words.size() < 150) words += "parish register ";
-    const std::vector<GedcomNoteLine> lines = linesOf({" " + words.substr(0, 78) + "\0"s,
-                                                       words.substr(0, 70) + "\0"s});
+    const std::vector<GedcomNoteLine> lines =
+        linesOf({" " + words.substr(0, 78) + "\0"s, words.substr(0, 70) + "\0"s});
     ASSERT_GE(lines.size(), 2u);
     EXPECT_TRUE(lines[0].opensNote);
     std::string joined;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_LE(lines[i].text.size(), 77u);
-        if (i > 0) {
-            EXPECT_FALSE(lines[i].opensNote);
-        }
+        if (i > 0) { EXPECT_FALSE(lines[i].opensNote); }
         joined += lines[i].text;
     }
     EXPECT_EQ(joined, words.substr(0, 78) + words.substr(0, 70));
@@ -74,6 +75,7 @@ TEST(GedcomNotes, NoTextIsDroppedAndNoMarkIsWritten) {
         std::vector<std::string> contents;
         std::vector<GedcomNoteLine> lines;
     };
+    // clang-format off
     const Case cases[] = {
         // A piece stored with L at the start of a later note line begins with no mark.
         {"L on a new note line", {" first\0"s, "second\0"s}, {note("first"), cont("second")}},
@@ -87,6 +89,7 @@ TEST(GedcomNotes, NoTextIsDroppedAndNoMarkIsWritten) {
         {"cut lines, then N on a cut line", {" " + std::string(77, 'a'), "\x01" + std::string(77, 'b')},
          {note(std::string(77, 'a')), note(std::string(77, 'b'))}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(linesOf(c.contents), c.lines) << c.what;
 }
 
@@ -98,6 +101,7 @@ TEST(GedcomNotes, EmptyPiecesGiveEmptyLines) {
         std::vector<std::string> contents;
         std::vector<GedcomNoteLine> lines;
     };
+    // clang-format off
     const Case cases[] = {
         {"L into a later note line, at the end", {" a\0"s, "\0"s}, {note("a"), cont("")}},
         {"C at the end", {" a\0\0\0"s}, {note("a"), cont("")}},
@@ -107,6 +111,7 @@ TEST(GedcomNotes, EmptyPiecesGiveEmptyLines) {
         {"N, then C", {" a\0\x01\0\0b\0"s}, {note("a"), note(""), cont("b")}},
         {"C twice, then N", {" a\0\0\0\0\0\x01" "b\0"s}, {note("a"), cont(""), cont(""), note("b")}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(linesOf(c.contents), c.lines) << c.what;
 }
 
@@ -210,8 +215,8 @@ public:
 private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     std::string piece() {
-        static const char* const words[] = {"the", "parish", "register", "of", "Saint", "Mary",
-                                            "records", "a", "baptism", "in", "1850;", "son"};
+        static const char* const words[] = {"the",     "parish", "register", "of", "Saint", "Mary",
+                                            "records", "a",      "baptism",  "in", "1850;", "son"};
         std::string text;
         const int length = pick(0, 30) == 0 ? 0 : pick(1, pick(0, 4) == 0 ? 78 : 40);
         while (static_cast<int>(text.size()) < length) {
@@ -238,7 +243,8 @@ private:
 // Every character of the note after its leading blanks and marks, in order: what the lines
 // must carry between them.
 std::string visibleText(const NoteChunks& chunks) {
-    std::string text = chunks[0] + chunks[1] + chunks[2].substr(chunks[2].empty() ? 0 : 2) + chunks[3];
+    std::string text =
+        chunks[0] + chunks[1] + chunks[2].substr(chunks[2].empty() ? 0 : 2) + chunks[3];
     std::size_t lead = 0;
     while (lead < text.size() && static_cast<unsigned char>(text[lead]) <= 32) ++lead;
     std::string visible;
@@ -266,9 +272,7 @@ TEST(GedcomNotes, FormNotesAgreeWithThePlainReadingWhereItIsSound) {
             EXPECT_EQ(line.text.find_first_of("\0\x01"s), std::string::npos);
         }
         ASSERT_EQ(carried, visibleText(chunks)) << "person " << n;
-        if (!lines.empty()) {
-            EXPECT_TRUE(lines[0].opensNote);
-        }
+        if (!lines.empty()) { EXPECT_TRUE(lines[0].opensNote); }
 
         const PlainReading plain = plainReading(chunks);
         if (plain.faulty) continue;

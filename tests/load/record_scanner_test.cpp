@@ -48,22 +48,26 @@ std::vector<std::string> recordsOf(const std::vector<std::string>& pieces) {
     for (std::size_t r = 0; r * kWorkRecordLength < all.size(); ++r) {
         std::string text = all.substr(r * kWorkRecordLength, kWorkRecordLength);
         text.erase(text.find_last_not_of(' ') + 1);
-        const bool continues = std::binary_search(continuing.begin(), continuing.end(), static_cast<std::int64_t>(r + 1));
+        const bool continues = std::binary_search(continuing.begin(), continuing.end(),
+                                                  static_cast<std::int64_t>(r + 1));
         records.push_back((continues ? "+" : "") + text);
     }
-    EXPECT_TRUE(continuing.empty() || continuing.back() <= static_cast<std::int64_t>(records.size()));
+    EXPECT_TRUE(continuing.empty() ||
+                continuing.back() <= static_cast<std::int64_t>(records.size()));
     return records;
 }
 
 // The text whole, and cut in two at every place (three for long texts: at every place and
 // in the middle of what follows); every way gives the same records.
-void expectRecords(const std::string& text, const std::vector<std::string>& expected, const char* what) {
+void expectRecords(const std::string& text, const std::vector<std::string>& expected,
+                   const char* what) {
     EXPECT_EQ(recordsOf({text}), expected) << what;
     for (std::size_t cut = 0; cut <= text.size(); ++cut) {
         const std::string second = text.substr(cut);
         const std::vector<std::string> pieces =
-            second.size() > 100 ? std::vector{text.substr(0, cut), second.substr(0, 50), second.substr(50)}
-                                : std::vector{text.substr(0, cut), second};
+            second.size() > 100
+                ? std::vector{text.substr(0, cut), second.substr(0, 50), second.substr(50)}
+                : std::vector{text.substr(0, cut), second};
         ASSERT_EQ(recordsOf(pieces), expected) << what << ", cut at " << cut;
     }
 }
@@ -74,6 +78,7 @@ TEST(RecordScanner, SplitsLinesAtEveryKindOfLineEnd) {
         std::string bytes;
         std::vector<std::string> records;
     };
+    // clang-format off
     const Case cases[] = {
         {"empty text", "", {}},
         {"CR LF", "abc\r\n", {"abc"}},
@@ -89,6 +94,7 @@ TEST(RecordScanner, SplitsLinesAtEveryKindOfLineEnd) {
         {"byte 26 alone", "\x1a", {}},
         {"bytes kept as they are", "x\0y\xff\x80\t\r\n"s, {"x\0y\xff\x80\t"s}},
     };
+    // clang-format on
     for (const Case& c : cases) expectRecords(c.bytes, c.records, c.what);
 }
 
@@ -100,6 +106,7 @@ TEST(RecordScanner, EverySeventyEightCharactersOfALineMakeARecord) {
         std::string bytes;
         std::vector<std::string> records;
     };
+    // clang-format off
     const Case cases[] = {
         {"exactly one record", x + "\r\nb", {x, "b"}},
         {"one byte more", x + "z\r\nb", {x, "+z", "b"}},
@@ -109,6 +116,7 @@ TEST(RecordScanner, EverySeventyEightCharactersOfALineMakeARecord) {
         {"a CR LF right after a full record", "a\r\n" + x + "\r\n\r\nb", {"a", x, "", "b"}},
         {"a padded record keeps inner blanks", "a  b\r\n", {"a  b"}},
     };
+    // clang-format on
     for (const Case& c : cases) expectRecords(c.bytes, c.records, c.what);
 }
 
@@ -162,9 +170,7 @@ TEST(RecordScanner, AFailedWriteComesOutOfTheLoadingThreadAsItsFileError) {
         scanner.flush();
         ring.finish();
         FAIL() << "the failed write went unnoticed";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.kind(), ErrorKind::DiskFull);
-    }
+    } catch (const FileError& error) { EXPECT_EQ(error.kind(), ErrorKind::DiskFull); }
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ Load load(TempDir& dir, std::string_view bytes, std::string_view encoding = {}) 
     result.loaded = loadWorkFile(dir / "in.txt", dir / "TXTIN", encoding);
     if (result.loaded.layout == WorkLayout::Pc) {
         const std::string all = dir.read("TXTIN");
-        for (std::size_t at = kWorkRecordLength; at + kWorkRecordLength < all.size(); at += kWorkRecordLength)
+        for (std::size_t at = kWorkRecordLength; at + kWorkRecordLength < all.size();
+             at += kWorkRecordLength)
             result.records.push_back(all.substr(at, kWorkRecordLength));
     } else {
         WorkFile work;
@@ -72,6 +73,7 @@ TEST(TextDecoding, EachEncodingLoadsIntoItsLayout) {
     std::string utf8e78, utf8Zh40;
     for (int i = 0; i < 78; ++i) utf8e78 += "\xC3\xA9";
     for (int i = 0; i < 40; ++i) utf8Zh40 += "\xE4\xB8\xAD";
+    // clang-format off
     const Case cases[] = {
         {"UTF-8", "M\xC3\xBCller\r\nQu\xC3\xA9" "bec Eug\xC3\xA8ne\r\n", "",
          {"M\x81ller", "Qu\x82" "bec Eug\x8Ane"}, Pc},
@@ -97,6 +99,7 @@ TEST(TextDecoding, EachEncodingLoadsIntoItsLayout) {
         {"40 wide characters: 39 in the first record, the last starting in its last cell", utf8Zh40, "",
          {utf8Zh40.substr(0, 39 * 3), utf8Zh40.substr(39 * 3)}, Unicode},
     };
+    // clang-format on
     for (const Case& c : cases) {
         TempDir dir;
         const Load got = load(dir, c.bytes, c.encoding);
@@ -104,7 +107,8 @@ TEST(TextDecoding, EachEncodingLoadsIntoItsLayout) {
         std::vector<std::string> expected;
         for (const std::string& line : c.lines) {
             const std::size_t cells = c.layout == Pc ? line.size() : cellsOf(line);
-            expected.push_back(line + std::string(cells < kWorkRecordLength ? kWorkRecordLength - cells : 0, ' '));
+            expected.push_back(
+                line + std::string(cells < kWorkRecordLength ? kWorkRecordLength - cells : 0, ' '));
         }
         EXPECT_EQ(got.records, expected) << c.what;
     }
@@ -134,7 +138,8 @@ TEST(TextDecoding, SequencesCutByTheReadBufferDecodeWhole) {
 TEST(TextDecoding, AFaultFarIntoTheTextDecidesTheSetOnlyIfTheTextReachesIt) {
     std::string utf8;
     std::size_t lines = 0;
-    for (; utf8.size() < 6 * DecodingReader::kReadSize; ++lines) utf8 += "Eug\xC3\xA8ne M\xC3\xBCller\r\n";
+    for (; utf8.size() < 6 * DecodingReader::kReadSize; ++lines)
+        utf8 += "Eug\xC3\xA8ne M\xC3\xBCller\r\n";
     {
         TempDir dir;
         const Load got = load(dir, utf8 + "\xFF");
@@ -153,19 +158,22 @@ TEST(TextDecoding, AFaultFarIntoTheTextDecidesTheSetOnlyIfTheTextReachesIt) {
 
 // The decoder's quick ways through a block (windows of ASCII and two-byte letters) give what
 // it gives one byte at a time, where every byte takes the slow way: random texts of ASCII,
-// two-byte letters (with and without a PC form, and a combining mark, which gives no byte), longer sequences
-// and malformed bytes, thin and dense.
+// two-byte letters (with and without a PC form, and a combining mark, which gives no byte), longer
+// sequences and malformed bytes, thin and dense.
 TEST(TextDecoding, QuickWaysMatchTheByteByByteDecoding) {
+    // clang-format off
     static constexpr std::string_view kPieces[] = {
         "a", "Smith ", "\r\n", "\xC3\xBC", "\xC3\xA9", "\xC5\x82", "\xCE\xA9", "\xC2\xAD", "e\xCC\x81", "\xD7\x90",
         "\xE2\x80\x94", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xC0\xAF", "\xC1", "\x80", "\xBF", "\xF5", "\xFF",
         "\xE2\x80", "\xC3",
     };
+    // clang-format on
     std::mt19937 random(1789);
     for (int round = 0; round < 300; ++round) {
         // Mostly ASCII at first, then ever more letters and faults.
         const int plain = 1 + round % 40;
-        std::uniform_int_distribution<int> pick(0, plain + static_cast<int>(std::size(kPieces)) - 1);
+        std::uniform_int_distribution<int> pick(0,
+                                                plain + static_cast<int>(std::size(kPieces)) - 1);
         std::string text;
         const std::size_t size = 100 + static_cast<std::size_t>(round) * 37;
         while (text.size() < size) {
@@ -182,7 +190,9 @@ TEST(TextDecoding, QuickWaysMatchTheByteByByteDecoding) {
         for (std::size_t i = 0; i <= text.size(); ++i) {
             char piece[1 + TextDecoder::kExtraRoom];
             const bool end = i == text.size();
-            slow.append(piece, byByte.decode(end ? std::string_view() : std::string_view(&text[i], 1), end, piece));
+            slow.append(piece,
+                        byByte.decode(end ? std::string_view() : std::string_view(&text[i], 1), end,
+                                      piece));
         }
         ASSERT_EQ(quick, slow) << "round " << round;
         ASSERT_EQ(whole.replaced(), byByte.replaced()) << "round " << round;
@@ -190,7 +200,8 @@ TEST(TextDecoding, QuickWaysMatchTheByteByByteDecoding) {
 }
 
 TEST(TextDecoding, KnownEncodingNames) {
-    for (const char* name : {"utf-8", "UTF-8", "utf-16", "utf-16le", "utf-16be", "cp437", "latin1", "cp1252"})
+    for (const char* name :
+         {"utf-8", "UTF-8", "utf-16", "utf-16le", "utf-16be", "cp437", "latin1", "cp1252"})
         EXPECT_TRUE(isKnownEncoding(name)) << name;
     EXPECT_FALSE(isKnownEncoding("no-such-set"));
 }
@@ -213,7 +224,8 @@ TEST(WorkFileLongLines, EveryCharacterIsKeptInOrder) {
         const LoadedText& loaded = got.loaded;
         EXPECT_FALSE(loaded.continues(2) || loaded.continues(3)) << length;
         for (std::size_t p = 1; p < pieces; ++p)
-            EXPECT_TRUE(loaded.continues(static_cast<std::int64_t>(3 + p))) << length << " piece " << p;
+            EXPECT_TRUE(loaded.continues(static_cast<std::int64_t>(3 + p)))
+                << length << " piece " << p;
         EXPECT_FALSE(loaded.continues(static_cast<std::int64_t>(3 + pieces))) << length;
     }
 }

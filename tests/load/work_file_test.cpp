@@ -34,6 +34,7 @@ TEST(WorkFileLoad, RecordsAreFramedPaddedAndSplit) {
     };
     const std::string s78(78, 'a'), s79 = std::string(78, 'b') + "c";
     const std::string s200 = std::string(78, 'x') + std::string(78, 'y') + std::string(44, 'z');
+    // clang-format off
     const Case cases[] = {
         {"empty input", "", ""},
         {"one line, CR LF", "Smith\r\n", record("Smith")},
@@ -47,6 +48,7 @@ TEST(WorkFileLoad, RecordsAreFramedPaddedAndSplit) {
         {"bytes kept as they are", std::string("\0\x1b[2J\xe9", 6) + "\r\n",
          record(std::string("\0\x1b[2J\xe9", 6))},
     };
+    // clang-format on
     for (const Case& c : cases) {
         TempDir dir;
         EXPECT_EQ(loaded(dir, c.input), kTop + c.body + kEnd) << c.what;
@@ -130,7 +132,8 @@ TEST(WorkFileFetch, TheUnicodeLayoutGivesTheCellsAsText) {
     work.openWorkFile(dir / "TXTIN", WorkLayout::Unicode);
     EXPECT_EQ(work.workFileRecords(), 3);
     EXPECT_EQ(work.fetchRecords(1, 1).front(), kTop);
-    EXPECT_EQ(work.fetchRecords(2, 1).front(), "\u00DE\u00F3ra \u4E2D\x01" + std::string(78 - 8, ' '));
+    EXPECT_EQ(work.fetchRecords(2, 1).front(),
+              "\u00DE\u00F3ra \u4E2D\x01" + std::string(78 - 8, ' '));
     EXPECT_EQ(work.cellAt(2, 6), 0x4E2Du);
     EXPECT_EQ(work.cellAt(2, 7), kRightHalfCell);
     EXPECT_EQ(work.cellAt(2, 8), 1u);

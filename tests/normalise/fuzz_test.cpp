@@ -13,13 +13,29 @@ namespace gleaner {
 namespace {
 
 constexpr std::array<std::string_view, 69> kPieces = {
-    "0", "1", "2", "3", "12", "29", "31", "1850", "1699", "00", "/", "-", ",", ".", " ", "\t",
-    "E", "D", "+", "MAR", "March", "MAY", "Sept", "DEC", "Feb", "abt ", "Before ", "ca",
-    "ESTIMATED", "CIRCA ", "9999999999", "(bapt)", "(", ")", "st", "th", "7ber", "^r",
-    "janvier", "Mai", "Thursday", "the ", "of ", "b. ", "A.D.", " mo. ", "month ", "11th",
-    "O.S.", "Old Style", "or thereabouts", "around ", "by ", "Pre ", "MDCC", "xlij", "XIV",
-    "fourteenth", "twenty", "-", "and ", "mil ", "sept ", "cent ", "quatre ", "vingt", " d. ",
-    "Martii", "1751",
+    "0",          "1",         "2",
+    "3",          "12",        "29",
+    "31",         "1850",      "1699",
+    "00",         "/",         "-",
+    ",",          ".",         " ",
+    "\t",         "E",         "D",
+    "+",          "MAR",       "March",
+    "MAY",        "Sept",      "DEC",
+    "Feb",        "abt ",      "Before ",
+    "ca",         "ESTIMATED", "CIRCA ",
+    "9999999999", "(bapt)",    "(",
+    ")",          "st",        "th",
+    "7ber",       "^r",        "janvier",
+    "Mai",        "Thursday",  "the ",
+    "of ",        "b. ",       "A.D.",
+    " mo. ",      "month ",    "11th",
+    "O.S.",       "Old Style", "or thereabouts",
+    "around ",    "by ",       "Pre ",
+    "MDCC",       "xlij",      "XIV",
+    "fourteenth", "twenty",    "-",
+    "and ",       "mil ",      "sept ",
+    "cent ",      "quatre ",   "vingt",
+    " d. ",       "Martii",    "1751",
 };
 
 std::string randomText(std::mt19937& random) {

@@ -15,6 +15,7 @@ struct NumberCase {
 };
 
 TEST(NumberOfText, ReadsTheLongestLeadingNumber) {
+    // clang-format off
     const NumberCase cases[] = {
         {"12 MARCH 1850", 12},  {"12 3", 123},      {" 12,", 12},       {"MAR", 0},
         {"", 0},                {"-5", -5},         {"+7", 7},          {"- 5", -5},
@@ -25,6 +26,7 @@ TEST(NumberOfText, ReadsTheLongestLeadingNumber) {
         {"1E+", 1},             {"E5", 0},          {"12DEC1850", 12},  {"12-3-1850", 12},
         {"3/12", 3},            {"0/5/1850", 0},    {"1.2.3", 1.2},     {"1\r2", 1},
     };
+    // clang-format on
     for (const NumberCase& c : cases) {
         EXPECT_DOUBLE_EQ(numberOfText(c.text), c.value) << '"' << c.text << '"';
     }

@@ -21,8 +21,8 @@ TEST(RecordDates, EachIsReadRightOrSeeNotes) {
         } else if (shown == row.reading) {
             ++datesRight;
         } else {
-            EXPECT_EQ(shown, kSeeNotesText) << '"' << row.text << "\" from " << row.source
-                                            << " reads " << row.reading;
+            EXPECT_EQ(shown, kSeeNotesText)
+                << '"' << row.text << "\" from " << row.source << " reads " << row.reading;
             ++datesSeeNotes;
         }
     }

@@ -13,6 +13,7 @@ struct StateCase {
 };
 
 TEST(AbbreviateState, AbbreviationsNamesAndPieces) {
+    // clang-format off
     const StateCase cases[] = {
         // An abbreviation in any case.
         {"ny", "NY"}, {"Ny", "NY"}, {"mi", "MI"}, {"TX", "TX"},
@@ -30,6 +31,7 @@ TEST(AbbreviateState, AbbreviationsNamesAndPieces) {
         // Nothing to abbreviate in an empty text.
         {"", ""},
     };
+    // clang-format on
     for (const StateCase& c : cases) {
         EXPECT_EQ(abbreviateState(c.text), c.result) << '"' << c.text << '"';
     }
@@ -39,12 +41,13 @@ TEST(AbbreviateState, AbbreviationsNamesAndPieces) {
 // form without its stop is a piece as before.
 TEST(AbbreviateState, OldWrittenForms) {
     const StateCase cases[] = {
-        {"Wash.", "WA"}, {"Penna.", "PA"}, {"Penn.", "PA"}, {"PENN.", "PA"}, {"Pa.", "PA"},
-        {"Mass.", "MA"}, {"Conn.", "CT"}, {"N.Y.", "NY"}, {"N. Y.", "NY"}, {"Ill.", "IL"},
-        {"Ind.", "IN"}, {"Ky.", "KY"}, {"Tenn.", "TN"}, {"Va.", "VA"}, {"W. Va.", "WV"},
-        {"N.-Dakota", "ND"}, {"N. Dak.", "ND"}, {"N.Dak.", "ND"}, {"S. Dak.", "SD"},
-        {"Wis.", "WI"}, {"Mich.", "MI"}, {"Calif.", "CA"}, {"D.C.", "DC"}, {"Md.", "MD"},
-        {"Penn", "Penn"}, {"Mass", "Mass"}, {"Kent.", "Kent."}, {"Co.", "Co."},
+        {"Wash.", "WA"},   {"Penna.", "PA"}, {"Penn.", "PA"},    {"PENN.", "PA"},
+        {"Pa.", "PA"},     {"Mass.", "MA"},  {"Conn.", "CT"},    {"N.Y.", "NY"},
+        {"N. Y.", "NY"},   {"Ill.", "IL"},   {"Ind.", "IN"},     {"Ky.", "KY"},
+        {"Tenn.", "TN"},   {"Va.", "VA"},    {"W. Va.", "WV"},   {"N.-Dakota", "ND"},
+        {"N. Dak.", "ND"}, {"N.Dak.", "ND"}, {"S. Dak.", "SD"},  {"Wis.", "WI"},
+        {"Mich.", "MI"},   {"Calif.", "CA"}, {"D.C.", "DC"},     {"Md.", "MD"},
+        {"Penn", "Penn"},  {"Mass", "Mass"}, {"Kent.", "Kent."}, {"Co.", "Co."},
     };
     for (const StateCase& c : cases) {
         EXPECT_EQ(abbreviateState(c.text), c.result) << '"' << c.text << '"';
@@ -55,13 +58,13 @@ TEST(AbbreviateState, OldWrittenForms) {
 // rows, so a row moved behind one of those later rows gives a different answer.
 TEST(AbbreviateState, APieceFindsTheFirstRowHoldingIt) {
     const StateCase pieces[] = {
-        {"A", "AL"},   {"S", "AK"},   {"N", "AZ"},   {"AN", "AR"},  {"C", "CA"},   {"D", "CO"},
-        {"E", "CT"},   {"W", "DE"},   {"IS", "DC"},  {"DA", "FL"},  {"G", "GA"},   {"H", "HI"},
-        {"AH", "ID"},  {"NO", "IL"},  {"ANA", "IN"}, {"IO", "IA"},  {"Y", "KY"},   {"OU", "LA"},
-        {"YL", "MD"},  {"SS", "MA"},  {"TA", "MN"},  {"P", "MS"},   {"SOU", "MO"}, {"MON", "MT"},
-        {"V", "NV"},   {"EW", "NH"},  {"ER", "NJ"},  {"X", "NM"},   {"YO", "NY"},  {"TH", "NC"},
-        {"KO", "ND"},  {"OM", "OK"},  {"ENN", "PA"}, {"TO", "PR"},  {"SL", "RI"},  {"OUT", "SC"},
-        {"TE", "TN"},  {"VIR", "VA"}, {"NG", "WA"},
+        {"A", "AL"},  {"S", "AK"},   {"N", "AZ"},   {"AN", "AR"}, {"C", "CA"},   {"D", "CO"},
+        {"E", "CT"},  {"W", "DE"},   {"IS", "DC"},  {"DA", "FL"}, {"G", "GA"},   {"H", "HI"},
+        {"AH", "ID"}, {"NO", "IL"},  {"ANA", "IN"}, {"IO", "IA"}, {"Y", "KY"},   {"OU", "LA"},
+        {"YL", "MD"}, {"SS", "MA"},  {"TA", "MN"},  {"P", "MS"},  {"SOU", "MO"}, {"MON", "MT"},
+        {"V", "NV"},  {"EW", "NH"},  {"ER", "NJ"},  {"X", "NM"},  {"YO", "NY"},  {"TH", "NC"},
+        {"KO", "ND"}, {"OM", "OK"},  {"ENN", "PA"}, {"TO", "PR"}, {"SL", "RI"},  {"OUT", "SC"},
+        {"TE", "TN"}, {"VIR", "VA"}, {"NG", "WA"},
     };
     for (const StateCase& c : pieces) {
         EXPECT_EQ(abbreviateState(c.text), c.result) << '"' << c.text << '"';
@@ -70,6 +73,7 @@ TEST(AbbreviateState, APieceFindsTheFirstRowHoldingIt) {
 
 // Every row is reached by its name and by its abbreviation in small letters.
 TEST(AbbreviateState, EveryRowOfTheTable) {
+    // clang-format off
     const StateCase rows[] = {
         {"ALABAMA", "AL"}, {"ALASKA", "AK"}, {"ARIZONA", "AZ"}, {"ARKANSAS", "AR"},
         {"CALIFORNIA", "CA"}, {"COLORADO", "CO"}, {"CONNECTICUT", "CT"}, {"DELAWARE", "DE"},
@@ -86,6 +90,7 @@ TEST(AbbreviateState, EveryRowOfTheTable) {
         {"UTAH", "UT"}, {"VERMONT", "VT"}, {"VIRGINIA", "VA"}, {"VIRGIN ISLANDS", "VI"},
         {"WASHINGTON", "WA"}, {"WEST VIRGINIA", "WV"}, {"WISCONSIN", "WI"}, {"WYOMING", "WY"},
     };
+    // clang-format on
     for (const StateCase& row : rows) {
         EXPECT_EQ(abbreviateState(row.text), row.result) << row.text;
         const std::string small{static_cast<char>(row.result[0] - 'A' + 'a'),

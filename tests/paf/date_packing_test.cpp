@@ -17,9 +17,7 @@ struct PackCase {
     PackedDate bytes;
 };
 
-void expectPacks(const PackCase& c) {
-    EXPECT_EQ(packDate(c.parts), c.bytes) << c.what;
-}
+void expectPacks(const PackCase& c) { EXPECT_EQ(packDate(c.parts), c.bytes) << c.what; }
 
 TEST(PackDate, FourBytesOfADate) {
     const PackCase cases[] = {

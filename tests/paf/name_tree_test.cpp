@@ -16,7 +16,8 @@ using namespace std::string_literals;
 
 std::string headerOf(int count) {
     std::string digits = std::to_string(count);
-    std::string text = " " + digits + std::string(10 - digits.size(), ' ') + "0" + std::string(9, ' ');
+    std::string text =
+        " " + digits + std::string(10 - digits.size(), ' ') + "0" + std::string(9, ' ');
     return text;
 }
 
@@ -67,7 +68,8 @@ struct WalkedTree {
     }
     std::string bytes() const {
         std::string out = headerOf(static_cast<int>(nodes.size()) - 1);
-        for (std::size_t n = 1; n < nodes.size(); ++n) out += node(nodes[n].left, nodes[n].text, nodes[n].right);
+        for (std::size_t n = 1; n < nodes.size(); ++n)
+            out += node(nodes[n].left, nodes[n].text, nodes[n].right);
         return out;
     }
 };
@@ -89,7 +91,7 @@ TEST(NameTree, FirstNamesBecomeChildrenOfTheRoot) {
     EXPECT_EQ(tree.lookUpOrAdd("Smith"), 2);  // after NAME: right child
     EXPECT_EQ(tree.lookUpOrAdd("Adams"), 3);  // before NAME: left child
     EXPECT_EQ(tree.lookUpOrAdd("SMITH"), 2);
-    EXPECT_EQ(tree.lookUpOrAdd("name"), 1);   // the root's own text
+    EXPECT_EQ(tree.lookUpOrAdd("name"), 1);  // the root's own text
     EXPECT_EQ(tree.count(), 3);
 
     const std::vector<RecordUpdate> added{{3, node(0, "Smith", 0)}, {4, node(0, "Adams", 0)}};
@@ -147,6 +149,7 @@ TEST(NameTree, RefusesADamagedFile) {
         const char* message;
     };
     const std::string root = node(0, "NAME", 0);
+    // clang-format off
     const Case cases[] = {
         {"empty file", "", "not a number"},
         {"count not a number", " 1x" + std::string(18, ' ') + root, "not a number"},
@@ -164,6 +167,7 @@ TEST(NameTree, RefusesADamagedFile) {
         {"node linked twice", headerOf(3) + node(3, "NAME", 2) + node(3, "X", 0) + node(0, "Y", 0), "loop back to node 3"},
         {"root linked to itself", headerOf(1) + node(1, "NAME", 0), "loop back to node 1"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         try {
@@ -191,14 +195,16 @@ TEST(NameTree, FindsAndAddsWhereTheWalkWouldWhateverTheShape) {
     const std::string letters = "aAbBmMnNsSzZ\x82\xe9";  // few letters: many shared prefixes
     const auto text = [&] {
         std::string t(std::uniform_int_distribution<std::size_t>(1, 19)(random), ' ');
-        for (char& c : t) c = letters[std::uniform_int_distribution<std::size_t>(0, letters.size() - 1)(random)];
+        for (char& c : t)
+            c = letters[std::uniform_int_distribution<std::size_t>(0, letters.size() - 1)(random)];
         return t;
     };
     std::vector<std::string> stored(2000);
     for (std::string& t : stored) t = text();
     std::vector<std::string> sorted = stored;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const std::string& a, const std::string& b) { return WalkedTree::upper(a) < WalkedTree::upper(b); });
+    std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+        return WalkedTree::upper(a) < WalkedTree::upper(b);
+    });
     std::vector<std::string> reversed(sorted.rbegin(), sorted.rend());
 
     struct Shape {
@@ -227,10 +233,12 @@ TEST(NameTree, ATreeOutOfOrderIsWalked) {
     EXPECT_EQ(tree.lookUpOrAdd("Adams"), 3);  // left of NAME
     EXPECT_EQ(tree.lookUpOrAdd("Zed"), 4);    // right of Adams
     EXPECT_EQ(written(headerOf(2) + node(0, "NAME", 2) + node(0, "Adams", 0), tree),
-              headerOf(4) + node(3, "NAME", 2) + node(0, "Adams", 4) + node(0, "Adams", 0) + node(0, "Zed", 0));
+              headerOf(4) + node(3, "NAME", 2) + node(0, "Adams", 4) + node(0, "Adams", 0) +
+                  node(0, "Zed", 0));
 
     // One text twice: the walk meets the upper one first.
-    NameTree twice(headerOf(3) + node(0, "NAME", 2) + node(0, "Smith", 3) + node(0, "SMITH", 0), "NAME2.DAT");
+    NameTree twice(headerOf(3) + node(0, "NAME", 2) + node(0, "Smith", 3) + node(0, "SMITH", 0),
+                   "NAME2.DAT");
     EXPECT_EQ(twice.lookUpOrAdd("smith"), 2);
     EXPECT_EQ(twice.lookUpOrAdd("Smithson"), 4);
 }
@@ -246,8 +254,8 @@ TEST(NameTree, AddedNodesCanBeGivenUpOrMarkedStored) {
     EXPECT_TRUE(tree.linkingRecords().empty());
     EXPECT_EQ(tree.lookUpOrAdd("Taylor"), 3);  // as in a tree just read
     EXPECT_EQ(tree.lookUpOrAdd("Adams"), 4);
-    EXPECT_EQ(written(bytes, tree),
-              headerOf(4) + node(4, "NAME", 2) + node(0, "Smith", 3) + node(0, "Taylor", 0) + node(0, "Adams", 0));
+    EXPECT_EQ(written(bytes, tree), headerOf(4) + node(4, "NAME", 2) + node(0, "Smith", 3) +
+                                        node(0, "Taylor", 0) + node(0, "Adams", 0));
 
     tree.markAddedStored();
     EXPECT_EQ(tree.header(), headerOf(4));

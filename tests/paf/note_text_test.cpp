@@ -14,14 +14,15 @@ const std::string kBreak = "\0\0"s;
 
 Person withNotes(std::vector<std::string> contents) {
     Person person;
-    for (std::size_t k = 0; k < contents.size(); ++k) person.note(static_cast<int>(k) + 1).content = contents[k];
+    for (std::size_t k = 0; k < contents.size(); ++k)
+        person.note(static_cast<int>(k) + 1).content = contents[k];
     return person;
 }
 
 // Words of varied length separated by single blanks, exactly `length` characters long.
 std::string prose(std::size_t length) {
-    static const std::vector<std::string> words = {"the", "parish", "register", "of", "Saint",
-                                                   "Mary", "records", "a", "baptism", "in"};
+    static const std::vector<std::string> words = {
+        "the", "parish", "register", "of", "Saint", "Mary", "records", "a", "baptism", "in"};
     std::string text;
     for (std::size_t w = 0; text.size() < length; ++w) text += words[w % words.size()] + " ";
     text.resize(length);
@@ -52,7 +53,8 @@ TEST(PrepareNoteText, ShortNoteIsOneChunkBehindItsLinkRoom) {
 }
 
 TEST(PrepareNoteText, JoinsLinesWithoutSeparatorsAndDropsLeadingMarks) {
-    NoteChunks chunks = prepareNoteText(withNotes({"\x01\0 one\0"s, "\0two\0"s, "\x01three\0"s, "four\0"s, "\0five\0"s}));
+    NoteChunks chunks = prepareNoteText(
+        withNotes({"\x01\0 one\0"s, "\0two\0"s, "\x01three\0"s, "four\0"s, "\0five\0"s}));
     EXPECT_EQ(chunks[0], "\0\0 one\0\0two\0\x01three\0"s);
     // The second part starts the second record when the first part fits the first.
     EXPECT_EQ(chunks[1], "four\0\0five\0"s);
@@ -83,7 +85,8 @@ TEST(PrepareNoteText, LineReachingWidthOnABlankKeepsThatBlank) {
 
 TEST(PrepareNoteText, WordLongerThanALineEndsTheWrappingOfItsPart) {
     // The leading blank of note line 1 is the only blank before the long word.
-    std::string tail = " and then many more words that would need wrapping if wrapping went on here";
+    std::string tail =
+        " and then many more words that would need wrapping if wrapping went on here";
     std::string part = " " + std::string(100, 'x') + tail;
     NoteChunks chunks = prepareNoteText(withNotes({part}));
     std::string text = chunks[0] + chunks[1];
@@ -96,7 +99,8 @@ TEST(PrepareNoteText, ALongWordAfterABreakEndsTheWrappingRatherThanBreakingAgain
     std::string part = "aaaa bbbb " + std::string(150, 'x') + " and more words after it";
     NoteChunks chunks = prepareNoteText(withNotes({part}));
     std::string text = chunks[0] + chunks[1];
-    EXPECT_EQ(text, "\0\0aaaa bbbb "s + kBreak + std::string(150, 'x') + " and more words after it");
+    EXPECT_EQ(text,
+              "\0\0aaaa bbbb "s + kBreak + std::string(150, 'x') + " and more words after it");
 }
 
 TEST(PrepareNoteText, SecondPartContinuesTheColumnOfTheFirst) {
@@ -121,9 +125,11 @@ TEST(PrepareNoteText, SecondPartAfterAnUnbrokenLineIsWrappedFromItsFirstMarkOn) 
     const std::string longWord = "\0"s + std::string(77, 'x');
     const std::string next = prose(100);
     const std::size_t lastBlank = next.rfind(' ', 76);
-    NoteChunks chunks = prepareNoteText(withNotes({" start\0"s, "", longWord, "more words\0"s + next + "\0"s}));
+    NoteChunks chunks =
+        prepareNoteText(withNotes({" start\0"s, "", longWord, "more words\0"s + next + "\0"s}));
     EXPECT_EQ(chunks[0], "\0\0 start\0"s + longWord);
-    EXPECT_EQ(chunks[1], "more words\0"s + next.substr(0, lastBlank + 1) + kBreak + next.substr(lastBlank + 1) + "\0"s);
+    EXPECT_EQ(chunks[1], "more words\0"s + next.substr(0, lastBlank + 1) + kBreak +
+                             next.substr(lastBlank + 1) + "\0"s);
 }
 
 std::string lines(char letter, int count) {

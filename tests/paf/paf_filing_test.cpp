@@ -77,6 +77,7 @@ TEST(FilePerson, NamesAndIndividualsOfANewSet) {
         std::vector<std::string> inOrder;
         std::optional<std::string> firstRecord;
     };
+    // clang-format off
     const Case cases[] = {
         {"the first name is node 2, the first individual record 2",
          {personWith({{SurName, "Smith"}})}, 2, {{1, 1, 2}}, {"NAME", "Smith"},
@@ -96,23 +97,25 @@ TEST(FilePerson, NamesAndIndividualsOfANewSet) {
          {"NAME", "Ng"}, "\x02\0\0\0\0\0\0\0\0\0M"s + std::string(81, '\0')},
         {"an empty form is 92 NULs, and counted", {Person{}}, 1, {}, {"NAME"}, std::string(92, '\0')},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         NewSet set;
         for (std::size_t k = 0; k < c.persons.size(); ++k) {
-            EXPECT_EQ(filePerson(set.files, c.persons[k]).individual, static_cast<std::int64_t>(k) + 1);
+            EXPECT_EQ(filePerson(set.files, c.persons[k]).individual,
+                      static_cast<std::int64_t>(k) + 1);
         }
         const PafSet read = readPafSet(set.dir.path());
         EXPECT_EQ(read.individualCount, static_cast<std::int64_t>(c.persons.size()));
         EXPECT_EQ(read.individuals.size(), (c.persons.size() + 1) * 92);
         EXPECT_EQ(read.nameCount, c.nameCount);
-        for (const NodeAt& at : c.nodes) EXPECT_EQ(read.node(at.individual, at.position), at.node) << at.position;
+        for (const NodeAt& at : c.nodes)
+            EXPECT_EQ(read.node(at.individual, at.position), at.node) << at.position;
         EXPECT_EQ(read.namesInOrder(), c.inOrder);
-        if (c.firstRecord) {
-            EXPECT_EQ(read.individual(1), *c.firstRecord);
-        }
-        EXPECT_EQ(read.individuals.substr(0, 21), " " + std::to_string(c.persons.size()) + std::string(9, ' ') +
-                                                      "0" + std::string(9, ' '));
+        if (c.firstRecord) { EXPECT_EQ(read.individual(1), *c.firstRecord); }
+        EXPECT_EQ(read.individuals.substr(0, 21), " " + std::to_string(c.persons.size()) +
+                                                      std::string(9, ' ') + "0" +
+                                                      std::string(9, ' '));
     }
 }
 
@@ -121,20 +124,36 @@ TEST(FilePerson, WritesEveryItemAtItsPlace) {
     const DateParts birth{1870, 5, 12, 0, DateQualifier::Plain};
     const DateParts death{1750, 2, 3, 1, DateQualifier::About};
     const DateParts seeNotes{0, kSeeNotesMonth, 0, 0, DateQualifier::Plain};
-    Person person = personWith({{SurName, "Sur"},  {Giv1, "Gone"},  {Giv2, "Gtwo"},   {Giv3, "Gthree"},
-                                {Title, "Rev"},    {SEX, "Female"}, {DOB, "12 May 1870", birth},
-                                {POB1, "Pa"},      {POB2, "Pb"},    {POB3, "Pc"},     {POB4, "Pd"},
-                                {DCHR, "See Notes", seeNotes},      {DOD, "Abt 3 Feb 1750/51", death},
-                                {POD1, "Qa"},      {POD2, "Qb"},    {POD3, "Qc"},     {POD4, "Qd"}});
+    Person person = personWith({{SurName, "Sur"},
+                                {Giv1, "Gone"},
+                                {Giv2, "Gtwo"},
+                                {Giv3, "Gthree"},
+                                {Title, "Rev"},
+                                {SEX, "Female"},
+                                {DOB, "12 May 1870", birth},
+                                {POB1, "Pa"},
+                                {POB2, "Pb"},
+                                {POB3, "Pc"},
+                                {POB4, "Pd"},
+                                {DCHR, "See Notes", seeNotes},
+                                {DOD, "Abt 3 Feb 1750/51", death},
+                                {POD1, "Qa"},
+                                {POD2, "Qb"},
+                                {POD3, "Qc"},
+                                {POD4, "Qd"}});
     person.burialDate = birth;  // DBUR is empty: its parts are not read
     filePerson(set.files, person);
 
-    const std::string expected = "\x02\0\x03\0\x04\0\x05\0\x06\0"s "F"
-                                 "\x74\xE2\xB2\0"s
-                                 "\x07\0\x08\0\x09\0\x0A\0"s
-                                 "\0\x06\x82\0"s + std::string(8, '\0') +
-                                 "\x6D\x61\x0D\x01"
-                                 "\x0B\0\x0C\0\x0D\0\x0E\0"s + std::string(4, '\0') + std::string(41, '\0');
+    const std::string expected =
+        "\x02\0\x03\0\x04\0\x05\0\x06\0"s
+        "F"
+        "\x74\xE2\xB2\0"s
+        "\x07\0\x08\0\x09\0\x0A\0"s
+        "\0\x06\x82\0"s +
+        std::string(8, '\0') +
+        "\x6D\x61\x0D\x01"
+        "\x0B\0\x0C\0\x0D\0\x0E\0"s +
+        std::string(4, '\0') + std::string(41, '\0');
     ASSERT_EQ(expected.size(), 92u);
     const PafSet read = readPafSet(set.dir.path());
     EXPECT_EQ(read.individual(1), expected);
@@ -160,6 +179,7 @@ TEST(FilePerson, NotesGoIntoBlocksAfterTheCount) {
         int count;
         std::vector<std::string> records;  // records 5 on
     };
+    // clang-format off
     const Case cases[] = {
         {"a short note is block 2", {shortNote}, 2, 2,
          {"\0\0"s + shortNote + std::string(84, '\0'), std::string(128, '\0')}},
@@ -169,6 +189,7 @@ TEST(FilePerson, NotesGoIntoBlocksAfterTheCount) {
           "\0\0"s + second.substr(101) + std::string(105, '\0'), std::string(128, '\0')}},
         {"later note lines without the first are not filed", {"", "x\0"s, "y\0"s}, 0, 1, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         NewSet set;
@@ -180,7 +201,8 @@ TEST(FilePerson, NotesGoIntoBlocksAfterTheCount) {
         EXPECT_EQ(read.notes.size(), (4 + c.records.size()) * 128);
         EXPECT_EQ(read.notes.substr(128, 384), before.substr(128)) << "blocks 0 and 1 stay";
         for (std::size_t r = 0; r < c.records.size(); ++r) {
-            EXPECT_EQ(testing::pafRecord(read.notes, 128, 5 + static_cast<std::int64_t>(r)), c.records[r])
+            EXPECT_EQ(testing::pafRecord(read.notes, 128, 5 + static_cast<std::int64_t>(r)),
+                      c.records[r])
                 << "record " << 5 + r;
         }
         // The next person's note goes after the blocks counted so far.
@@ -202,7 +224,8 @@ TEST(FilePerson, CountsInAnotherLayoutReadAndAreReplacedWhole) {
         const PafSet read = readPafSet(set.dir.path());
         EXPECT_EQ(read.individualCount, filing);
         EXPECT_EQ(read.noteCount, filing + 1);
-        EXPECT_EQ(read.individuals.substr(0, 10), " " + std::to_string(filing) + std::string(8, ' '));
+        EXPECT_EQ(read.individuals.substr(0, 10),
+                  " " + std::to_string(filing) + std::string(8, ' '));
         EXPECT_EQ(read.notes.substr(0, 11), " " + std::to_string(filing + 1) + std::string(9, ' '));
     }
 }
@@ -213,7 +236,8 @@ void copySet(const std::filesystem::path& from, const std::filesystem::path& to)
 
 void applyWrites(const PafFiles& files, const std::vector<PafWrite>& writes, std::size_t k) {
     for (std::size_t i = 0; i < k; ++i) {
-        RecordFile file(files.of(writes[i].file), writes[i].file.recordLength, RecordFile::Mode::OpenOrCreate);
+        RecordFile file(files.of(writes[i].file), writes[i].file.recordLength,
+                        RecordFile::Mode::OpenOrCreate);
         file.write(writes[i].update.record, writes[i].update.bytes);
     }
 }
@@ -228,15 +252,18 @@ std::map<std::string, std::string> filedBytes(const std::filesystem::path& dir) 
 
 TEST(FilePerson, AStopAfterAnyWriteOrDuringThePlaybackLeavesTheSetAsBefore) {
     NewSet start;
-    filePerson(start.files, personWith({{SurName, "Smith"}, {Giv1, "John"}, {POB1, "Boston"}}, {"x\0"s}));
+    filePerson(start.files,
+               personWith({{SurName, "Smith"}, {Giv1, "John"}, {POB1, "Boston"}}, {"x\0"s}));
     const auto before = filedBytes(start.dir.path());
 
     // New names below old and new nodes, an old place, a note of two blocks.
-    const Person person = personWith({{SurName, "Adams"}, {Giv1, "Zed"}, {POB1, "Boston"}, {POD1, "Adamsville"}},
-                                     {lines('a', 3, 50), "", "", lines('b', 2, 60)});
+    const Person person =
+        personWith({{SurName, "Adams"}, {Giv1, "Zed"}, {POB1, "Boston"}, {POD1, "Adamsville"}},
+                   {lines('a', 3, 50), "", "", lines('b', 2, 60)});
     const FilingPlan plan = planFiling(start.files, person);
     const std::vector<PafWrite> writes = plan.writes();
-    ASSERT_EQ(writes.size(), 3u + 4u + 1u + 3u + 1u + 1u);  // nodes, blocks, individual, headers, links
+    ASSERT_EQ(writes.size(),
+              3u + 4u + 1u + 3u + 1u + 1u);  // nodes, blocks, individual, headers, links
     const Journal journal = journalFor(start.files, plan);
 
     TempDir finalDir;
@@ -244,7 +271,8 @@ TEST(FilePerson, AStopAfterAnyWriteOrDuringThePlaybackLeavesTheSetAsBefore) {
     filePerson(pafFilesIn("C:\\", finalDir.path()), person);
     const auto after = filedBytes(finalDir.path());
     EXPECT_EQ(readPafSet(finalDir.path()).namesInOrder(),
-              (std::vector<std::string>{"Adams", "Adamsville", "Boston", "John", "NAME", "Smith", "Zed"}));
+              (std::vector<std::string>{"Adams", "Adamsville", "Boston", "John", "NAME", "Smith",
+                                        "Zed"}));
 
     for (std::size_t k = 0; k <= writes.size(); ++k) {
         SCOPED_TRACE(::testing::Message() << "stopped after " << k << " writes");
@@ -274,19 +302,23 @@ TEST(FilePerson, AStopAfterAnyWriteOrDuringThePlaybackLeavesTheSetAsBefore) {
                 const std::filesystem::path path = again / file.name;
                 std::string bytes = NewSet::readWhole(path);
                 for (const JournalRegion& region : file.regions) {
-                    if (done++ < j) bytes.replace(static_cast<std::size_t>(region.offset), region.bytes.size(), region.bytes);
+                    if (done++ < j)
+                        bytes.replace(static_cast<std::size_t>(region.offset), region.bytes.size(),
+                                      region.bytes);
                 }
                 if (done++ < j) bytes.resize(static_cast<std::size_t>(file.size));
                 testing::writeBytes(path, bytes);
             }
             EXPECT_EQ(playBackJournal(againFiles).outcome, PlayBack::Outcome::Undone);  // J6
-            EXPECT_EQ(filedBytes(again.path()), before) << "playback stopped after " << j << " steps";
+            EXPECT_EQ(filedBytes(again.path()), before)
+                << "playback stopped after " << j << " steps";
             writeJournal(againFiles, journal);
         }
 
         EXPECT_EQ(playBackJournal(files).outcome, PlayBack::Outcome::Undone);  // J4
         EXPECT_EQ(filedBytes(dir.path()), before);
-        EXPECT_EQ(playBackJournal(files).outcome, PlayBack::Outcome::NoJournal) << "the journal is gone";
+        EXPECT_EQ(playBackJournal(files).outcome, PlayBack::Outcome::NoJournal)
+            << "the journal is gone";
         // Filing the person again gives the bytes of a filing never cut short.
         filePerson(files, person);
         EXPECT_EQ(filedBytes(dir.path()), after);
@@ -320,8 +352,10 @@ TEST(FilingJournal, ADamagedJournalChangesNothing) {
     const std::string bytes = journalBytes(journal);
     EXPECT_EQ(parseJournal(bytes), journal);
     for (const std::string& damaged :
-         {bytes.substr(0, bytes.size() - 1), "X" + bytes.substr(1), bytes.substr(0, 20) + "?" + bytes.substr(21),
-          journalBytes({{"OTHER.DAT", 1, 1, {}, {}, {}}}), journalBytes({{"NAME2.DAT", 1, 1, {{0, "ab"}}, {}, {}}}),
+         {bytes.substr(0, bytes.size() - 1), "X" + bytes.substr(1),
+          bytes.substr(0, 20) + "?" + bytes.substr(21),
+          journalBytes({{"OTHER.DAT", 1, 1, {}, {}, {}}}),
+          journalBytes({{"NAME2.DAT", 1, 1, {{0, "ab"}}, {}, {}}}),
           journalBytes({{"NAME2.DAT", 1, 21, {}, {{1, 21, 0}}, {}}})}) {
         EXPECT_FALSE(parseJournal(damaged));
     }
@@ -329,7 +363,9 @@ TEST(FilingJournal, ADamagedJournalChangesNothing) {
     set.dir.write("GLEANER.JNL", bytes.substr(0, bytes.size() - 1));
     for (const auto& operation : std::initializer_list<std::function<void()>>{
              [&] { playBackJournal(set.files); },
-             [&] { filePerson(set.files, personWith({{SurName, "Adams"}})); }}) {
+             [&] {
+                 filePerson(set.files, personWith({{SurName, "Adams"}}));
+             }}) {
         try {
             operation();
             FAIL() << "accepted a damaged journal";
@@ -349,6 +385,7 @@ TEST(FilePerson, ADamagedSetGetsNoWrite) {
         std::string bytes;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         {"individual count not a number", "INDIV2.DAT", 1, " 1a", "individual count is not a number"},
         {"individual count beyond the file", "INDIV2.DAT", 1, " 2", "lies beyond the end"},
@@ -362,6 +399,7 @@ TEST(FilePerson, ADamagedSetGetsNoWrite) {
         {"note count not a number", "NOTES2.DAT", 1, "    ", "note block count is not a number"},
         {"note count beyond the file", "NOTES2.DAT", 1, " 9", "lies beyond the end"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         NewSet set;
@@ -384,11 +422,15 @@ TEST(FilePerson, ADamagedSetGetsNoWrite) {
 TEST(FilePerson, AFullNameTreeOrFullNotesGetNoWrite) {
     NewSet names;
     {
-        std::string bytes = " 32767     0         " + std::string(2, '\0') + "NAME" + std::string(13, '\0') + "\x02\0"s;
+        std::string bytes = " 32767     0         " + std::string(2, '\0') + "NAME" +
+                            std::string(13, '\0') + "\x02\0"s;
         for (int n = 2; n <= 32767; ++n) {
             std::string record(21, '\0');
             record.replace(2, 6, "X" + std::to_string(10000 + n));
-            if (n < 32767) record.replace(19, 2, std::string{static_cast<char>((n + 1) & 0xFF), static_cast<char>((n + 1) >> 8)});
+            if (n < 32767)
+                record.replace(19, 2,
+                               std::string{static_cast<char>((n + 1) & 0xFF),
+                                           static_cast<char>((n + 1) >> 8)});
             bytes += record;
         }
         names.dir.write("NAME2.DAT", bytes);
@@ -396,7 +438,8 @@ TEST(FilePerson, AFullNameTreeOrFullNotesGetNoWrite) {
     NewSet notes;
     const auto notesWithCount = [&](int count) {
         std::string header = " " + std::to_string(count);
-        std::filesystem::resize_file(notes.dir / "NOTES2.DAT", (2 * static_cast<std::uintmax_t>(count) + 2) * 128);
+        std::filesystem::resize_file(notes.dir / "NOTES2.DAT",
+                                     (2 * static_cast<std::uintmax_t>(count) + 2) * 128);
         notes.patch("NOTES2.DAT", 1, header);
     };
     const std::vector<std::string> oneBlock{" short\0"s};
@@ -410,9 +453,12 @@ TEST(FilePerson, AFullNameTreeOrFullNotesGetNoWrite) {
         const char* message;
     };
     const Case cases[] = {
-        {"a new name past node 32767", names, 0, personWith({{SurName, "Young"}}), "NAME2.DAT is full"},
-        {"a block past 32767", notes, 32767, personWith({{SurName, "Ng"}}, oneBlock), "NOTES2.DAT is full"},
-        {"a second block past 32767", notes, 32766, personWith({{SurName, "Ng"}}, twoBlocks), "NOTES2.DAT is full"},
+        {"a new name past node 32767", names, 0, personWith({{SurName, "Young"}}),
+         "NAME2.DAT is full"},
+        {"a block past 32767", notes, 32767, personWith({{SurName, "Ng"}}, oneBlock),
+         "NOTES2.DAT is full"},
+        {"a second block past 32767", notes, 32766, personWith({{SurName, "Ng"}}, twoBlocks),
+         "NOTES2.DAT is full"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -474,9 +520,7 @@ long long bytesReadByThisThread() {
 ErrorKind kindRaised(const std::function<void()>& operation) {
     try {
         operation();
-    } catch (const FileError& error) {
-        return error.kind();
-    }
+    } catch (const FileError& error) { return error.kind(); }
     return ErrorKind::Other;
 }
 
@@ -503,11 +547,15 @@ struct CachedAndFresh {
 TEST(FilePersonCached, ARunOfFilingsReadsTheNameFileOnce) {
     CachedAndFresh run;
     // A set of 8000 names, each the right child of the one before.
-    std::string names = " 8000      0         " + std::string(2, '\0') + "NAME" + std::string(13, '\0') + "\x02\0"s;
+    std::string names =
+        " 8000      0         " + std::string(2, '\0') + "NAME" + std::string(13, '\0') + "\x02\0"s;
     for (int n = 2; n <= 8000; ++n) {
         std::string record(21, '\0');
         record.replace(2, 6, "X" + std::to_string(10000 + n));
-        if (n < 8000) record.replace(19, 2, std::string{static_cast<char>((n + 1) & 0xFF), static_cast<char>((n + 1) >> 8)});
+        if (n < 8000)
+            record.replace(
+                19, 2,
+                std::string{static_cast<char>((n + 1) & 0xFF), static_cast<char>((n + 1) >> 8)});
         names += record;
     }
     run.cached.dir.write("NAME2.DAT", names);
@@ -515,11 +563,13 @@ TEST(FilePersonCached, ARunOfFilingsReadsTheNameFileOnce) {
 
     run.file(personWith({{SurName, "Smith"}, {Giv1, "X10500"}}, {" note\0"s}));
     const long long before = bytesReadByThisThread();
-    filePerson(run.cached.files, personWith({{SurName, "Zed"}, {Giv1, "x12000"}, {POB1, "Boston"}}, {" b\0"s}),
+    filePerson(run.cached.files,
+               personWith({{SurName, "Zed"}, {Giv1, "x12000"}, {POB1, "Boston"}}, {" b\0"s}),
                run.names, run.links);
     const long long read = bytesReadByThisThread() - before;
     EXPECT_LT(read, 1000) << "the second filing read the name tree again";
-    filePerson(run.fresh.files, personWith({{SurName, "Zed"}, {Giv1, "x12000"}, {POB1, "Boston"}}, {" b\0"s}));
+    filePerson(run.fresh.files,
+               personWith({{SurName, "Zed"}, {Giv1, "x12000"}, {POB1, "Boston"}}, {" b\0"s}));
     run.expectSame();
     EXPECT_EQ(readPafSet(run.cached.dir.path()).node(2, 3), 2000);
 }
@@ -530,12 +580,17 @@ TEST(FilePersonCached, WhatOthersWriteBetweenFilingsIsSeen) {
     run.fileElsewhere(personWith({{SurName, "Jones"}, {Giv1, "Adam"}}));
     run.file(personWith({{SurName, "Jones"}, {Giv1, "Brown"}}));
     run.expectSame();
-    EXPECT_EQ(readPafSet(run.cached.dir.path()).node(3, 1), readPafSet(run.cached.dir.path()).node(2, 1));
+    EXPECT_EQ(readPafSet(run.cached.dir.path()).node(3, 1),
+              readPafSet(run.cached.dir.path()).node(2, 1));
 
     // A damaged tree is refused, however well the last filing went.
     run.cached.patch("NAME2.DAT", 42 + 20, "\x01\0"s);  // node 2 links back to the root
     const auto before = run.cached.snapshot();
-    EXPECT_EQ(kindRaised([&] { filePerson(run.cached.files, personWith({{SurName, "Adams"}}), run.names, run.links); }), ErrorKind::SetDamaged);
+    EXPECT_EQ(
+        kindRaised([&] {
+            filePerson(run.cached.files, personWith({{SurName, "Adams"}}), run.names, run.links);
+        }),
+        ErrorKind::SetDamaged);
     EXPECT_EQ(run.cached.snapshot(), before);
 }
 
@@ -550,7 +605,8 @@ TEST(FilePersonCached, NamesOfAFilingThatFailedAreGivenUp) {
     fullNotes(run.cached);
     fullNotes(run.fresh);
     const Person refused = personWith({{SurName, "Adams"}, {Giv1, "Zed"}}, {" note\0"s});
-    EXPECT_EQ(kindRaised([&] { filePerson(run.cached.files, refused, run.names, run.links); }), ErrorKind::SetFull);
+    EXPECT_EQ(kindRaised([&] { filePerson(run.cached.files, refused, run.names, run.links); }),
+              ErrorKind::SetFull);
     EXPECT_EQ(kindRaised([&] { filePerson(run.fresh.files, refused); }), ErrorKind::SetFull);
     run.file(personWith({{SurName, "Zed"}, {Giv1, "Brown"}}));
     run.expectSame();

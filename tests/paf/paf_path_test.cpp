@@ -31,7 +31,8 @@ TEST(NormalisePafPath, MendsTheTypedPathIntoADirectory) {
         {"   C", "C:\\"},
         {" paf", "paf\\"},
     };
-    for (const Case& c : cases) EXPECT_EQ(normalisePafPath(c.typed), c.path) << '"' << c.typed << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(normalisePafPath(c.typed), c.path) << '"' << c.typed << '"';
 }
 
 TEST(PafFilesIn, NamesAllSixFilesInOneDirectory) {
@@ -41,11 +42,13 @@ TEST(PafFilesIn, NamesAllSixFilesInOneDirectory) {
     for (const char* typed : {"C:PAF", "  paf", "C:\\paf\\"}) {
         SCOPED_TRACE(typed);
         const PafFiles files = pafFilesIn(normalisePafPath(typed), dir.path());
-        EXPECT_EQ(files.individuals.host, dir / "Paf" / "indiv2.dat") << "existing names match in any case";
+        EXPECT_EQ(files.individuals.host, dir / "Paf" / "indiv2.dat")
+            << "existing names match in any case";
         EXPECT_EQ(files.names.host, dir / "Paf" / "NAME2.DAT");
         for (const PafFileKind& kind : kPafFileKinds) {
             EXPECT_EQ(files.of(kind).host.parent_path(), dir / "Paf") << kind.name;
-            EXPECT_EQ(files.of(kind).shown, normalisePafPath(typed) + std::string(kind.name)) << "shown as typed";
+            EXPECT_EQ(files.of(kind).shown, normalisePafPath(typed) + std::string(kind.name))
+                << "shown as typed";
         }
         EXPECT_EQ(files.journal.host, dir / "Paf" / "GLEANER.JNL");
         EXPECT_EQ(files.journal.shown, normalisePafPath(typed) + "GLEANER.JNL");

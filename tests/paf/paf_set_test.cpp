@@ -55,12 +55,13 @@ TEST(CreatePafSet, NeverReplacesASetThatIsThere) {
     EXPECT_FALSE(createPafSet(pafFilesIn("C:\\", dir.path())).isOpen());
     EXPECT_EQ(dir.read("INDIV2.DAT"), std::string(1000, 'x'));
     EXPECT_EQ(dir.read("name2.dat"), std::string(500, 'y'));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "nothing added";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2)
+        << "nothing added";
 }
 
 TEST(CreatePafSet, ReplacesWhatACreationCutShortLeft) {
     TempDir dir;
-    dir.write("INDIV2.DAT", "");  // an empty INDIV2.DAT is no set
+    dir.write("INDIV2.DAT", "");                    // an empty INDIV2.DAT is no set
     dir.write("name2.dat", std::string(500, 'y'));  // found whatever its case
     EXPECT_TRUE(createPafSet(pafFilesIn("C:\\", dir.path())).isOpen());
     EXPECT_EQ(dir.read("INDIV2.DAT"), header('0') + nul(71));

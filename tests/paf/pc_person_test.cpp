@@ -12,6 +12,7 @@ TEST(PcPerson, NearLettersForCharactersWithoutAPcFormAreCounted) {
         const char* pc;
         std::size_t replaced;
     };
+    // clang-format off
     const Case cases[] = {
         {"M\u00FCller Qu\u00E9bec", "M\x81ller Qu\x82" "bec", 0},  // PC letters, byte for byte
         {"\u00DE\u00F3roddsd\u00F3ttir", "?\xA2roddsd\xA2ttir", 1},
@@ -25,6 +26,7 @@ TEST(PcPerson, NearLettersForCharactersWithoutAPcFormAreCounted) {
         {"\u674E", "?", 1},
         {"Jose\u0301", "Jose", 1},  // a combining mark is left out
     };
+    // clang-format on
     for (const Case& c : cases) {
         Person person;
         person.value(SurName) = c.utf8;

@@ -55,7 +55,8 @@ TEST(CheckPafSet, ASoundSetAndANewOne) {
     const SetCheck check = checkPafSet(set.dir.path());
     EXPECT_EQ(check.health, SetHealth::Sound);
     EXPECT_EQ(check.lines.back(), "The set is sound.");
-    EXPECT_TRUE(mentions(check, "INDIV2.DAT: the individual count says 2, and the file holds that: sound"));
+    EXPECT_TRUE(
+        mentions(check, "INDIV2.DAT: the individual count says 2, and the file holds that: sound"));
 
     TempDir fresh;
     createPafSet(pafFilesIn("C:\\", fresh.path()));
@@ -73,6 +74,7 @@ TEST(CheckPafSet, EachKindOfDamage) {
         std::string bytes;
         const char* finding;
     };
+    // clang-format off
     const Case cases[] = {
         {"count below the records", "INDIV2.DAT", 1, " 1", "the individual count says 1 but the file holds 92 bytes more"},
         {"count beyond the file", "NAME2.DAT", 1, " 9", "the name count says 9, beyond the end"},
@@ -96,6 +98,7 @@ TEST(CheckPafSet, EachKindOfDamage) {
         {"a chain starts at block 1", "INDIV2.DAT", individual(1) + 90, "\x01\x00"s,
          "INDIV2.DAT: individual 1 has a note chain to block 1, the empty block of a new set"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FiledSet set;
@@ -110,7 +113,8 @@ TEST(CheckPafSet, EachKindOfDamage) {
     FiledSet set;
     set.patch("NAME2.DAT", 1, " 9");
     set.patch("NAME2.DAT", nameRecord(5) + 19, "\x07\x00"s);
-    EXPECT_TRUE(mentions(checkPafSet(set.dir.path()), "node 5 links to node 7, beyond the end of the file"));
+    EXPECT_TRUE(mentions(checkPafSet(set.dir.path()),
+                         "node 5 links to node 7, beyond the end of the file"));
 }
 
 TEST(CheckPafSet, AJournalIsReportedAndTheSetCheckedAsItWillBe) {

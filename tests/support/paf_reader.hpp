@@ -40,25 +40,34 @@ inline std::string pafRecord(const std::string& bytes, std::size_t length, std::
 struct PafSet {
     // Name positions of an individual record, in the order the form lists them.
     static constexpr auto kNamePositions = paf::individual::kNameNodes;
-    static constexpr std::size_t kNoteBlockLength = paf::kRecordsPerNoteBlock * paf::kNotesFile.recordLength;
+    static constexpr std::size_t kNoteBlockLength =
+        paf::kRecordsPerNoteBlock * paf::kNotesFile.recordLength;
 
     std::int64_t individualCount = 0, nameCount = 0, noteCount = 0;
     std::string individuals, names, notes;  // the files' bytes
 
-    std::string individual(std::int64_t k) const { return pafRecord(individuals, paf::kIndividualFile.recordLength, k + 1); }
-    std::string nameRecord(int node) const { return pafRecord(names, paf::kNameFile.recordLength, node + 1); }
+    std::string individual(std::int64_t k) const {
+        return pafRecord(individuals, paf::kIndividualFile.recordLength, k + 1);
+    }
+    std::string nameRecord(int node) const {
+        return pafRecord(names, paf::kNameFile.recordLength, node + 1);
+    }
     // A node's text, trailing NULs removed.
     std::string nameText(int node) const {
-        std::string text = nameRecord(node).substr(paf::name_node::kText - 1, paf::name_node::kTextLength);
+        std::string text =
+            nameRecord(node).substr(paf::name_node::kText - 1, paf::name_node::kTextLength);
         return text.erase(text.find_last_not_of('\0') + 1);
     }
-    int node(std::int64_t k, std::size_t position) const { return pafInt16(individual(k), position); }
+    int node(std::int64_t k, std::size_t position) const {
+        return pafInt16(individual(k), position);
+    }
     // The text an individual's name or place at `position` refers to; "" for node 0.
     std::string name(std::int64_t k, std::size_t position) const {
         const int n = node(k, position);
         return n == 0 ? "" : nameText(n);
     }
-    std::string noteBlock(int block) const { return notes.substr(static_cast<std::size_t>(block) * kNoteBlockLength, kNoteBlockLength);
+    std::string noteBlock(int block) const {
+        return notes.substr(static_cast<std::size_t>(block) * kNoteBlockLength, kNoteBlockLength);
     }
     // The note text of an individual: the text of its blocks in link order, NUL padding kept.
     std::string noteText(std::int64_t k) const {
@@ -99,16 +108,19 @@ inline std::string upper(std::string text) {
 }
 
 // The count in bytes first..last of record 1, blanks skipped; refused unless it is digits.
-inline std::int64_t pafCount(const std::string& bytes, const paf::CountField& field, const std::string& file) {
+inline std::int64_t pafCount(const std::string& bytes, const paf::CountField& field,
+                             const std::string& file) {
     if (bytes.size() < paf::kHeaderTextLength) throw PafSetRefused(file + ": no header");
     if (bytes[paf::kHeaderZeroPosition - 1] != '0')
-        throw PafSetRefused(file + ": byte " + std::to_string(paf::kHeaderZeroPosition) + " of the header is not 0");
+        throw PafSetRefused(file + ": byte " + std::to_string(paf::kHeaderZeroPosition) +
+                            " of the header is not 0");
     std::int64_t value = 0;
     bool digit = false;
     for (std::size_t i = field.first; i <= field.last; ++i) {
         const char c = bytes[i - 1];
         if (c == ' ') continue;
-        if (c < '0' || c > '9' || value > 100'000'000) throw PafSetRefused(file + ": count not a number");
+        if (c < '0' || c > '9' || value > 100'000'000)
+            throw PafSetRefused(file + ": count not a number");
         value = value * 10 + (c - '0');
         digit = true;
     }
@@ -117,11 +129,12 @@ inline std::int64_t pafCount(const std::string& bytes, const paf::CountField& fi
 }
 
 // The records the count covers are all there.
-inline void needRecords(const std::string& bytes, const paf::FileKind& kind, const paf::CountField& field,
-                        std::int64_t count) {
+inline void needRecords(const std::string& bytes, const paf::FileKind& kind,
+                        const paf::CountField& field, std::int64_t count) {
     const std::int64_t records = field.recordsPerCount * count + field.recordsBesides;
     const std::string file(kind.name);
-    if (static_cast<std::int64_t>(bytes.size()) < records * static_cast<std::int64_t>(kind.recordLength))
+    if (static_cast<std::int64_t>(bytes.size()) <
+        records * static_cast<std::int64_t>(kind.recordLength))
         throw PafSetRefused(file + ": count covers records beyond the end");
 }
 
@@ -140,10 +153,12 @@ inline PafSet readPafSet(const std::filesystem::path& dir) {
     set.individualCount = pafCount(set.individuals, paf::kIndividualCount, "INDIV2.DAT");
     needRecords(set.individuals, kIndividualFile, paf::kIndividualCount, set.individualCount);
     set.nameCount = pafCount(set.names, paf::kNameCount, "NAME2.DAT");
-    if (set.nameCount < 1 || set.nameCount > paf::kNameCount.most) throw PafSetRefused("NAME2.DAT: count out of range");
+    if (set.nameCount < 1 || set.nameCount > paf::kNameCount.most)
+        throw PafSetRefused("NAME2.DAT: count out of range");
     needRecords(set.names, kNameFile, paf::kNameCount, set.nameCount);
     set.noteCount = pafCount(set.notes, paf::kNoteBlockCount, "NOTES2.DAT");
-    if (set.noteCount > paf::kNoteBlockCount.most) throw PafSetRefused("NOTES2.DAT: count out of range");
+    if (set.noteCount > paf::kNoteBlockCount.most)
+        throw PafSetRefused("NOTES2.DAT: count out of range");
     needRecords(set.notes, kNotesFile, paf::kNoteBlockCount, set.noteCount);
 
     auto inRange = [](int value, std::int64_t count) { return value >= 0 && value <= count; };
@@ -174,15 +189,18 @@ inline PafSet readPafSet(const std::filesystem::path& dir) {
 
     for (int b = 1; b <= set.noteCount; ++b) {
         if (!inRange(pafInt16(set.noteBlock(b), paf::note_block::kLink), set.noteCount))
-            throw PafSetRefused("NOTES2.DAT: block " + std::to_string(b) + " links beyond the count");
+            throw PafSetRefused("NOTES2.DAT: block " + std::to_string(b) +
+                                " links beyond the count");
     }
     for (std::int64_t k = 1; k <= set.individualCount; ++k) {
         for (std::size_t position : PafSet::kNamePositions) {
             if (!inRange(set.node(k, position), set.nameCount))
-                throw PafSetRefused("INDIV2.DAT: individual " + std::to_string(k) + " names a node beyond the count");
+                throw PafSetRefused("INDIV2.DAT: individual " + std::to_string(k) +
+                                    " names a node beyond the count");
         }
         if (!inRange(pafInt16(set.individual(k), paf::individual::kNoteLink), set.noteCount))
-            throw PafSetRefused("INDIV2.DAT: individual " + std::to_string(k) + " links a note beyond the count");
+            throw PafSetRefused("INDIV2.DAT: individual " + std::to_string(k) +
+                                " links a note beyond the count");
     }
     return set;
 }

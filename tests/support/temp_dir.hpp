@@ -41,9 +41,13 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     operator const std::filesystem::path&() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const {
+        return path_ / name;
+    }
 
-    void write(std::string_view name, std::string_view bytes) const { writeBytes(path_ / name, bytes); }
+    void write(std::string_view name, std::string_view bytes) const {
+        writeBytes(path_ / name, bytes);
+    }
     std::string read(std::string_view name) const { return readBytes(path_ / name); }
     bool exists(std::string_view name) const { return std::filesystem::exists(path_ / name); }
 

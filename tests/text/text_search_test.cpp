@@ -15,8 +15,9 @@ using testing::trimmed;
 // Searching the work file: case ignored, within one record or on into the next where a long
 // line was cut, from a place on.
 TEST(FindInWorkFile, FindsTheFirstPlaceFromAPlaceOn) {
-    FormRun run(testing::joinLines({"Alpha beta", "gamma BETA delta", std::string(70, 'x') + "abcdefghij",
-                                      "Johann M\u00dcLLER and REN\u00c9E", std::string(76, 'y') + "ab", "cd"}));
+    FormRun run(testing::joinLines(
+        {"Alpha beta", "gamma BETA delta", std::string(70, 'x') + "abcdefghij",
+         "Johann M\u00dcLLER and REN\u00c9E", std::string(76, 'y') + "ab", "cd"}));
     const WorkFile& work = run.app.work;
     const LoadedText& loaded = run.app.window.loaded;
     const std::int64_t end = work.workFileRecords();
@@ -29,28 +30,34 @@ TEST(FindInWorkFile, FindsTheFirstPlaceFromAPlaceOn) {
         {"BETA", {2, 8}, TextPlace{3, 7}},
         {"beta", {3, 8}, std::nullopt},
         {"gamma", {2, 81}, TextPlace{3, 1}},  // from past a record's end: the next record
-        {"fgh", {1, 1}, TextPlace{4, 76}},  // ends at the record's end (the line goes on)
-        {"hij", {1, 1}, TextPlace{4, 78}},  // on into the rest of the cut line
-        {"yabc", {1, 1}, std::nullopt},     // never on into another line
+        {"fgh", {1, 1}, TextPlace{4, 76}},    // ends at the record's end (the line goes on)
+        {"hij", {1, 1}, TextPlace{4, 78}},    // on into the rest of the cut line
+        {"yabc", {1, 1}, std::nullopt},       // never on into another line
         {"alpha", {1, 1}, TextPlace{2, 1}},
         {"", {1, 1}, std::nullopt},
         // Letters of the PC set fold by Unicode case folding too.
         {"m\u00FCller", {1, 1}, TextPlace{6, 8}},
-        {"ren\u00E9" "e", {1, 1}, TextPlace{6, 19}},
+        {"ren\u00E9"
+         "e",
+         {1, 1},
+         TextPlace{6, 19}},
         {"M\u00DCLLER", {1, 1}, TextPlace{6, 8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(findInWorkFile(work, loaded, c.text, c.from, end), c.found);
     }
-    EXPECT_EQ(findInWorkFile(work, loaded, "delta", {2, 1}, 3), std::nullopt);  // records before 3 only
+    EXPECT_EQ(findInWorkFile(work, loaded, "delta", {2, 1}, 3),
+              std::nullopt);  // records before 3 only
 }
 
 // In a text the PC set does not hold, case is folded by Unicode, one character for one, and
 // a wide character takes its two cells.
 TEST(FindInWorkFile, FoldsCaseByUnicode) {
-    FormRun run(testing::joinLines({"\u00DE\u00D3RODDSD\u00D3TTIR \u00C6gir", "\u03A0\u0391\u03A0\u0391\u0394\u038C\u03A0\u039F\u03A5\u039B\u039F\u03A3",
-                                      "\u674E\u660E (Li Ming) I\u015EIK", "\u0416\u0443\u043A\u043E\u0432"}));
+    FormRun run(testing::joinLines(
+        {"\u00DE\u00D3RODDSD\u00D3TTIR \u00C6gir",
+         "\u03A0\u0391\u03A0\u0391\u0394\u038C\u03A0\u039F\u03A5\u039B\u039F\u03A3",
+         "\u674E\u660E (Li Ming) I\u015EIK", "\u0416\u0443\u043A\u043E\u0432"}));
     const WorkFile& work = run.app.work;
     ASSERT_EQ(run.app.window.loaded.layout, WorkLayout::Unicode);
     const std::int64_t end = work.workFileRecords();
@@ -60,7 +67,8 @@ TEST(FindInWorkFile, FoldsCaseByUnicode) {
     } cases[] = {
         {"\u00FE\u00F3roddsd\u00F3ttir", TextPlace{2, 1}},
         {"\u00E6GIR", TextPlace{2, 15}},
-        {"\u03C0\u03B1\u03C0\u03B1\u03B4\u03CC\u03C0\u03BF\u03C5\u03BB\u03BF\u03C2", TextPlace{3, 1}},  // final sigma
+        {"\u03C0\u03B1\u03C0\u03B1\u03B4\u03CC\u03C0\u03BF\u03C5\u03BB\u03BF\u03C2",
+         TextPlace{3, 1}},  // final sigma
         {"\u660E (li", TextPlace{4, 3}},
         {"\u0131\u015F\u0131k", TextPlace{4, 16}},
         {"\u0436\u0423\u043A", TextPlace{5, 1}},
@@ -75,9 +83,11 @@ TEST(FindInWorkFile, FoldsCaseByUnicode) {
 // A place that runs on from the last record of one read into the first of the next.
 TEST(FindInWorkFile, APlaceAcrossTwoReadsOfACutLine) {
     std::vector<std::string> lines(kSearchBlockRecords - 2, "filler");
-    lines.push_back(std::string(75, '.') + "QUILLWORT");  // records kSearchBlockRecords and the next
+    lines.push_back(std::string(75, '.') +
+                    "QUILLWORT");  // records kSearchBlockRecords and the next
     FormRun run(testing::joinLines(lines));
-    EXPECT_EQ(findInWorkFile(run.app.work, run.app.window.loaded, "quillwort", {1, 1}, run.app.work.workFileRecords()),
+    EXPECT_EQ(findInWorkFile(run.app.work, run.app.window.loaded, "quillwort", {1, 1},
+                             run.app.work.workFileRecords()),
               (TextPlace{static_cast<std::int64_t>(kSearchBlockRecords), 76}));
 }
 

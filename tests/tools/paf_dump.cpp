@@ -22,7 +22,8 @@ std::string hex(const std::string& bytes, std::size_t position, std::size_t leng
     std::string out;
     char digits[3];
     for (std::size_t i = 0; i < length; ++i) {
-        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(bytes[position - 1 + i]));
+        std::snprintf(digits, sizeof digits, "%02x",
+                      static_cast<unsigned char>(bytes[position - 1 + i]));
         out += digits;
     }
     return out;
@@ -46,12 +47,13 @@ int main(int argc, char** argv) {
             const std::string record = set.individual(k);
             const int note = gleaner::testing::pafInt16(record, at::kNoteLink);
             // The first record of the note block, up to its first NUL.
-            std::string text = set.noteBlock(note).substr(gleaner::paf::note_block::kLinkLength,
-                                                          gleaner::paf::kNotesFile.recordLength -
-                                                              gleaner::paf::note_block::kLinkLength);
+            std::string text = set.noteBlock(note).substr(
+                gleaner::paf::note_block::kLinkLength,
+                gleaner::paf::kNotesFile.recordLength - gleaner::paf::note_block::kLinkLength);
             text.erase(std::min(text.find('\0'), text.size()));
-            std::printf("%lld %c %s %s %s dob %s note %d \"%s\"\n", static_cast<long long>(k), record[at::kSex - 1],
-                        nodeName(set, k, at::kSurname).c_str(), nodeName(set, k, at::kGiven1).c_str(),
+            std::printf("%lld %c %s %s %s dob %s note %d \"%s\"\n", static_cast<long long>(k),
+                        record[at::kSex - 1], nodeName(set, k, at::kSurname).c_str(),
+                        nodeName(set, k, at::kGiven1).c_str(),
                         nodeName(set, k, at::kBirthPlace1).c_str(),
                         hex(record, at::kBirthDate, at::kDateLength).c_str(), note, text.c_str());
         }
