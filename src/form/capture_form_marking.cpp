@@ -105,7 +105,7 @@ Step CaptureForm::markBlock(Key lastKey) {
             continue;
         }
         if (key.ch >= '1' && key.ch <= '5') {
-            part = key.ch - '0';
+            part = static_cast<int>(key.ch - '0');
             printMessageLine(s, "  Part " + std::string(1, static_cast<char>(key.ch)) +
                                     ": <G>iven name, <B>irth place, <D>eath place or <N>ote line");
             s.setColours(kReverse);

@@ -32,7 +32,7 @@ std::optional<Step> CaptureForm::editMarriage() {
     while (part < 0) {
         const Key key = console.waitKey();
         if (key == kEsc) return std::nullopt;
-        if (key.ch >= '1' && key.ch <= '5') part = key.ch - '1';
+        if (key.ch >= '1' && key.ch <= '5') part = static_cast<int>(key.ch - '1');
     }
     Marriage& m = form.relation.marriage;
     std::string& value = part == 0 ? m.date : m.place.at(static_cast<std::size_t>(part - 1));

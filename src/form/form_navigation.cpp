@@ -83,7 +83,7 @@ std::optional<Field> quickField(Field field, Key key) {
     for (const auto& [letter, target] : kLetters)
         if (key.isLetter(letter)) return target;
     if (key.ch < '1' || key.ch > '9') return std::nullopt;
-    const int part = key.ch - '0';
+    const int part = static_cast<int>(key.ch - '0');
     // Each group: its first part, how many parts, and the fields that belong to it.
     struct Group {
         int firstPart, parts, from, to;

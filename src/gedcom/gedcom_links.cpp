@@ -161,6 +161,7 @@ std::vector<MissingLinks> missingGedcomLinks(const std::filesystem::path& file) 
         }
     }
     std::vector<MissingLinks> out;
+    out.reserve(lacking.size());
     for (auto& [end, links] : lacking) out.push_back({end, std::move(links)});
     return out;
 }

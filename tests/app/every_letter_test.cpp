@@ -90,11 +90,11 @@ TEST(EveryLetter, MarkedOrTypedTheGedcomFileKeepsEveryLetter) {
     for (const bool typed : {false, true}) {
         FilingRun run;
         run.dir.write("a.txt", textOf(names));
-        for (std::size_t i = 0; i < names.size(); ++i) {
+        for (const auto& name : names) {
             if (typed)
-                typeAndFile(run, names[i]);
+                typeAndFile(run, name);
             else
-                markAndFile(run, names[i]);
+                markAndFile(run, name);
         }
         run.console.press(kEsc);
         run.run();
@@ -116,11 +116,11 @@ TEST(EveryLetter, MarkedOrTypedThePafSetGetsTheNearLetters) {
         ProgramRun run;
         run.dir.write("a.txt", textOf(names));
         run.startPaf("a.txt");
-        for (std::size_t i = 0; i < names.size(); ++i) {
+        for (const auto& name : names) {
             if (typed)
-                typeAndFile(run, names[i]);
+                typeAndFile(run, name);
             else
-                markAndFile(run, names[i]);
+                markAndFile(run, name);
         }
         run.console.press(kEsc);
         run.run();

@@ -55,7 +55,7 @@ struct RunSet {
         undos.push_back(filePerson(files, person, names, links).undo);
     }
     TakeBackResult takeBackLast() {
-        const TakeBackResult result = takeBackFiling(files, undos.back(), names);
+        TakeBackResult result = takeBackFiling(files, undos.back(), names);
         undos.pop_back();
         return result;
     }
