@@ -88,14 +88,17 @@ bool Utf8Decoder::decodeOne(const unsigned char*& p, const unsigned char* end, b
     return true;
 }
 
+std::string_view Utf8Decoder::afterPending(std::string_view bytes, std::string& joined) {
+    if (pending_.empty()) return bytes;
+    joined = std::exchange(pending_, {});
+    joined.append(bytes);
+    return joined;
+}
+
 std::size_t Utf8Decoder::decode(std::string_view bytes, bool last, char* const out) {
     // At most one byte comes out for each byte that goes in, the few held back included.
     std::string joined;
-    if (!pending_.empty()) {
-        joined = std::exchange(pending_, {});
-        joined.append(bytes);
-        bytes = joined;
-    }
+    bytes = afterPending(bytes, joined);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
     char* to = out;
@@ -162,11 +165,7 @@ std::size_t Utf8Decoder::decode(std::string_view bytes, bool last, char* const o
 
 void Utf8Decoder::decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) {
     std::string joined;
-    if (!pending_.empty()) {
-        joined = std::exchange(pending_, {});
-        joined.append(bytes);
-        bytes = joined;
-    }
+    bytes = afterPending(bytes, joined);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
     // Room for one code point a byte: the runs of ASCII are widened sixteen bytes at a time.

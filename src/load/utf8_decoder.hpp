@@ -26,6 +26,8 @@ public:
 
 private:
     void malformed(char*& out);
+    // The piece, behind what the last piece held back (kept in `joined` when there is any).
+    std::string_view afterPending(std::string_view bytes, std::string& joined);
     // Decodes the sequence at p, or puts `?` for a malformed byte; false when the rest of the
     // piece is kept for the next call.
     bool decodeOne(const unsigned char*& p, const unsigned char* end, bool last, char*& to);

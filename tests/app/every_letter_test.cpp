@@ -85,19 +85,24 @@ void typeAndFile(ProgramRun& run, const Name& name) {
     run.console.press({charKey('F'), charKey('F')});
 }
 
+// Each name marked in the text (or typed) and filed, then Esc.
+void fileEachThenLeave(ProgramRun& run, const std::vector<Name>& names, bool typed) {
+    for (const Name& name : names) {
+        if (typed)
+            typeAndFile(run, name);
+        else
+            markAndFile(run, name);
+    }
+    run.console.press(kEsc);
+    run.run();
+}
+
 TEST(EveryLetter, MarkedOrTypedTheGedcomFileKeepsEveryLetter) {
     const std::vector<Name> names = allNames();
     for (const bool typed : {false, true}) {
         FilingRun run;
         run.dir.write("a.txt", textOf(names));
-        for (const auto& name : names) {
-            if (typed)
-                typeAndFile(run, name);
-            else
-                markAndFile(run, name);
-        }
-        run.console.press(kEsc);
-        run.run();
+        fileEachThenLeave(run, names, typed);
         ASSERT_TRUE(run.ended);
         const std::string file = run.dir.read("OUT.GED");
         for (const Name& name : names) {
@@ -116,14 +121,7 @@ TEST(EveryLetter, MarkedOrTypedThePafSetGetsTheNearLetters) {
         ProgramRun run;
         run.dir.write("a.txt", textOf(names));
         run.startPaf("a.txt");
-        for (const auto& name : names) {
-            if (typed)
-                typeAndFile(run, name);
-            else
-                markAndFile(run, name);
-        }
-        run.console.press(kEsc);
-        run.run();
+        fileEachThenLeave(run, names, typed);
         ASSERT_TRUE(run.ended);
         const testing::PafSet set = testing::readPafSet(run.dir.path());
         ASSERT_EQ(set.individualCount, static_cast<std::int64_t>(names.size()));
