@@ -6,25 +6,10 @@
 # members (named by the family's record or by the member's pointer to it); an Append run then
 # gives every pointer its reciprocal and ends the file with one trailer.
 #   gedcom_kill_points.sh GLEANER PTY_RUN KILL_SHIM
-set -eu
-GLEANER=$1 PTY=$2 SHIM=$3
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/gleaner-crash.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK"
-printf 'Register of the parish\r\n' > story.txt
+. "$(dirname "$0")/lib/crash_run.sh"
 mkdir ged
 GED=ged/OUT.GED
-
-fail() { echo "CRASH RUN FAILED: $*" >&2; exit 1; }
-
-run() {
-    at=$1; shift
-    if [ "$at" = 0 ]; then
-        "$PTY" "$GLEANER" "$@"
-    else
-        GLEANER_CRASH_DIR="$WORK/ged" GLEANER_CRASH_AT=$at "$PTY" --preload "$SHIM" "$GLEANER" "$@"
-    fi
-}
+WATCHED="$WORK/ged"
 
 UP='\eOA' INS='\e[2~'
 START="x story.txt \r 2 ged \r OUT.GED \r"
@@ -81,12 +66,9 @@ complete() {
     [ "$(tr -d '\r' < "$GED" | tail -n 1)" = "0 TRLR" ] || fail "$1: the trailer is not last"
 }
 
-rm -f calls.log
-ended=$(GLEANER_CRASH_DIR="$WORK/ged" GLEANER_CRASH_LOG="$WORK/calls.log" "$PTY" --preload "$SHIM" "$GLEANER" $NEW $FILINGS '\e')
-[ "$ended" = "exit 0" ] || fail "the run not killed ended with $ended"
+calls=$(count_calls $NEW $FILINGS '\e')
 whole_so_far "not killed"
 complete "not killed"
-calls=$(wc -l < calls.log | tr -d ' ')
 mkdir -p "${GLEANER_KEEP:-$WORK/kept}"
 
 n=1 appended=0

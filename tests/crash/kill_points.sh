@@ -7,35 +7,11 @@
 # `gleaner --check` must find the set sound, the set must be byte for byte the set before or
 # after, and filing the same person again must give the bytes of a filing never cut short.
 #   kill_points.sh GLEANER PTY_RUN KILL_SHIM
-set -eu
-GLEANER=$1 PTY=$2 SHIM=$3
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/gleaner-crash.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK"
-printf 'Register of the parish\r\n' > story.txt
+. "$(dirname "$0")/lib/crash_run.sh"
 FILES="INDIV2.DAT MARR2.DAT NAME2.DAT NOTES2.DAT NAMADD2.DAT REPTITL2.DAT"
-
-fail() { echo "CRASH RUN FAILED: $*" >&2; exit 1; }
 
 # The folder whose files the kills watch: the PAF set's, then the GEDCOM file's.
 WATCHED="$WORK/paf"
-# run AT KEY...: the program on a terminal, killed before its AT-th write-like call in the
-# watched folder (0: not killed). Prints how it ended.
-run() {
-    at=$1; shift
-    if [ "$at" = 0 ]; then
-        "$PTY" "$GLEANER" "$@"
-    else
-        GLEANER_CRASH_DIR="$WATCHED" GLEANER_CRASH_AT=$at "$PTY" --preload "$SHIM" "$GLEANER" "$@"
-    fi
-}
-# Counts the write-like calls in the watched folder of a run that is not killed.
-count_calls() {
-    rm -f "$WORK/calls.log"
-    ended=$(GLEANER_CRASH_DIR="$WATCHED" GLEANER_CRASH_LOG="$WORK/calls.log" "$PTY" --preload "$SHIM" "$GLEANER" "$@")
-    [ "$ended" = "exit 0" ] || fail "counting run ended with $ended"
-    wc -l < "$WORK/calls.log" | tr -d ' '
-}
 
 R='\eOC' INS='\e[2~'
 OPEN="x story.txt \r 1 paf \r"          # title, text, PAF, the folder of an existing set
