@@ -22,8 +22,4 @@ inline constexpr char32_t kRightHalfCell = 0x110000;
 inline constexpr std::string_view kTopMarker = "                        **  TOP OF FILE **";
 inline constexpr std::string_view kEndMarker = "                         ** END OF FILE **";
 
-constexpr std::size_t recordBytes(WorkLayout layout) {
-    return layout == WorkLayout::Pc ? kWorkRecordLength : kUnicodeRecordBytes;
-}
-
 }  // namespace gleaner
