@@ -12,6 +12,13 @@ namespace gleaner {
 namespace {
 
 constexpr std::size_t kTrailerBytes = 16;
+// A chunk's entries and the chunk itself take whole pages, so that every write of the text's
+// own bytes starts and ends on a page boundary.
+constexpr std::size_t kPage = 4096;
+
+std::size_t wholePages(std::size_t bytes) { return (bytes + kPage - 1) / kPage * kPage; }
+// Where a chunk of `records` records has its data, from the start of the chunk.
+std::size_t dataOffset(std::size_t records) { return wholePages(4 + 8 * records); }
 
 void putNumber(std::string& to, std::uint64_t value, int bytes) {
     for (int b = 0; b < bytes; ++b) to += static_cast<char>((value >> (8 * b)) & 0xFF);
@@ -28,13 +35,15 @@ std::uint64_t numberAt(const char* from, int bytes) {
 
 void UnicodeChunk::start(std::string_view text) {
     head_.assign(4, '\0');
+    records_ = 0;
     text_ = text;
     made_.clear();
     continuing_.clear();
 }
 
 void UnicodeChunk::addFromText(std::size_t offset, std::size_t length, bool continues) {
-    if (continues) continuing_.push_back(static_cast<std::uint32_t>(records()));
+    if (continues) continuing_.push_back(static_cast<std::uint32_t>(records_));
+    ++records_;
     const std::size_t at = head_.size();
     head_.resize(at + 8);
     char* const entry = head_.data() + at;
@@ -49,9 +58,15 @@ void UnicodeChunk::add(std::string_view utf8, bool continues) {
     made_.append(utf8);
 }
 
+std::size_t UnicodeChunk::bytes() const {
+    return wholePages(dataOffset(records_) + text_.size() + made_.size());
+}
+
 std::array<std::string_view, 3> UnicodeChunk::parts() {
-    const std::size_t count = records();
-    for (int b = 0; b < 4; ++b) head_[b] = static_cast<char>((count >> (8 * b)) & 0xFF);
+    const std::size_t total = bytes();
+    for (int b = 0; b < 4; ++b) head_[b] = static_cast<char>((records_ >> (8 * b)) & 0xFF);
+    head_.resize(dataOffset(records_), '\0');
+    made_.resize(total - head_.size() - text_.size(), '\0');
     return {head_, text_, made_};
 }
 
@@ -111,7 +126,7 @@ void UnicodeRecordReader::readCells(const RecordFile& file, std::int64_t first, 
         }
         data.resize(to - from);
         file.readAt(data.data(), data.size(),
-                    chunk->position + 4 + static_cast<std::int64_t>(8 * count + from));
+                    chunk->position + static_cast<std::int64_t>(dataOffset(count) + from));
         for (std::size_t i = 0; i < here; ++i, out += kWorkRecordLength) {
             const std::uint64_t offset = numberAt(entries.data() + 8 * i, 4);
             const std::uint64_t bytes = numberAt(entries.data() + 8 * i + 4, 4);

@@ -26,14 +26,16 @@ public:
     // the record before it.
     void addFromText(std::size_t offset, std::size_t length, bool continues);
     void add(std::string_view utf8, bool continues);
-    std::size_t records() const { return (head_.size() - 4) / 8; }
-    std::size_t bytes() const { return head_.size() + text_.size() + made_.size(); }
-    // The chunk's parts, to be written one after the other.
+    std::size_t records() const { return records_; }
+    // Its length in the file, in whole pages.
+    std::size_t bytes() const;
+    // The chunk's parts, to be written one after the other; nothing is added after.
     std::array<std::string_view, 3> parts();
     const std::vector<std::uint32_t>& continuing() const { return continuing_; }
 
 private:
     std::string head_;  // the count (filled in by parts()), then the entries
+    std::size_t records_ = 0;
     std::string_view text_;
     std::string made_;
     std::vector<std::uint32_t> continuing_;  // of the chunk's records, counted from 0

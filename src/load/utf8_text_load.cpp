@@ -31,7 +31,8 @@ struct Slot {
     std::size_t size = 0;
     ScreenedUtf8 screened;
     UnicodeChunk chunk;
-    bool ready = false;  // read and screened
+    std::size_t block = 0;  // the block of the text it holds
+    bool ready = false;     // that block is read and screened
     std::exception_ptr error;
 };
 
@@ -62,7 +63,7 @@ public:
     Slot& screened(std::size_t k) {
         std::unique_lock lock(mutex_);
         Slot& slot = slots_[k % kSlots];
-        screenedOne_.wait(lock, [&] { return slot.ready || writeError_; });
+        screenedOne_.wait(lock, [&] { return (slot.ready && slot.block == k) || writeError_; });
         if (writeError_) std::rethrow_exception(writeError_);
         if (slot.error) std::rethrow_exception(slot.error);
         return slot;
@@ -91,6 +92,7 @@ private:
             if (stopping_ || ended_) return;
             const std::size_t k = nextToRead_++;
             Slot& slot = slots_[k % kSlots];
+            slot.block = k;
             lock.unlock();
             try {
                 slot.size = hostfd::readAt(fd_, slot.bytes.data(), kBlockSize,

@@ -151,6 +151,8 @@ void copyUnicodeText(const std::filesystem::path& input, const std::filesystem::
     try {
         loaded.continuing.clear();
         if (decoder.isUtf8()) {
+            // The records take the text's bytes and a few more for their entries.
+            out.reserve(static_cast<std::int64_t>(total + total / 4));
             writeUtf8Records(in.get(), input, total, decoder, out, loaded.continuing, progress);
         } else {
             writeDecodedRecords(in.get(), input, total, decoder, out, loaded.continuing,
