@@ -26,8 +26,7 @@ void putNumber(std::string& to, std::uint64_t value, int bytes) {
 
 std::uint64_t numberAt(const char* from, int bytes) {
     std::uint64_t value = 0;
-    for (int b = bytes - 1; b >= 0; --b)
-        value = value << 8 | static_cast<unsigned char>(from[b]);
+    for (int b = bytes - 1; b >= 0; --b) value = value << 8 | static_cast<unsigned char>(from[b]);
     return value;
 }
 
@@ -106,11 +105,10 @@ void UnicodeRecordReader::readCells(const RecordFile& file, std::int64_t first, 
                                     std::size_t records) const {
     std::string entries, data;
     while (records > 0) {
-        const auto chunk = std::upper_bound(chunks_.begin(), chunks_.end(), first,
-                                            [](std::int64_t r, const Place& p) {
-                                                return r < p.first;
-                                            }) -
-                           1;
+        const auto chunk =
+            std::upper_bound(chunks_.begin(), chunks_.end(), first,
+                             [](std::int64_t r, const Place& p) { return r < p.first; }) -
+            1;
         const std::int64_t next = chunk + 1 == chunks_.end() ? records_ + 1 : (chunk + 1)->first;
         const auto count = static_cast<std::size_t>(next - chunk->first);
         const auto slot = static_cast<std::size_t>(first - chunk->first);

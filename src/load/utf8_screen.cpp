@@ -78,7 +78,9 @@ std::size_t setBitAfter(std::uint64_t x, std::size_t n) {
     return at + static_cast<std::size_t>(std::countr_zero(x));
 }
 
-std::uint64_t bitsBelow(std::size_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
+std::uint64_t bitsBelow(std::size_t n) {
+    return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+}
 
 }  // namespace
 

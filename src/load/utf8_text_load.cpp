@@ -21,7 +21,7 @@ namespace gleaner {
 
 namespace {
 
-constexpr std::size_t kBlockSize = 256 * 1024;
+constexpr std::size_t kBlockSize = kUtf8LoadBlock;
 constexpr std::size_t kSlots = 8;
 constexpr std::size_t kScreeners = 3;
 
@@ -98,9 +98,7 @@ private:
                 slot.size = hostfd::readAt(fd_, slot.bytes.data(), kBlockSize,
                                            static_cast<std::int64_t>(k * kBlockSize), input_);
                 screenUtf8(slot.bytes.data(), slot.size, slot.screened);
-            } catch (...) {
-                slot.error = std::current_exception();
-            }
+            } catch (...) { slot.error = std::current_exception(); }
             lock.lock();
             // A short block is the last: none after it is read.
             if (slot.size < kBlockSize || slot.error) {

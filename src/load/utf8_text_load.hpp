@@ -5,12 +5,16 @@
 // block's chunk. A line with no byte that needs care becomes its records as it was read: the
 // chunk's entries point into the block, which is written as it is. Any other line (and one
 // that goes on from one block into the next) is decoded, brought to form C and made anew.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
 namespace gleaner {
+
+// The text is read in blocks of this many bytes.
+inline constexpr std::size_t kUtf8LoadBlock = 256 * 1024;
 
 class CountingDecoder;
 class TextWriter;

@@ -155,8 +155,7 @@ void copyUnicodeText(const std::filesystem::path& input, const std::filesystem::
             out.reserve(static_cast<std::int64_t>(total + total / 4));
             writeUtf8Records(in.get(), input, total, decoder, out, loaded.continuing, progress);
         } else {
-            writeDecodedRecords(in.get(), input, total, decoder, out, loaded.continuing,
-                                progress);
+            writeDecodedRecords(in.get(), input, total, decoder, out, loaded.continuing, progress);
         }
         in.close(input);
         out.close();
