@@ -38,6 +38,7 @@ DecodingReader::DecodingReader(int fd, const std::filesystem::path& path, Counti
     // The last block is the decoder's spare, the one it decodes into.
     for (std::size_t b = 0; b + 1 < kBlocks; ++b) free_.push_back(b);
     if (decoder_) decodingThread_ = std::thread([this] { decodeBlocks(); });
+    readingThread_ = std::thread([this] { readBlocks(); });
 }
 
 DecodingReader::~DecodingReader() {
@@ -45,38 +46,46 @@ DecodingReader::~DecodingReader() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    freed_.notify_all();
+    toDecodeAdded_.notify_all();
+    readingThread_.join();
     if (decodingThread_.joinable()) decodingThread_.join();
 }
 
 DecodingReader::Block DecodingReader::next() {
     std::unique_lock lock(mutex_);
-    if (taken_ != kNone) handOn(free_, std::exchange(taken_, kNone));
+    if (taken_ != kNone) giveBack(std::exchange(taken_, kNone));
+    decodedAdded_.wait(lock, [this] { return !decoded_.empty(); });
+    const Filled block = decoded_.front();
+    decoded_.pop_front();
+    if (block.error) std::rethrow_exception(block.error);
+    return give(block);
+}
+
+void DecodingReader::readBlocks() {
+    std::unique_lock lock(mutex_);
     for (;;) {
-        if (!decoded_.empty()) {
-            const Filled block = decoded_.front();
-            decoded_.pop_front();
-            if (block.error) std::rethrow_exception(block.error);
-            return give(block);
-        }
-        // Read on while the decoding thread has too little to do.
-        if (readAll_ || free_.empty() || (decoding_ > 0 && toDecode_.size() >= kQueued)) {
-            changed_.wait(lock);
-            continue;
-        }
-        const std::size_t block = free_.back();
-        free_.pop_back();
+        const std::size_t block = freeBlock(lock, free_.empty() ? kRefill : 1);
+        if (block == kNone) return;
         lock.unlock();
-        const Filled read = readBlock(block);
+        Filled read{block, 0, 0, 0, nullptr};
+        try {
+            read = readBlock(block);
+        } catch (...) {
+            read = {kNone, 0, bytesRead_, 0, std::current_exception()};
+        }
         lock.lock();
+        if (read.error) giveBack(block);
         // With nothing at the decoding thread its state is settled: a block it would keep as
-        // it is goes to the cut from here.
-        if (!decoder_ || (decoding_ == 0 && decoded_.empty() && read.ascii == read.size &&
-                          decoder_->keepsAscii()))
-            return give(read);
-        readAll_ = read.size == 0;
-        ++decoding_;
-        handOn(toDecode_, read);
+        // it is goes to the cut as it was read.
+        if (!decoder_ || (!decoding_ && toDecode_.empty() && read.ascii == read.size &&
+                          decoder_->keepsAscii())) {
+            handOnDecoded(read);
+        } else {
+            toDecode_.push_back(read);
+            toDecodeAdded_.notify_one();
+        }
+        if (read.size == 0) return;
     }
 }
 
@@ -94,37 +103,47 @@ DecodingReader::Block DecodingReader::give(const Filled& filled) {
     return {dataOf(filled.block), filled.size, filled.bytesRead};
 }
 
-std::size_t DecodingReader::freeBlock(std::unique_lock<std::mutex>& lock) {
-    changed_.wait(lock, [this] { return stopping_ || !free_.empty(); });
+std::size_t DecodingReader::freeBlock(std::unique_lock<std::mutex>& lock, std::size_t wanted) {
+    freeWanted_ = wanted;
+    freed_.wait(lock, [this] { return stopping_ || free_.size() >= freeWanted_; });
+    freeWanted_ = kNone;
     if (stopping_) return kNone;
     const std::size_t block = free_.back();
     free_.pop_back();
     return block;
 }
 
-template <typename Queue>
-void DecodingReader::handOn(Queue& to, typename Queue::value_type item) {
-    to.push_back(std::move(item));
-    changed_.notify_all();
+void DecodingReader::giveBack(std::size_t block) {
+    free_.push_back(block);
+    if (free_.size() == freeWanted_) freed_.notify_one();
+}
+
+void DecodingReader::handOnDecoded(const Filled& filled) {
+    decoded_.push_back(filled);
+    decodedAdded_.notify_one();
 }
 
 void DecodingReader::decodeBlocks() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || !toDecode_.empty(); });
+        toDecodeAdded_.wait(lock, [this] { return stopping_ || !toDecode_.empty(); });
         if (stopping_) return;
         const Filled read = toDecode_.front();
         toDecode_.pop_front();
+        if (read.error) {
+            handOnDecoded(read);
+            return;
+        }
+        decoding_ = true;
         try {
             decodeBlock(lock, read);
         } catch (...) {
             if (!lock.owns_lock()) lock.lock();
-            --decoding_;
-            handOn(decoded_, {kNone, 0, read.bytesRead, 0, std::current_exception()});
+            decoding_ = false;
+            handOnDecoded({kNone, 0, read.bytesRead, 0, std::current_exception()});
             return;
         }
-        --decoding_;
-        changed_.notify_all();
+        decoding_ = false;
         if (read.size == 0) return;
     }
 }
@@ -139,11 +158,11 @@ void DecodingReader::decodeBlock(std::unique_lock<std::mutex>& lock, const Fille
             if (decoder_->replaced() > 0) throw NeedsUnicode();
             lock.lock();
             if (size == 0) break;
-            handOn(decoded_, {std::exchange(spare_, raw), size, read.bytesRead, 0, nullptr});
-            raw = freeBlock(lock);
+            handOnDecoded({std::exchange(spare_, raw), size, read.bytesRead, 0, nullptr});
+            raw = freeBlock(lock, 1);
             if (raw == kNone) return;
         }
-        handOn(decoded_, {raw, 0, read.bytesRead, 0, nullptr});
+        handOnDecoded({raw, 0, read.bytesRead, 0, nullptr});
         return;
     }
     lock.unlock();
@@ -163,9 +182,9 @@ void DecodingReader::decodeBlock(std::unique_lock<std::mutex>& lock, const Fille
     if (ascii < read.size) raw = std::exchange(spare_, raw);
     // A block that decoded to nothing is not handed on.
     if (size == 0)
-        handOn(free_, raw);
+        giveBack(raw);
     else
-        handOn(decoded_, {raw, size, read.bytesRead, 0, nullptr});
+        handOnDecoded({raw, size, read.bytesRead, 0, nullptr});
 }
 
 }  // namespace gleaner

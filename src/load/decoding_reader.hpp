@@ -1,11 +1,11 @@
 #pragma once
-// A text read a block at a time on the loading thread and, where a block is not plain ASCII
-// that the decoder would keep as it is, decoded into the PC set by a thread of its own while
-// the loading thread reads on and cuts the blocks before into records. A UTF-8 text then
-// costs the load little more than an ASCII one, and an ASCII text is read, looked at and cut
-// where it was read, as fast as before. A failure (a FileError, NotUtf8 from a decoder that
-// was to find out, or NeedsUnicode for a block with a character the PC set lacks) comes out of
-// next().
+// A text read a block at a time by a thread of its own and, where a block is not plain ASCII
+// that the decoder would keep as it is, decoded into the PC set by a second thread, while the
+// loading thread cuts the blocks before into records. The loading thread then only cuts: an
+// ASCII text is read ahead and handed over where it was read, and a UTF-8 text costs the load
+// little more than an ASCII one. A failure (a FileError, NotUtf8 from a decoder that was to
+// find out, or NeedsUnicode for a block with a character the PC set lacks) comes out of next(),
+// in its place among the blocks.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +41,7 @@ public:
     // Reads the open file `fd` (named `path` in errors), through the decoder, or byte for byte
     // without one. The file and the decoder must outlive the reader.
     DecodingReader(int fd, const std::filesystem::path& path, CountingDecoder* decoder);
-    // Stops the decoding thread; blocks not yet taken are dropped.
+    // Stops the reading and decoding threads; blocks not yet taken are dropped.
     ~DecodingReader();
     DecodingReader(const DecodingReader&) = delete;
     DecodingReader& operator=(const DecodingReader&) = delete;
@@ -51,15 +51,16 @@ public:
     Block next();
 
 private:
-    static constexpr std::size_t kBlocks = 6;
-    // Blocks read ahead for the decoding thread while it is busy.
-    static constexpr std::size_t kQueued = 2;
+    static constexpr std::size_t kBlocks = 8;
     static constexpr std::size_t kBlockBytes =
         kLead + kReadSize + TextDecoder::kExtraRoom + RecordScanner::kReadPast;
     static constexpr std::size_t kNone = kBlocks;
+    // Free blocks the reading thread waits for once it has run out, so that it is woken once
+    // for a few blocks rather than for each.
+    static constexpr std::size_t kRefill = kBlocks / 2;
 
     // A block on its way: the bytes read, or their decoded form, or the failure that ended
-    // the decoding.
+    // the reading or the decoding.
     struct Filled {
         std::size_t block;
         std::size_t size;
@@ -68,6 +69,7 @@ private:
         std::exception_ptr error;
     };
 
+    void readBlocks();
     // Reads the next block of the file into a free block. Without the lock.
     Filled readBlock(std::size_t block);
     void decodeBlocks();
@@ -75,11 +77,11 @@ private:
     // keeps them where they are) and hands the result on. With the lock held; the decoding
     // is done without it.
     void decodeBlock(std::unique_lock<std::mutex>& lock, const Filled& read);
-    // Waits for a free block; kNone when the reader is stopping.
-    std::size_t freeBlock(std::unique_lock<std::mutex>& lock);
-    // Puts a block on a queue (or the free list) and wakes whoever waits for it.
-    template <typename Queue>
-    void handOn(Queue& to, typename Queue::value_type item);
+    // Waits until `wanted` blocks are free and takes one; kNone when the reader is stopping.
+    // One thread waits at a time: the decoding thread waits only after the last block was read.
+    std::size_t freeBlock(std::unique_lock<std::mutex>& lock, std::size_t wanted);
+    void giveBack(std::size_t block);  // with the lock held
+    void handOnDecoded(const Filled& filled);  // with the lock held
     Block give(const Filled& filled);
     char* dataOf(std::size_t block) { return memory_.data() + block * kBlockBytes + kLead; }
 
@@ -87,17 +89,19 @@ private:
     const std::filesystem::path& path_;
     CountingDecoder* decoder_;
     std::vector<char> memory_;
-    std::uint64_t bytesRead_ = 0;  // the loading thread's only
-    bool readAll_ = false;         // the loading thread's only: the end of the file was read
+    std::uint64_t bytesRead_ = 0;  // the reading thread's only
     std::vector<std::size_t> free_;
     std::deque<Filled> toDecode_;
     std::deque<Filled> decoded_;       // waiting to be taken by next()
-    std::size_t decoding_ = 0;         // blocks given to the decoding thread and not yet done
+    bool decoding_ = false;            // the decoding thread is at a block
     std::size_t taken_ = kNone;        // the block last given out
+    std::size_t freeWanted_ = kNone;   // the free blocks a waiting thread waits for
     std::size_t spare_ = kBlocks - 1;  // the block the decoder decodes into next
     bool stopping_ = false;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    // One for each kind of waiting, so that a change wakes only the thread it concerns.
+    std::condition_variable freed_, toDecodeAdded_, decodedAdded_;
+    std::thread readingThread_;
     std::thread decodingThread_;
 };
 

@@ -170,10 +170,14 @@ void WorkFile::openWorkFile(const std::filesystem::path& workFile, WorkLayout la
     atEnd_ = false;
 }
 
-std::size_t WorkFile::readCells(std::int64_t first, char32_t* out, std::size_t records) const {
+std::size_t WorkFile::readRecordBytes(std::int64_t first, char* out, std::size_t records) const {
     const std::size_t bytes = recordBytes(layout_);
-    std::vector<char> raw(records * bytes);
-    const std::size_t got = file_.readRecords(first, raw.data(), raw.size()) / bytes;
+    return file_.readRecords(first, out, records * bytes) / bytes;
+}
+
+std::size_t WorkFile::readCells(std::int64_t first, char32_t* out, std::size_t records) const {
+    std::vector<char> raw(records * recordBytes(layout_));
+    const std::size_t got = readRecordBytes(first, raw.data(), records);
     const auto* b = reinterpret_cast<const unsigned char*>(raw.data());
     const std::size_t cells = got * kWorkRecordLength;
     if (layout_ == WorkLayout::Pc) {

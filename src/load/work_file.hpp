@@ -62,6 +62,9 @@ public:
     // right half of a wide character as kRightHalfCell), whole records only; returns how many
     // were read.
     std::size_t readCells(std::int64_t first, char32_t* out, std::size_t records) const;
+    // Records first.. as the file holds them (recordBytes(layout()) a record) into `out`, whole
+    // records only; returns how many were read.
+    std::size_t readRecordBytes(std::int64_t first, char* out, std::size_t records) const;
     // The cell of a record (column 1-78); 0 past the last record.
     char32_t cellAt(std::int64_t record, int column) const;
     bool isOpen() const { return file_.isOpen(); }

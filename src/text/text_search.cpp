@@ -1,10 +1,12 @@
 #include "text/text_search.hpp"
 
 #include <algorithm>
-#include <functional>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "charset/pc_characters.hpp"
 #include "charset/unicode_text.hpp"
 #include "charset/utf8.hpp"
 
@@ -27,47 +29,103 @@ std::u32string needleOf(std::string_view text) {
     return needle;
 }
 
-}  // namespace
+// Horspool's search with the cells folded as they are looked at: in a text that does not hold
+// the needle only about one cell in the needle's length is read and folded. The shift is
+// found from the low byte of the folded cell, the least of the needle's cells that share it.
+class FoldedSearch {
+public:
+    explicit FoldedSearch(const std::u32string& needle) : needle_(needle) {
+        const std::size_t m = needle.size();
+        shift_.fill(static_cast<std::uint8_t>(m));
+        for (std::size_t i = 0; i + 1 < m; ++i)
+            shift_[needle[i] & 0xFF] = static_cast<std::uint8_t>(m - 1 - i);
+    }
 
-std::optional<TextPlace> findInWorkFile(const WorkFile& work, const LoadedText& loaded,
-                                        std::string_view text, TextPlace from,
-                                        std::int64_t endRecord) {
+    // The first place at or after `from` in cells[0, size) where the needle starts, or size.
+    template <typename Cell, typename Fold>
+    std::size_t find(const Cell* cells, std::size_t size, std::size_t from, Fold fold) const {
+        const std::size_t m = needle_.size();
+        const char32_t last = needle_[m - 1];
+        for (std::size_t at = from; at + m <= size;) {
+            const char32_t c = fold(cells[at + m - 1]);
+            if (c == last) {
+                std::size_t i = 0;
+                while (i + 1 < m && fold(cells[at + i]) == needle_[i]) ++i;
+                if (i + 1 == m) return at;
+            }
+            at += shift_[c & 0xFF];
+        }
+        return size;
+    }
+
+private:
+    const std::u32string& needle_;
+    std::array<std::uint8_t, 256> shift_{};
+};
+
+// Reads blocks of records with `read(first, cells, records)` and searches them, a block
+// starting with the last record of the one before for a place that runs on from it.
+template <typename Cell, typename Read, typename Fold>
+std::optional<TextPlace> searchRecords(const LoadedText& loaded, const std::u32string& needle,
+                                       TextPlace from, std::int64_t endRecord, Read read,
+                                       Fold fold) {
     constexpr auto kLength = static_cast<std::int64_t>(kWorkRecordLength);
-    const std::u32string needle = needleOf(text);
-    if (needle.empty() || needle.size() > kWorkRecordLength) return std::nullopt;
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
-
-    std::u32string block(kSearchBlockRecords * kWorkRecordLength, U'\0');
-    // A start past a record's last column is the start of the next record.
-    if (from.column > static_cast<int>(kWorkRecordLength)) from = TextPlace{from.record + 1, 1};
+    const FoldedSearch search(needle);
+    std::vector<Cell> block(kSearchBlockRecords * kWorkRecordLength);
     std::int64_t first = std::max<std::int64_t>(from.record, 1);
-    std::size_t skip =
+    std::size_t at =
         first == from.record ? static_cast<std::size_t>(std::max(from.column, 1) - 1) : 0;
     while (first < endRecord) {
         const auto wanted = static_cast<std::size_t>(
             std::min<std::int64_t>(endRecord - first, kSearchBlockRecords));
-        const std::size_t got = work.readCells(first, block.data(), wanted);
+        const std::size_t got = read(first, block.data(), wanted);
         if (got == 0) break;
-        const auto end = block.begin() + static_cast<std::ptrdiff_t>(got * kWorkRecordLength);
-        std::transform(block.begin(), end, block.begin(), folded);
-        for (auto at = block.begin() + static_cast<std::ptrdiff_t>(skip); at < end;) {
-            const auto found = std::search(at, end, searcher);
-            if (found == end) break;
-            const auto offset = static_cast<std::int64_t>(found - block.begin());
+        const std::size_t size = got * kWorkRecordLength;
+        for (;; ++at) {
+            at = search.find(block.data(), size, at, fold);
+            if (at == size) break;
+            const auto offset = static_cast<std::int64_t>(at);
             const TextPlace place{first + offset / kLength, static_cast<int>(offset % kLength) + 1};
             // A place may run on into the next record only where that record goes on with
             // the same line: a line cut at 78 cells holds all of them, so the cells join.
             if (offset % kLength + static_cast<std::int64_t>(needle.size()) <= kLength ||
                 loaded.continues(place.record + 1))
                 return place;
-            at = found + 1;
         }
         if (got < wanted) break;
-        // The next block starts with this one's last record, for a place that runs on from it.
         first += static_cast<std::int64_t>(got) - (got > 1 ? 1 : 0);
-        skip = 0;
+        at = 0;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TextPlace> findInWorkFile(const WorkFile& work, const LoadedText& loaded,
+                                        std::string_view text, TextPlace from,
+                                        std::int64_t endRecord) {
+    const std::u32string needle = needleOf(text);
+    if (needle.empty() || needle.size() > kWorkRecordLength) return std::nullopt;
+    // A start past a record's last column is the start of the next record.
+    if (from.column > static_cast<int>(kWorkRecordLength)) from = TextPlace{from.record + 1, 1};
+    if (work.layout() == WorkLayout::Pc) {
+        // The records' own bytes, each folded through a table of the 256 PC characters.
+        std::array<char32_t, 256> pcFolded{};
+        for (std::size_t b = 0; b < pcFolded.size(); ++b)
+            pcFolded[b] = folded(unicodeOfPcByte(static_cast<std::uint8_t>(b)));
+        return searchRecords<char>(
+            loaded, needle, from, endRecord,
+            [&](std::int64_t first, char* out, std::size_t records) {
+                return work.readRecordBytes(first, out, records);
+            },
+            [&](char b) { return pcFolded[static_cast<unsigned char>(b)]; });
+    }
+    return searchRecords<char32_t>(
+        loaded, needle, from, endRecord,
+        [&](std::int64_t first, char32_t* out, std::size_t records) {
+            return work.readCells(first, out, records);
+        },
+        folded);
 }
 
 }  // namespace gleaner
