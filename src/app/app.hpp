@@ -49,7 +49,8 @@ struct GedcomOutput {
     // text that cannot be loaded leaves the file as it was.
     enum class Pending { Nothing, Header, Append } pending = Pending::Nothing;
     GedcomHeader header;          // for Header
-    bool declareUtf8 = false;     // for Append: the header gets the UTF-8 declaration
+    // For Append: the set the file's header declares; none: the file's bytes decide.
+    std::optional<GedcomCharset> declaredCharset;
     bool trailerWritten = false;  // the run's trailer is in the file
 };
 

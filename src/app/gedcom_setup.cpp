@@ -141,11 +141,11 @@ Step gedcomSetUp(App& app) {
         switch (askAboutExistingFile(app)) {
         case Choice::ReEnter: return Step{StepId::GedcomSetUp};
         case Choice::Append: {
-            const AppendCharset found = atPlace(ErrorPlace::GedcomSetUp, [&] {
-                return appendCharsetOf(app.host(app.gedcom.path));
+            // Only the header is read here: a set it leaves open is found once the text has
+            // loaded, by the one read of the whole file.
+            app.gedcom.declaredCharset = atPlace(ErrorPlace::GedcomSetUp, [&] {
+                return declaredCharsetOf(app.host(app.gedcom.path));
             });
-            app.gedcom.charset = found.charset;
-            app.gedcom.declareUtf8 = found.addDeclaration;
             app.gedcom.pending = GedcomOutput::Pending::Append;
             app.gedcom.sourceTitle = app.inputName;
             return finishSetUp(app);
@@ -167,10 +167,9 @@ void completeGedcomSetUp(App& app) {
         return;
     case GedcomOutput::Pending::Append:
         atPlace(ErrorPlace::GedcomSetUp, [&] {
-            ReadyAppend ready = readyGedcomAppend(
-                file, app.gedcom.declareUtf8 ? kUtf8Declaration : std::string_view{},
-                encodeGedcomText(gedcomSourceNoteLine(app.inputName), app.gedcom.charset));
+            ReadyAppend ready = readyGedcomAppend(file, app.gedcom.declaredCharset, app.inputName);
             if (ready.newFile.isOpen()) app.gedcomLock = std::move(ready.newFile);
+            app.gedcom.charset = ready.charset.charset;
             const AppendFindings& found = ready.findings;
             app.gedcom.lastIndividualNumber = ready.highestIndividual;
             app.gedcom.lastFamilyNumber = found.highestFamily;

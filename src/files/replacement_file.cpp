@@ -1,5 +1,6 @@
 #include "files/replacement_file.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -108,8 +109,25 @@ void ReplacementFile::flush() {
     buffer_.clear();
 }
 
+void ReplacementFile::cut(std::int64_t at, std::size_t length) {
+    flush();
+    const auto gap = static_cast<std::int64_t>(length);
+    std::string block(kBufferSize, '\0');
+    for (std::int64_t from = at + gap; from < written_;) {
+        const auto want = static_cast<std::size_t>(
+            std::min<std::int64_t>(written_ - from, static_cast<std::int64_t>(block.size())));
+        if (hostfd::readAt(fd_.get(), block.data(), want, from, path_) != want)
+            throwHostError(EIO, path_);
+        hostfd::writeAll(fd_.get(), std::string_view(block.data(), want), from - gap, path_);
+        from += static_cast<std::int64_t>(want);
+    }
+    written_ -= gap;
+    hostfd::truncateTo(fd_.get(), written_, path_);
+    writebackFrom_ = std::min(writebackFrom_, written_);
+}
+
 void ReplacementFile::put(std::string_view bytes) {
-    hostfd::writeAll(fd_.get(), bytes, -1, path_);
+    hostfd::writeAll(fd_.get(), bytes, written_, path_);
     written_ += static_cast<std::int64_t>(bytes.size());
     // The disk starts on what is written while the rest is still being made, so the sync of
     // the commit waits for the last part only. Where the host cannot, that sync does it all.

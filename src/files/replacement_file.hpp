@@ -32,6 +32,11 @@ public:
 
     // Buffered writing; throws FileError.
     void write(std::string_view bytes);
+    // The bytes written so far.
+    std::int64_t size() const { return written_ + static_cast<std::int64_t>(buffer_.size()); }
+    // Takes `length` bytes out of those written, from `at` on: the bytes after them move back.
+    // Throws FileError.
+    void cut(std::int64_t at, std::size_t length);
 
     // Writes what is buffered, gives the file the mode and owner of `old` when given (else
     // the usual mode of a new file), puts it on the disk, renames it to `target` and syncs

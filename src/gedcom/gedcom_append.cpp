@@ -80,11 +80,25 @@ public:
         rewrite().write(bytes);
     }
     void changed(std::string_view bytes) override {
-        if (!scratch_ && heldBack_.size() + bytes.size() <= kHeldBack) {
-            heldBack_.append(bytes);
-            return;
+        changedBesides_ = true;
+        put(bytes);
+    }
+    void tentative(std::string_view bytes) override {
+        tentativeAt_ = scratch_ ? scratch_->size() : kept_ + static_cast<std::int64_t>(heldBack_.size());
+        tentativeSize_ = bytes.size();
+        put(bytes);
+    }
+    void withdraw() override {
+        if (!changedBesides_) {
+            // Nothing else has changed: the content so far is the start of the old file again.
+            if (scratch_) kept_ = scratch_->size() - static_cast<std::int64_t>(tentativeSize_);
+            scratch_.reset();
+            heldBack_.clear();
+        } else if (scratch_) {
+            scratch_->cut(tentativeAt_, tentativeSize_);
+        } else {
+            heldBack_.erase(static_cast<std::size_t>(tentativeAt_ - kept_), tentativeSize_);
         }
-        rewrite().write(bytes);
     }
 
     // The new content ends with these bytes in place of the rest of the old file.
@@ -125,6 +139,15 @@ public:
     }
 
 private:
+    // Changed bytes: held back while few, else into the temporary file.
+    void put(std::string_view bytes) {
+        if (!scratch_ && heldBack_.size() + bytes.size() <= kHeldBack) {
+            heldBack_.append(bytes);
+            return;
+        }
+        rewrite().write(bytes);
+    }
+
     // The temporary file, made on first need with the old content kept so far and the bytes
     // held back.
     ReplacementFile& rewrite() {
@@ -150,12 +173,15 @@ private:
     std::string heldBack_;   // changed bytes after them, not yet written
     bool endOnly_ = false;   // they are the new end alone
     std::optional<ReplacementFile> scratch_;
+    bool changedBesides_ = false;    // changed bytes came besides the tentative ones
+    std::int64_t tentativeAt_ = 0;   // where in the new content the tentative bytes went
+    std::size_t tentativeSize_ = 0;  // how many they were
 };
 
 }  // namespace
 
 long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blockSize,
-                              std::string_view headerAddition, UniqueFd* newFile,
+                              HeaderAddition addition, UniqueFd* newFile,
                               AppendFindings* findings) {
     const std::filesystem::path target = linkTarget(file);
     const UniqueFd opened = hostfd::openFile(target, O_RDWR);
@@ -169,7 +195,7 @@ long long prepareGedcomAppend(const std::filesystem::path& file, std::size_t blo
     NewContent content(fd, target);
     const std::int64_t kept = keptLength(fd, static_cast<std::int64_t>(old.st_size), target);
     const long long last =
-        scanGedcomLines(fd, kept, target, blockSize, content, headerAddition, findings);
+        scanGedcomLines(fd, kept, target, blockSize, content, addition, findings);
     // The file ends with the trailer while records are written to it: the old one where it
     // stands as written, else a new one.
     const std::string_view trailer = gedcom::kTrailer;

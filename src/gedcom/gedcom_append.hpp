@@ -22,12 +22,14 @@ inline constexpr std::size_t kAppendBlockSize = 64 * 1024;
 // Largest individual number taken from a file; the next one still fits.
 inline constexpr long long kMaxIndividualNumber = 999'999'999'999'999'999LL;
 
-// Rewrites the file as described, with `headerAddition` (whole lines) added at the end of its
-// header record and the trailer at its end (a final one kept as it stands), and returns the highest
-// number of its individual records (lines that begin with "0 @I" and hold "INDI"), 0 when it has
-// none. A symbolic link keeps pointing at the file. Throws FileError; the temporary file is always
-// removed and the old file is untouched on failure. When the content was rebuilt in a new file,
-// `newFile` receives it, open and locked. `blockSize` is for tests.
+// Whole lines added at the end of the header record.
+struct HeaderAddition {
+    std::string_view lines;
+    // Added only when no byte of the file is above 127 (findings->highBytes says which was
+    // found), decided by the same read.
+    bool onlyIfAscii = false;
+};
+
 // What an append learns of the file's records besides the highest person number.
 struct AppendFindings {
     std::string sourceNote;       // the source note line looked for, as the file holds it
@@ -37,11 +39,19 @@ struct AppendFindings {
     // The links between persons and families do not pair up (FAMS against HUSB and WIFE,
     // FAMC against CHIL): a run was stopped before it completed them.
     bool linksIncomplete = false;
+    // Some byte of the file is above 127; looked for only for HeaderAddition::onlyIfAscii.
+    bool highBytes = false;
 };
 
+// Rewrites the file as described, with `addition` at the end of its header record and the
+// trailer at its end (a final one kept as it stands), and returns the highest number of its
+// individual records (lines that begin with "0 @I" and hold "INDI"), 0 when it has none. A
+// symbolic link keeps pointing at the file. Throws FileError; the temporary file is always
+// removed and the old file is untouched on failure. When the content was rebuilt in a new file,
+// `newFile` receives it, open and locked. `blockSize` is for tests.
 long long prepareGedcomAppend(const std::filesystem::path& file,
                               std::size_t blockSize = kAppendBlockSize,
-                              std::string_view headerAddition = {}, UniqueFd* newFile = nullptr,
+                              HeaderAddition addition = {}, UniqueFd* newFile = nullptr,
                               AppendFindings* findings = nullptr);
 
 }  // namespace gleaner

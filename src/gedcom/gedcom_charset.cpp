@@ -83,23 +83,19 @@ private:
 
 }  // namespace
 
-AppendCharset appendCharsetOf(const std::filesystem::path& file) {
+std::optional<GedcomCharset> declaredCharsetOf(const std::filesystem::path& file) {
     const UniqueFd opened = hostfd::openFile(file, O_RDONLY);
     const int fd = opened.get();
 
     HeaderCharset header;
-    bool highBytes = false;
     std::string line;  // the header line being read
-    // The header is read in small blocks: most files declare their set there.
+    // Read in small blocks: the header is read alone, however long the file.
     std::vector<char> block(kHeaderBlock);
-    for (std::int64_t offset = 0;;) {
+    for (std::int64_t offset = 0; !header.done();) {
         const std::size_t got = hostfd::readAt(fd, block.data(), block.size(), offset, file);
         if (got == 0) break;
         offset += static_cast<std::int64_t>(got);
         const char* const end = block.data() + got;
-        highBytes = highBytes ||
-                    std::any_of(block.cbegin(), block.cbegin() + static_cast<std::ptrdiff_t>(got),
-                                [](char c) { return c & 0x80; });
         for (const char* p = block.data(); p != end && !header.done(); ++p) {
             if (*p == '\r' || *p == '\n') {
                 header.line(line);
@@ -108,8 +104,6 @@ AppendCharset appendCharsetOf(const std::filesystem::path& file) {
                 line += *p;
             }
         }
-        // A declared set decides alone; only an undeclared file is read on for bytes above 127.
-        if (header.done() && (highBytes || header.declared())) break;
     }
     if (!header.done()) header.line(line);
     // Records go only into a GEDCOM file: anything else is left as it is.
@@ -120,11 +114,15 @@ AppendCharset appendCharsetOf(const std::filesystem::path& file) {
                         "records cannot be added to a UTF-16 file");
 
     const std::optional<std::string>& declared = header.declared();
-    if (!declared) return {highBytes ? GedcomCharset::Pc : GedcomCharset::Utf8, !highBytes};
-    if (*declared == "UTF-8" || *declared == "UTF8") return {GedcomCharset::Utf8, false};
-    if (*declared == "ANSI") return {GedcomCharset::Ansi, false};
-    if (*declared == "ASCII") return {GedcomCharset::Ascii, false};
-    return {GedcomCharset::Pc, false};
+    if (!declared) return std::nullopt;
+    if (*declared == "UTF-8" || *declared == "UTF8") return GedcomCharset::Utf8;
+    if (*declared == "ANSI") return GedcomCharset::Ansi;
+    if (*declared == "ASCII") return GedcomCharset::Ascii;
+    return GedcomCharset::Pc;
+}
+
+AppendCharset undeclaredCharset(bool highBytes) {
+    return {highBytes ? GedcomCharset::Pc : GedcomCharset::Utf8, !highBytes};
 }
 
 std::string encodeGedcomText(std::string_view utf8, GedcomCharset charset) {

@@ -113,6 +113,12 @@ private:
     std::uint64_t bits_ = 0;
 };
 
+bool anyAbove127(const char* data, std::size_t size) {
+    unsigned char any = 0;  // every byte's top bit, gathered without a branch
+    for (std::size_t i = 0; i < size; ++i) any |= static_cast<unsigned char>(data[i]);
+    return (any & 0x80) != 0;
+}
+
 std::string_view between(const char* from, const char* to) {
     return {from, static_cast<std::size_t>(to - from)};
 }
@@ -150,6 +156,15 @@ public:
         to[length + 1] = '\n';
         used_ += length + 2;
     }
+    // Bytes that may be taken back, handed on alone.
+    void tentative(std::string_view bytes) {
+        flush();
+        sink_.tentative(bytes);
+    }
+    void withdraw() {
+        flush();
+        sink_.withdraw();
+    }
     void flush() {
         if (used_ == 0) return;
         sink_.changed({gathered_.data(), used_});
@@ -169,16 +184,26 @@ private:
 }  // namespace
 
 long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::path& path,
-                          std::size_t blockSize, LineSink& sink, std::string_view headerAddition,
+                          std::size_t blockSize, LineSink& sink, HeaderAddition addition,
                           AppendFindings* findings) {
     LineCheck check(findings);
     Handover out(sink);
+    std::string_view headerAddition = addition.lines;  // not yet handed on
+    // For an addition only to an ASCII file, each block is looked at for a byte above 127
+    // before its lines, until the first one is found.
+    bool watching = addition.onlyIfAscii && !headerAddition.empty();
+    bool tentativeOut = false;  // the addition went out and may be withdrawn
     // The addition goes in once, before the first line of level 0 after the first line.
     bool firstLine = true;
     auto addToHeaderBefore = [&](std::string_view line) {
         if (headerAddition.empty() || std::exchange(firstLine, false)) return;
         if (line.starts_with(gedcom::kRecordStart)) {
-            out.changed(headerAddition);
+            if (watching) {
+                out.tentative(headerAddition);
+                tentativeOut = true;
+            } else {
+                out.changed(headerAddition);
+            }
             headerAddition = {};
         }
     };
@@ -194,6 +219,12 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
         const std::size_t got = hostfd::readAt(fd, block.data(), want, offset, path);
         if (got == 0) break;  // the file became shorter meanwhile
         offset += static_cast<std::int64_t>(got);
+        if (watching && anyAbove127(block.data(), got)) {
+            watching = false;
+            if (findings != nullptr) findings->highBytes = true;
+            if (tentativeOut) out.withdraw();
+            headerAddition = {};
+        }
 
         const char* p = block.data();
         const char* const end = p + got;

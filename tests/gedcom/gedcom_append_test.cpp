@@ -126,6 +126,39 @@ TEST(GedcomAppend, LinesAcrossTheReadBlocksAreCopiedOnce) {
     }
 }
 
+TEST(GedcomAppend, AnAdditionOnlyForAnAsciiFileIsWithdrawnAtTheFirstByteAbove127) {
+    // Read in blocks of every size, the byte above 127 is found before the addition is made,
+    // or after it, with the content held back or already in the temporary file.
+    const std::string declaration = "1 CHAR UTF-8\r\n";
+    for (const std::string lineEnd : {"\r\n", "\n"}) {
+        for (const bool high : {false, true}) {
+            const std::string name = high ? "\xe9" : "e";
+            const std::string content = "0 HEAD" + lineEnd + "1 SOUR X" + lineEnd + "0 @I7@ INDI" +
+                                        lineEnd + "1 NAME " + name + lineEnd + "0 TRLR" + lineEnd;
+            const std::string result = "0 HEAD\r\n1 SOUR X\r\n" + (high ? "" : declaration) +
+                                       "0 @I7@ INDI\r\n1 NAME " + name + "\r\n";
+            for (std::size_t block = 1; block <= content.size() + 1; ++block) {
+                TempDir dir;
+                dir.write("OUT.GED", content);
+                std::filesystem::create_hard_link(dir / "OUT.GED", dir / "LINK.GED");
+                AppendFindings found;
+                EXPECT_EQ(prepareGedcomAppend(dir / "OUT.GED", block, {declaration, true},
+                                              nullptr, &found),
+                          7);
+                const std::string what = "block " + std::to_string(block) + ", line end of " +
+                                         std::to_string(lineEnd.size()) + (high ? ", é" : "");
+                EXPECT_EQ(found.highBytes, high) << what;
+                EXPECT_EQ(untrailed(dir.read("OUT.GED")), result) << what;
+                // Nothing but the end changed: the same file, not a new one.
+                EXPECT_EQ(dir.read("LINK.GED") == dir.read("OUT.GED"), high && lineEnd == "\r\n")
+                    << what;
+                EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2)
+                    << what;
+            }
+        }
+    }
+}
+
 TEST(GedcomAppend, KeepsTheModeAndALinkToTheFile) {
     // Cut in place (CR LF lines) or rebuilt (LF lines): the link and the mode stay.
     for (const std::string lineEnd : {"\r\n", "\n"}) {

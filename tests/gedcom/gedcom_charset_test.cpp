@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gedcom/gedcom_append_setup.hpp"
 #include "gedcom/gedcom_file.hpp"
 #include "support/temp_dir.hpp"
 
@@ -11,6 +12,12 @@ namespace {
 
 using testing::TempDir;
 
+// The set an append writes in, as the set-up finds it: the header read at the prompt, a set
+// it leaves open by the one read of the whole file once the text has loaded.
+ReadyAppend readyForAppend(const TempDir& dir, std::string_view textFile = "a.txt") {
+    return readyGedcomAppend(dir / "OLD.GED", declaredCharsetOf(dir / "OLD.GED"), textFile);
+}
+
 TEST(GedcomCharset, AnExistingFileKeepsItsOwnSet) {
     struct Case {
         const char* what;
@@ -18,6 +25,8 @@ TEST(GedcomCharset, AnExistingFileKeepsItsOwnSet) {
         GedcomCharset charset;
         bool addDeclaration;
     };
+    // Bytes above 127 after the first read block: the declaration has gone out by then.
+    const std::string ascii(kAppendBlockSize, 'a');
     const Case cases[] = {
         {"declares UTF-8", "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME /M\xC3\xBCLLER/\r\n",
          GedcomCharset::Utf8, false},
@@ -34,13 +43,59 @@ TEST(GedcomCharset, AnExistingFileKeepsItsOwnSet) {
          GedcomCharset::Pc, false},
         {"a CHAR line outside the header is no declaration",
          "0 HEAD\r\n0 @N1@ NOTE\r\n1 CHAR ANSI\r\n0 TRLR\r\n", GedcomCharset::Utf8, true},
+        {"a byte above 127 far after the header",
+         "0 HEAD\r\n0 @I1@ INDI\r\n1 NOTE " + ascii + "\r\n1 NOTE \x81\r\n0 TRLR\r\n",
+         GedcomCharset::Pc, false},
+        {"the same with LF line ends",
+         "0 HEAD\n0 @I1@ INDI\n1 NOTE " + ascii + "\n1 NOTE \x81\n0 TRLR\n", GedcomCharset::Pc,
+         false},
+        {"ASCII only, far", "0 HEAD\r\n0 @I1@ INDI\r\n1 NOTE " + ascii + "\r\n",
+         GedcomCharset::Utf8, true},
     };
     for (const Case& c : cases) {
         TempDir dir;
         dir.write("OLD.GED", c.file);
-        const AppendCharset found = appendCharsetOf(dir / "OLD.GED");
-        EXPECT_EQ(found.charset, c.charset) << c.what;
-        EXPECT_EQ(found.addDeclaration, c.addDeclaration) << c.what;
+        const ReadyAppend ready = readyForAppend(dir);
+        EXPECT_EQ(ready.charset.charset, c.charset) << c.what;
+        EXPECT_EQ(ready.charset.addDeclaration, c.addDeclaration) << c.what;
+        // The declaration is the last line of the header, and only the line ends change.
+        std::string expected = c.file;
+        if (c.addDeclaration) expected.insert(expected.find("\n0 ") + 1, "1 CHAR UTF-8\r\n");
+        const std::string file = dir.read("OLD.GED");
+        auto crLf = [](std::string text) {
+            std::string out;
+            for (char ch : text) {
+                if (ch == '\n' && (out.empty() || out.back() != '\r')) out += '\r';
+                out += ch;
+            }
+            if (!out.ends_with("0 TRLR\r\n")) out += "0 TRLR\r\n";
+            return out;
+        };
+        EXPECT_EQ(file, crLf(expected)) << c.what;
+    }
+}
+
+TEST(GedcomCharset, ATextFileNamedOutsideAsciiIsFoundInItsOwnSet) {
+    // The note names the text as the file's set writes it; the PC set writes "Ł" as "L".
+    struct Case {
+        const char* what;
+        std::string note;  // of source S4
+        std::string rest;  // of the file
+        long long source;
+    };
+    const Case cases[] = {
+        {"PC file", "1 NOTE Text file: \x82L.txt", "1 NOTE \x82\r\n", 4},
+        {"UTF-8 file, the UTF-8 name", "1 NOTE Text file: \xC3\xA9\xC5\x81.txt", "", 4},
+        {"a file of ASCII bytes cannot hold it", "1 NOTE Text file: L.txt", "", 0},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const bool declared = std::string_view(c.what).starts_with("UTF-8");
+        dir.write("OLD.GED", std::string("0 HEAD\r\n") + (declared ? "1 CHAR UTF-8\r\n" : "") +
+                                 "0 @S4@ SOUR\r\n" + c.note + "\r\n" + c.rest + "0 TRLR\r\n");
+        const ReadyAppend ready = readyForAppend(dir, "\u00E9\u0141.txt");
+        EXPECT_EQ(ready.findings.sourceOfText, c.source) << c.what;
+        EXPECT_EQ(ready.findings.highestSource, 4) << c.what;
     }
 }
 
