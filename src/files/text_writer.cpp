@@ -42,6 +42,10 @@ void TextWriter::flushBuffer() {
     buffer_.clear();
 }
 
+void TextWriter::reserve(std::int64_t bytes) {
+    if (bytes > written_) ::fallocate(fd_.get(), 0, 0, static_cast<off_t>(bytes));
+}
+
 void TextWriter::close() {
     if (!fd_.isOpen()) return;
     try {

@@ -23,6 +23,10 @@ public:
 
     // Writes bytes as they are.
     void write(std::string_view bytes);
+    // Sets room aside on the disk for the file's first `bytes` bytes where the file system can,
+    // so that writing them need not find room as it goes; close() cuts off what was not
+    // written. A failure is no error here: the writes report it.
+    void reserve(std::int64_t bytes);
     // Writes what is buffered, cuts off what is left of an old file and closes; throws on a
     // failed write.
     void close();

@@ -35,6 +35,8 @@ public:
     // sequence as U+FFFD); a sequence cut off by the end of `bytes` waits for the next call,
     // unless `last` says none follows. A strict UTF-8 decoder throws NotUtf8 instead.
     virtual void decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) = 0;
+    // True for a decoder of UTF-8, whose text may be taken the faster way.
+    virtual bool isUtf8() const { return false; }
 
 protected:
     // Writes the PC form of the character (if it has one that is stored) and moves `out` on.

@@ -71,9 +71,7 @@ void DecodingReader::readBlocks() {
         Filled read{block, 0, 0, 0, nullptr};
         try {
             read = readBlock(block);
-        } catch (...) {
-            read = {kNone, 0, bytesRead_, 0, std::current_exception()};
-        }
+        } catch (...) { read = {kNone, 0, bytesRead_, 0, std::current_exception()}; }
         lock.lock();
         if (read.error) giveBack(block);
         // With nothing at the decoding thread its state is settled: a block it would keep as

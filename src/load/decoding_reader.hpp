@@ -80,7 +80,7 @@ private:
     // Waits until `wanted` blocks are free and takes one; kNone when the reader is stopping.
     // One thread waits at a time: the decoding thread waits only after the last block was read.
     std::size_t freeBlock(std::unique_lock<std::mutex>& lock, std::size_t wanted);
-    void giveBack(std::size_t block);  // with the lock held
+    void giveBack(std::size_t block);          // with the lock held
     void handOnDecoded(const Filled& filled);  // with the lock held
     Block give(const Filled& filled);
     char* dataOf(std::size_t block) { return memory_.data() + block * kBlockBytes + kLead; }

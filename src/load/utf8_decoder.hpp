@@ -23,6 +23,7 @@ public:
     std::size_t decode(std::string_view bytes, bool last, char* out) override;
     bool keepsAscii() const override { return pending_.empty(); }
     void decodeCodePoints(std::string_view bytes, bool last, std::u32string& out) override;
+    bool isUtf8() const override { return true; }
 
 private:
     void malformed(char*& out);

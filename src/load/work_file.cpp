@@ -14,7 +14,9 @@
 #include "load/record_ring.hpp"
 #include "load/record_scanner.hpp"
 #include "load/text_decoding.hpp"
+#include "load/unicode_chunks.hpp"
 #include "load/unicode_records.hpp"
+#include "load/utf8_text_load.hpp"
 #include "charset/pc_characters.hpp"
 #include "charset/utf8.hpp"
 #include "load/utf8_decoder.hpp"
@@ -69,9 +71,77 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
     loaded.layout = WorkLayout::Pc;
 }
 
+// The text through the decoder into code points, its lines into records, the chunks written
+// as they fill.
+void writeDecodedRecords(int fd, const std::filesystem::path& input, std::uint64_t total,
+                         CountingDecoder& decoder, TextWriter& out,
+                         std::vector<std::int64_t>& continuing, const LoadProgressSink& progress) {
+    constexpr std::size_t kChunkBytes = 1 << 20;  // gathered before a chunk is written
+    UnicodeDirectory directory(continuing);
+    UnicodeChunk chunk;
+    UnicodeRecords records;
+    const auto writeChunk = [&] {
+        directory.enter(chunk);
+        for (const std::string_view part : chunk.parts()) out.write(part);
+        chunk.start({});
+    };
+    records.addLine(utf32Of(kTopMarker), chunk);
+    std::vector<char> bytes(DecodingReader::kReadSize);
+    std::u32string decoded;
+    std::u32string line;  // the line not yet ended
+    bool afterCr = false;
+    bool ended = false;
+    std::uint64_t done = 0;
+    while (!ended) {
+        const std::size_t got = hostfd::readSome(fd, bytes.data(), bytes.size(), input);
+        done += got;
+        if (progress) progress(done, total);
+        decoded.clear();
+        decoder.decodeCodePoints(std::string_view(bytes.data(), got), got == 0, decoded);
+        const std::u32string_view text = decoded;
+        std::size_t start = 0;  // of the line not yet ended, in this piece
+        if (afterCr && !text.empty()) {
+            if (text.front() == U'\n') start = 1;
+            afterCr = false;
+        }
+        for (std::size_t i = start; i < text.size(); ++i) {
+            const char32_t c = text[i];
+            if (c > U'\r' && c != 26) continue;
+            if (c == 26) {
+                ended = true;
+                break;
+            }
+            if (c != U'\r' && c != U'\n') continue;
+            const std::u32string_view piece = text.substr(start, i - start);
+            if (line.empty()) {
+                records.addLine(piece, chunk);
+            } else {
+                records.addLine(line.append(piece), chunk);
+                line.clear();
+            }
+            start = i + 1;
+            if (c == U'\r') {
+                if (start == text.size())
+                    afterCr = true;
+                else if (text[start] == U'\n')
+                    i = start++;
+            }
+        }
+        const std::size_t end = ended ? text.find(U'\x1A', start) : text.size();
+        line.append(text.substr(start, end - start));
+        if (chunk.bytes() >= kChunkBytes) writeChunk();
+        if (got == 0) break;
+    }
+    // What is left of a line that no line end closed is its last record.
+    if (!line.empty()) records.addLine(line, chunk);
+    records.addLine(utf32Of(kEndMarker), chunk);
+    writeChunk();
+    out.write(directory.tail());
+}
+
 // The text decoded into code points on this thread, cut into lines and written in the
 // Unicode layout. A line ends as in the PC layout: at CR LF, LF or CR; a character 26 ends
-// the text.
+// the text. A UTF-8 text takes the faster way of utf8_text_load.hpp.
 void copyUnicodeText(const std::filesystem::path& input, const std::filesystem::path& workFile,
                      CountingDecoder& decoder, LoadedText& loaded,
                      const LoadProgressSink& progress) {
@@ -80,57 +150,13 @@ void copyUnicodeText(const std::filesystem::path& input, const std::filesystem::
     TextWriter out(workFile);
     try {
         loaded.continuing.clear();
-        UnicodeRecords records(out, loaded.continuing);
-        records.addLine(utf32Of(kTopMarker));
-        std::vector<char> bytes(DecodingReader::kReadSize);
-        std::u32string decoded;
-        std::u32string line;  // the line not yet ended
-        bool afterCr = false;
-        bool ended = false;
-        std::uint64_t done = 0;
-        while (!ended) {
-            const std::size_t got = hostfd::readSome(in.get(), bytes.data(), bytes.size(), input);
-            done += got;
-            if (progress) progress(done, total);
-            decoded.clear();
-            decoder.decodeCodePoints(std::string_view(bytes.data(), got), got == 0, decoded);
-            const std::u32string_view text = decoded;
-            std::size_t start = 0;  // of the line not yet ended, in this piece
-            if (afterCr && !text.empty()) {
-                if (text.front() == U'\n') start = 1;
-                afterCr = false;
-            }
-            for (std::size_t i = start; i < text.size(); ++i) {
-                const char32_t c = text[i];
-                if (c > U'\r' && c != 26) continue;
-                if (c == 26) {
-                    ended = true;
-                    break;
-                }
-                if (c != U'\r' && c != U'\n') continue;
-                const std::u32string_view piece = text.substr(start, i - start);
-                if (line.empty()) {
-                    records.addLine(piece);
-                } else {
-                    records.addLine(line.append(piece));
-                    line.clear();
-                }
-                start = i + 1;
-                if (c == U'\r') {
-                    if (start == text.size())
-                        afterCr = true;
-                    else if (text[start] == U'\n')
-                        i = start++;
-                }
-            }
-            const std::size_t end = ended ? text.find(U'\x1A', start) : text.size();
-            line.append(text.substr(start, end - start));
-            if (got == 0) break;
+        if (decoder.isUtf8()) {
+            // The records take the text's bytes and a few more for their entries.
+            out.reserve(static_cast<std::int64_t>(total + total / 4));
+            writeUtf8Records(in.get(), input, total, decoder, out, loaded.continuing, progress);
+        } else {
+            writeDecodedRecords(in.get(), input, total, decoder, out, loaded.continuing, progress);
         }
-        // What is left of a line that no line end closed is its last record.
-        if (!line.empty()) records.addLine(line);
-        records.addLine(utf32Of(kEndMarker));
-        records.flush();
         in.close(input);
         out.close();
     } catch (const FileError&) {
@@ -164,32 +190,36 @@ LoadedText loadWorkFile(const std::filesystem::path& input, const std::filesyste
 
 void WorkFile::openWorkFile(const std::filesystem::path& workFile, WorkLayout layout) {
     file_.close();
+    unicode_ = {};
     layout_ = layout;
-    file_ = RecordFile(workFile, recordBytes(layout), RecordFile::Mode::ReadOnly);
-    records_ = file_.records();
+    if (layout == WorkLayout::Pc) {
+        file_ = RecordFile(workFile, kWorkRecordLength, RecordFile::Mode::ReadOnly);
+        records_ = file_.records();
+    } else {
+        file_ = RecordFile(workFile, 1, RecordFile::Mode::ReadOnly);
+        unicode_ = UnicodeRecordReader(file_);
+        records_ = unicode_.records();
+    }
     atEnd_ = false;
 }
 
 std::size_t WorkFile::readRecordBytes(std::int64_t first, char* out, std::size_t records) const {
-    const std::size_t bytes = recordBytes(layout_);
-    return file_.readRecords(first, out, records * bytes) / bytes;
+    return file_.readRecords(first, out, records * kWorkRecordLength) / kWorkRecordLength;
 }
 
 std::size_t WorkFile::readCells(std::int64_t first, char32_t* out, std::size_t records) const {
-    std::vector<char> raw(records * recordBytes(layout_));
-    const std::size_t got = readRecordBytes(first, raw.data(), records);
-    const auto* b = reinterpret_cast<const unsigned char*>(raw.data());
-    const std::size_t cells = got * kWorkRecordLength;
+    if (first < 1 || first > records_) return 0;
+    records = std::min(records, static_cast<std::size_t>(records_ - first + 1));
     if (layout_ == WorkLayout::Pc) {
-        for (std::size_t i = 0; i < cells; ++i) out[i] = unicodeOfPcByte(b[i]);
-    } else {
-        for (std::size_t i = 0; i < cells; ++i, b += 4)
-            out[i] = static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 |
-                                           static_cast<char32_t>(b[3]) << 24);
+        std::vector<char> raw(records * kWorkRecordLength);
+        const std::size_t got = readRecordBytes(first, raw.data(), records);
+        const auto* b = reinterpret_cast<const unsigned char*>(raw.data());
+        for (std::size_t i = 0; i < got * kWorkRecordLength; ++i) out[i] = unicodeOfPcByte(b[i]);
+        return got;
     }
-    return got;
+    unicode_.readCells(file_, first, out, records);
+    return records;
 }
-
 std::vector<std::string> WorkFile::fetchRecords(std::int64_t first, std::size_t count) {
     if (count == 0) return {};
     atEnd_ = first - 1 + static_cast<std::int64_t>(count) > workFileRecords();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/record_file.hpp"
+#include "load/unicode_chunks.hpp"
 #include "load/work_file_format.hpp"
 
 namespace gleaner {
@@ -62,17 +63,21 @@ public:
     // right half of a wide character as kRightHalfCell), whole records only; returns how many
     // were read.
     std::size_t readCells(std::int64_t first, char32_t* out, std::size_t records) const;
-    // Records first.. as the file holds them (recordBytes(layout()) a record) into `out`, whole
-    // records only; returns how many were read.
+    // Records first.. of the PC layout as the file holds them (78 bytes a record) into `out`,
+    // whole records only; returns how many were read.
     std::size_t readRecordBytes(std::int64_t first, char* out, std::size_t records) const;
     // The cell of a record (column 1-78); 0 past the last record.
     char32_t cellAt(std::int64_t record, int column) const;
     bool isOpen() const { return file_.isOpen(); }
-    void close() { file_.close(); }
+    void close() {
+        file_.close();
+        unicode_ = {};
+    }
 
 private:
     RecordFile file_;
     WorkLayout layout_ = WorkLayout::Pc;
+    UnicodeRecordReader unicode_;  // the Unicode layout's directory
     std::int64_t records_ = 0;
     bool atEnd_ = false;
 };

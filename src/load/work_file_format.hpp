@@ -3,9 +3,12 @@
 // and the end marker is last; a record holds 78 cells of text, blank-padded, with no line end.
 //   Pc:      a record is 78 bytes, a PC character (code page 437) a byte. A text whose every
 //            character the PC set holds (ASCII, a DOS text) is kept this way.
-//   Unicode: a record is 78 cells of 4 bytes, little-endian: the code point in the cell, or
-//            kRightHalfCell in the cell after a character of double width. A wide character
-//            may start in cell 78; its right half then lies beyond the record.
+//   Unicode: a record is its characters in UTF-8, without padding and without the right
+//            halves of wide characters, reached through the entries of its chunk and the
+//            directory at the end of the file (unicode_chunks.hpp; doc/file-formats.md draws
+//            it). Its cells: a character a cell, a character of double width two, the second
+//            kRightHalfCell; a wide character may start in cell 78, its right half then lies
+//            beyond the record.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -16,14 +19,8 @@ enum class WorkLayout : std::uint8_t { Pc, Unicode };
 
 inline constexpr const char* kWorkFileName = "TXTIN";
 inline constexpr std::size_t kWorkRecordLength = 78;  // cells of a record
-inline constexpr std::size_t kUnicodeCellBytes = 4;
-inline constexpr std::size_t kUnicodeRecordBytes = kWorkRecordLength * kUnicodeCellBytes;
 inline constexpr char32_t kRightHalfCell = 0x110000;
 inline constexpr std::string_view kTopMarker = "                        **  TOP OF FILE **";
 inline constexpr std::string_view kEndMarker = "                         ** END OF FILE **";
-
-constexpr std::size_t recordBytes(WorkLayout layout) {
-    return layout == WorkLayout::Pc ? kWorkRecordLength : kUnicodeRecordBytes;
-}
 
 }  // namespace gleaner

@@ -127,7 +127,6 @@ TEST(WorkFileFetch, TheUnicodeLayoutGivesTheCellsAsText) {
     // Þóra 中 (a wide character) and a PC control byte.
     dir.write("in.txt", "\xC3\x9E\xC3\xB3ra \xE4\xB8\xAD\x01\r\n");
     EXPECT_EQ(loadWorkFile(dir / "in.txt", dir / "TXTIN").layout, WorkLayout::Unicode);
-    EXPECT_EQ(std::filesystem::file_size(dir / "TXTIN"), 3 * kUnicodeRecordBytes);
     WorkFile work;
     work.openWorkFile(dir / "TXTIN", WorkLayout::Unicode);
     EXPECT_EQ(work.workFileRecords(), 3);

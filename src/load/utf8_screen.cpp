@@ -1,0 +1,142 @@
+#include "load/utf8_screen.hpp"
+
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "files/line_ends.hpp"
+
+namespace gleaner {
+
+namespace {
+
+// The lead bytes of the two-byte characters that need no care: U+0080-02FF (C2-CB) and
+// U+0380-047F (CE-D1, Greek and Cyrillic) but for U+0387 (CE 87), which form C changes.
+bool plainLead(unsigned char b) { return (b >= 0xC2 && b <= 0xCB) || (b >= 0xCE && b <= 0xD1); }
+
+struct Masks {
+    std::uint64_t high, continuing, plainLead, greekLead, after87;
+};
+
+Masks masksOf64(const char* p) {
+    Masks m{};
+#if defined(__SSE2__)
+    // Signed bytes: 0x80-0xBF are -128 to -65, C2-CB -62 to -53, CE-D1 -50 to -47.
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        const auto bits = [&](__m128i hit) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hit)))
+                   << (16 * i);
+        };
+        const __m128i leadA = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-63)),
+                                            _mm_cmplt_epi8(v, _mm_set1_epi8(-52)));
+        const __m128i leadB = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-51)),
+                                            _mm_cmplt_epi8(v, _mm_set1_epi8(-46)));
+        m.high |= bits(v);
+        m.continuing |= bits(_mm_cmplt_epi8(v, _mm_set1_epi8(-64)));
+        m.plainLead |= bits(_mm_or_si128(leadA, leadB));
+        m.greekLead |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xCE))));
+        m.after87 |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0x87))));
+    }
+#else
+    for (int i = 0; i < 64; ++i) {
+        const auto b = static_cast<unsigned char>(p[i]);
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if (b >= 0x80) m.high |= bit;
+        if (b >= 0x80 && b < 0xC0) m.continuing |= bit;
+        if (plainLead(b)) m.plainLead |= bit;
+        if (b == 0xCE) m.greekLead |= bit;
+        if (b == 0x87) m.after87 |= bit;
+    }
+#endif
+    return m;
+}
+
+// The set bits of a word, counted without the popcnt instruction the baseline lacks.
+std::size_t bitCount(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<std::size_t>((x * 0x0101010101010101ULL) >> 56);
+}
+
+// Where the set bit with `n` set bits below it is (there are more than n).
+std::size_t setBitAfter(std::uint64_t x, std::size_t n) {
+    std::size_t at = 0;
+    for (const std::size_t width : {32, 16, 8}) {
+        const std::size_t low = bitCount(x & ((std::uint64_t{1} << width) - 1));
+        if (n >= low) {
+            n -= low;
+            x >>= width;
+            at += width;
+        }
+    }
+    for (; n > 0; --n) x &= x - 1;
+    return at + static_cast<std::size_t>(std::countr_zero(x));
+}
+
+std::uint64_t bitsBelow(std::size_t n) {
+    return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+}
+
+}  // namespace
+
+bool screenTakesAsPlain(unsigned char lead, unsigned char next) {
+    return plainLead(lead) && next >= 0x80 && next < 0xC0 && !(lead == 0xCE && next == 0x87);
+}
+
+void screenUtf8(char* data, std::size_t size, ScreenedUtf8& out) {
+    std::memset(data + size, 0, ScreenedUtf8::kPadding);
+    const std::size_t words = size / 64 + 1;
+    out.lineEnds.resize(words);
+    out.continuing.resize(words);
+    out.care.resize(words);
+    std::uint64_t leadCarry = 0, greekCarry = 0;
+    for (std::size_t w = 0; w < words; ++w) {
+        const char* const p = data + 64 * w;
+        const Masks m = masksOf64(p);
+        const std::uint64_t leads = m.plainLead;
+        // Each plain lead is followed by a continuing byte and each continuing byte follows
+        // one; every other byte above 127 needs care.
+        const std::uint64_t expected = leads << 1 | leadCarry;
+        const std::uint64_t unpaired = m.continuing ^ expected;
+        const std::uint64_t otherHigh = m.high & ~m.continuing & ~leads;
+        const std::uint64_t changed = (m.greekLead << 1 | greekCarry) & m.after87;
+        leadCarry = leads >> 63;
+        greekCarry = m.greekLead >> 63;
+        out.care[w] = unpaired | otherHigh | changed;
+        out.continuing[w] = m.continuing;
+        out.lineEnds[w] = bytesAmong64<'\r', '\n', 26>(p) & bitsBelow(size - 64 * w);
+    }
+}
+
+bool ScreenedUtf8::anyCare(std::size_t from, std::size_t to) const {
+    if (from >= to) return false;
+    std::size_t w = from / 64;
+    const std::size_t last = (to - 1) / 64;
+    std::uint64_t bits = care[w] & ~bitsBelow(from % 64);
+    for (; w < last; bits = care[++w])
+        if (bits != 0) return true;
+    return (bits & bitsBelow((to - 1) % 64 + 1)) != 0;
+}
+
+std::size_t ScreenedUtf8::afterCharacters(std::size_t from, std::size_t to,
+                                          std::size_t characters) const {
+    std::size_t w = from / 64;
+    std::uint64_t starts = ~continuing[w] & ~bitsBelow(from % 64);
+    for (;;) {
+        if (64 * w >= to) return to;
+        const std::size_t here = bitCount(starts);
+        if (here > characters) {
+            const std::size_t at = 64 * w + setBitAfter(starts, characters);
+            return at < to ? at : to;
+        }
+        characters -= here;
+        starts = ~continuing[++w];
+    }
+}
+
+}  // namespace gleaner

@@ -1,0 +1,140 @@
+// The quick way a UTF-8 text goes into the Unicode layout: the screen that lets a line go as
+// it was read, and the loading by blocks, which must give what decoding every line gives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "charset/unicode_text.hpp"
+#include "charset/utf8.hpp"
+#include "load/utf8_screen.hpp"
+#include "load/utf8_text_load.hpp"
+#include "load/work_file.hpp"
+#include "support/temp_dir.hpp"
+
+namespace gleaner {
+namespace {
+
+using testing::TempDir;
+
+struct Load {
+    std::vector<std::string> records;  // every record, the markers too
+    LoadedText loaded;
+};
+
+Load load(TempDir& dir, std::string_view bytes, std::string_view encoding = {}) {
+    dir.write("in.txt", bytes);
+    Load result;
+    result.loaded = loadWorkFile(dir / "in.txt", dir / "TXTIN", encoding);
+    WorkFile work;
+    work.openWorkFile(dir / "TXTIN", result.loaded.layout);
+    result.records = work.fetchRecords(1, static_cast<std::size_t>(work.workFileRecords()));
+    return result;
+}
+
+std::string record(std::string_view utf8) {
+    return std::string(utf8) + std::string(kWorkRecordLength - cellsOf(utf8), ' ');
+}
+
+// Every two-byte character the screen lets through is narrow and stable in form C, and the
+// vector screen and the rule it follows agree on each: one a line, among ASCII.
+TEST(Utf8Screen, LetsThroughOnlyNarrowCharactersThatFormCKeeps) {
+    std::string block;
+    std::vector<bool> plain;
+    for (int lead = 0xC2; lead <= 0xDF; ++lead) {
+        for (int next = 0x80; next < 0xC0; ++next) {
+            const auto c = static_cast<char32_t>((lead & 0x1F) << 6 | (next & 0x3F));
+            const bool taken = screenTakesAsPlain(static_cast<unsigned char>(lead),
+                                                  static_cast<unsigned char>(next));
+            if (taken) {
+                EXPECT_TRUE(isFormC(std::u32string{U'a', c}) && !isWide(c))
+                    << std::hex << static_cast<unsigned>(c);
+            }
+            plain.push_back(taken);
+            block += "ab";
+            appendUtf8(block, c);
+            block += "cd\n";
+        }
+    }
+    // Pieces that need care whatever is around them.
+    const std::string_view careful[] = {"e\xCC\x81", "\xE4\xB8\xAD", "\xEF\xBB\xBF",
+                                        "\xC3",      "\x80",         "\xC0\xAF"};
+    for (const std::string_view piece : careful) {
+        block += "ab";
+        block += piece;
+        block += "cd\n";
+        plain.push_back(false);
+    }
+    block.resize(block.size() + ScreenedUtf8::kPadding);
+    ScreenedUtf8 screened;
+    screenUtf8(block.data(), block.size() - ScreenedUtf8::kPadding, screened);
+    std::size_t start = 0;
+    for (std::size_t line = 0; line < plain.size(); ++line) {
+        const std::size_t end = block.find('\n', start);
+        EXPECT_EQ(screened.anyCare(start, end + 1), !plain[line])
+            << "line " << line << ": " << block.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
+// A text of many blocks, the ring of blocks gone round more than once, through the quick way
+// and through the decoding of every line (iconv's UTF-8): the same records, the same split
+// lines. Lines of Cyrillic and Greek, of ASCII, with letters that need care among them, end
+// in every way; and where blocks meet lie a two-byte letter, a CR LF pair, a combining mark
+// after a run of plain letters, and a line longer than a record.
+TEST(Utf8Load, TheQuickWayGivesWhatDecodingEveryLineGives) {
+    // clang-format off
+    static constexpr std::string_view kPieces[] = {
+        "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD ", "\xCE\x93\xCE\xB9\xCF\x8E\xCF\x81\xCE\xB3\xCE\xBF\xCF\x85 ",
+        "Smith ", "1850 ", "\xC5\x81\xC3\xB3\x64\xC5\xBA ", "e\xCC\x81", "\xCE\x87", "\xE4\xB8\xAD\xE6\x96\x87",
+        "\xF0\x9F\x98\x80", "\xEF\xBB\xBF", "\xE2\x80\xA6", "\r\n", "\n", "\r", "\r\n\r\n",
+    };
+    // clang-format on
+    std::mt19937 random(1917);
+    std::uniform_int_distribution<std::size_t> plainPiece(0, 4),
+        anyPiece(0, std::size(kPieces) - 1);
+    std::uniform_int_distribution<int> kind(0, 99);
+    std::string text;
+    const auto fillTo = [&](std::size_t size) {
+        while (text.size() < size) {
+            const int k = kind(random);
+            text += k < 80   ? kPieces[plainPiece(random)]
+                    : k < 90 ? std::string_view("\r\n")
+                             : kPieces[anyPiece(random)];
+        }
+        text.resize(size);
+        // Whole characters at the cut: no malformed bytes in the text.
+        while ((static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+        if (static_cast<unsigned char>(text.back()) >= 0x80) text.pop_back();
+    };
+    const std::size_t block = kUtf8LoadBlock;
+    fillTo(block - 1);
+    text += "\xD0\x96";  // Ж over the first boundary
+    fillTo(2 * block - 1);
+    text += "\r\n";  // the pair over the second
+    fillTo(3 * block - 10);
+    text += "\r\nSmith Jose\xCC\x81 ok\r\n";  // a mark to compose after the third
+    fillTo(4 * block - 100);
+    text += "\r\n" + std::string(200, 'x') + "\xD0\x96\r\n";  // a long line over the fourth
+    fillTo(12 * block + 5000);
+    TempDir quick, decoded;
+    const Load a = load(quick, text);
+    const Load b = load(decoded, text, "ISO-10646/UTF8/");
+    ASSERT_EQ(a.loaded.layout, WorkLayout::Unicode);
+    ASSERT_EQ(b.loaded.layout, WorkLayout::Unicode);
+    EXPECT_EQ(a.loaded.continuing, b.loaded.continuing);
+    ASSERT_EQ(a.records.size(), b.records.size());
+    for (std::size_t r = 0; r < a.records.size(); ++r)
+        ASSERT_EQ(a.records[r], b.records[r]) << "record " << r + 1;
+    // What lies where blocks meet, whole.
+    const auto has = [&](std::string_view line) {
+        return std::find(a.records.begin(), a.records.end(), record(line)) != a.records.end();
+    };
+    EXPECT_TRUE(has("Smith Jos\u00E9 ok"));
+    EXPECT_TRUE(has(std::string(44, 'x') + "\u0416"));
+}
+
+}  // namespace
+}  // namespace gleaner
