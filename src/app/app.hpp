@@ -8,6 +8,7 @@
 #include "app/filed_person.hpp"
 #include "text/step.hpp"
 #include "console/console.hpp"
+#include "files/background_close.hpp"
 #include "files/file_error.hpp"
 #include "files/unique_fd.hpp"
 #include "form/form_state.hpp"
@@ -78,6 +79,7 @@ struct App {
 
     UniqueFd pafLock;  // INDIV2.DAT of the set, locked from set-up to exit; before, its directory
     UniqueFd gedcomLock;  // the GEDCOM file, locked from set-up to exit
+    BackgroundClose replacedGedcomClose;  // the file an append set-up replaced goes meanwhile
 
     std::string promptMessage;             // why the name given at a set-up prompt cannot be used
     std::optional<FileError> filingError;  // why the last filing failed, shown on row 12

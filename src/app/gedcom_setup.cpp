@@ -168,7 +168,10 @@ void completeGedcomSetUp(App& app) {
     case GedcomOutput::Pending::Append:
         atPlace(ErrorPlace::GedcomSetUp, [&] {
             ReadyAppend ready = readyGedcomAppend(file, app.gedcom.declaredCharset, app.inputName);
-            if (ready.newFile.isOpen()) app.gedcomLock = std::move(ready.newFile);
+            // The last close of a replaced file frees its pages and blocks: not waited for.
+            if (ready.newFile.isOpen())
+                app.replacedGedcomClose.close(
+                    std::exchange(app.gedcomLock, std::move(ready.newFile)));
             app.gedcom.charset = ready.charset.charset;
             const AppendFindings& found = ready.findings;
             app.gedcom.lastIndividualNumber = ready.highestIndividual;

@@ -17,7 +17,6 @@ namespace gleaner {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 20;
-constexpr std::int64_t kWritebackStep = 4 << 20;
 constexpr std::string_view kSuffix = ".TEM";
 constexpr std::size_t kRandomLength = 6;
 
@@ -87,26 +86,37 @@ ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
       committed_(std::exchange(other.committed_, true)),
       buffer_(std::move(other.buffer_)),
       written_(other.written_),
-      writebackFrom_(other.writebackFrom_) {}
+      writer_(std::move(other.writer_)) {}
 
 ReplacementFile::~ReplacementFile() {
     if (!committed_ && !path_.empty()) ::unlink(path_.c_str());
 }
 
 void ReplacementFile::write(std::string_view bytes) {
-    if (bytes.size() >= kBufferSize / 2) {
-        flush();
-        put(bytes);
-        return;
+    while (!bytes.empty()) {
+        const std::size_t now = std::min(kBufferSize - buffer_.size(), bytes.size());
+        buffer_.append(bytes.substr(0, now));
+        bytes.remove_prefix(now);
+        if (buffer_.size() == kBufferSize) handOver();
     }
-    if (buffer_.size() + bytes.size() > kBufferSize) flush();
-    buffer_.append(bytes);
+}
+
+void ReplacementFile::handOver() {
+    if (!writer_) writer_ = std::make_unique<BackgroundWriter>(fd_.get(), path_);
+    const auto size = static_cast<std::int64_t>(buffer_.size());
+    writer_->write(buffer_, written_);
+    written_ += size;
+    buffer_.reserve(kBufferSize);
 }
 
 void ReplacementFile::flush() {
-    if (buffer_.empty()) return;
-    put(buffer_);
-    buffer_.clear();
+    if (!writer_) {
+        put(buffer_);
+        buffer_.clear();
+        return;
+    }
+    if (!buffer_.empty()) handOver();
+    writer_->finish();
 }
 
 void ReplacementFile::cut(std::int64_t at, std::size_t length) {
@@ -123,19 +133,11 @@ void ReplacementFile::cut(std::int64_t at, std::size_t length) {
     }
     written_ -= gap;
     hostfd::truncateTo(fd_.get(), written_, path_);
-    writebackFrom_ = std::min(writebackFrom_, written_);
 }
 
 void ReplacementFile::put(std::string_view bytes) {
     hostfd::writeAll(fd_.get(), bytes, written_, path_);
     written_ += static_cast<std::int64_t>(bytes.size());
-    // The disk starts on what is written while the rest is still being made, so the sync of
-    // the commit waits for the last part only. Where the host cannot, that sync does it all.
-    if (written_ - writebackFrom_ >= kWritebackStep) {
-        ::sync_file_range(fd_.get(), writebackFrom_, written_ - writebackFrom_,
-                          SYNC_FILE_RANGE_WRITE);
-        writebackFrom_ = written_;
-    }
 }
 
 void ReplacementFile::prepareCommit(const struct stat* old, SyncWrites sync) {

@@ -8,10 +8,12 @@
 // link) and hold an advisory lock for as long as their run has them open.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
 
+#include "files/background_writer.hpp"
 #include "files/sync_writes.hpp"
 #include "files/unique_fd.hpp"
 
@@ -30,7 +32,8 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Buffered writing; throws FileError.
+    // Buffered writing; throws FileError (a failed write of a large file possibly only at a
+    // later call).
     void write(std::string_view bytes);
     // The bytes written so far.
     std::int64_t size() const { return written_ + static_cast<std::int64_t>(buffer_.size()); }
@@ -49,7 +52,10 @@ public:
     UniqueFd commitNew(const NamedPath& target, SyncWrites sync = SyncWrites::Yes);
 
 private:
+    // Writes what is buffered; waits until the thread writing a large file has written it all.
     void flush();
+    // Hands the buffer to the thread that writes a large file, started on its first one.
+    void handOver();
     // Writes what is buffered, gives the file its mode and puts it on the disk.
     void prepareCommit(const struct stat* old, SyncWrites sync);
     void put(std::string_view bytes);
@@ -58,8 +64,9 @@ private:
     UniqueFd fd_;
     bool committed_ = false;
     std::string buffer_;
-    std::int64_t written_ = 0;        // bytes in the file
-    std::int64_t writebackFrom_ = 0;  // the disk has been asked to take the bytes before this
+    std::int64_t written_ = 0;  // bytes in the file, or handed over to be written
+    // A file larger than the buffer is written on a thread of its own while the rest is made.
+    std::unique_ptr<BackgroundWriter> writer_;
 };
 
 // Removes temporary files that an earlier run of this program left in the directory under

@@ -17,18 +17,36 @@ namespace gleaner {
 
 namespace {
 
+constexpr std::size_t kExactDigits = 15;  // digits read exactly either way
+
+// The digits of a record line such as "0 @F12@ FAM" from its fifth character on: their number
+// and how many they are.
+std::pair<long long, std::size_t> leadingDigits(std::string_view rest) {
+    long long number = 0;
+    std::size_t i = 0;
+    for (; i < rest.size() && i < kExactDigits && rest[i] >= '0' && rest[i] <= '9'; ++i)
+        number = number * 10 + (rest[i] - '0');
+    return {number, i};
+}
+
 // The number of a record line such as "0 @F12@ FAM", read from its fifth character on as the
 // number of a text. The shape every writer uses, digits up to the "@", is read at once: the same
 // number, without the general reading's cost on every record of a large file.
 long long recordNumber(std::string_view line) {
     const std::string_view rest = line.substr(gedcom::kIndividualStart.size());
-    constexpr std::size_t kExactDigits = 15;  // read exactly either way
-    long long number = 0;
-    std::size_t i = 0;
-    for (; i < rest.size() && i < kExactDigits && rest[i] >= '0' && rest[i] <= '9'; ++i)
-        number = number * 10 + (rest[i] - '0');
-    if (i > 0 && i < rest.size() && rest[i] == '@') return number;
+    const auto [number, digits] = leadingDigits(rest);
+    if (digits > 0 && digits < rest.size() && rest[digits] == '@') return number;
     return std::clamp(wholeNumberOfText(rest), 0LL, kMaxIndividualNumber);
+}
+
+// The number of a line that begins with "0 @I", when it is an individual record's (holds
+// "INDI"); -1 for another line. "0 @I12@ INDI", as every writer puts it, is known at once.
+long long individualNumber(std::string_view line) {
+    constexpr std::string_view kUsualEnd = "@ INDI";
+    const std::string_view rest = line.substr(gedcom::kIndividualStart.size());
+    const auto [number, digits] = leadingDigits(rest);
+    if (digits > 0 && rest.substr(digits) == kUsualEnd) return number;
+    return line.find(gedcom::kIndividualTag) == std::string_view::npos ? -1 : recordNumber(line);
 }
 
 // Looks at each whole line for the records' numbers, and for the source record whose note
@@ -39,9 +57,10 @@ public:
     void see(std::string_view line) {
         if (line.starts_with(gedcom::kRecordStart)) {
             source_ = 0;
-            if (line.starts_with(gedcom::kIndividualStart) &&
-                line.find(gedcom::kIndividualTag) != std::string_view::npos) {
-                highest_ = std::max(highest_, recordNumber(line));
+            const long long individual =
+                line.starts_with(gedcom::kIndividualStart) ? individualNumber(line) : -1;
+            if (individual >= 0) {
+                highest_ = std::max(highest_, individual);
             } else if (findings_ != nullptr) {
                 seeOtherRecord(line);
             }
