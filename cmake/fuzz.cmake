@@ -1,6 +1,7 @@
-# libFuzzer target for the date normaliser, the state abbreviator and the date packing.
-# Built with the tests, and only with clang (libFuzzer is part of clang's runtime). The
-# normaliser's sources are compiled into the target itself so that libFuzzer sees their coverage.
+# libFuzzer targets: the date normaliser, the state abbreviator and the date packing; the
+# screen of the UTF-8 load. Built with the tests, and only with clang (libFuzzer is part of
+# clang's runtime). The sources under test are compiled into each target itself so that
+# libFuzzer sees their coverage.
 if(GLEANER_WITH_TESTS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   include(CheckCXXSourceCompiles)
   set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer,address,undefined")
@@ -33,7 +34,21 @@ if(GLEANER_WITH_TESTS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
               -dict=${CMAKE_SOURCE_DIR}/fuzz/normalise.dict
               -artifact_prefix=${GLEANER_FUZZ_ARTIFACTS}/)
     set_tests_properties(fuzz_normalise_short PROPERTIES LABELS fuzz TIMEOUT 120)
+
+    add_executable(fuzz_utf8_screen
+      ${CMAKE_SOURCE_DIR}/fuzz/utf8_screen_fuzz.cpp
+      ${CMAKE_SOURCE_DIR}/src/load/utf8_screen.cpp)
+    target_include_directories(fuzz_utf8_screen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    target_compile_options(fuzz_utf8_screen PRIVATE
+      -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+    target_link_options(fuzz_utf8_screen PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(fuzz_utf8_screen PRIVATE gleaner_charset)
+    add_test(NAME fuzz_utf8_screen_short
+      COMMAND fuzz_utf8_screen -max_total_time=${GLEANER_FUZZ_SECONDS} -max_len=400
+              -dict=${CMAKE_SOURCE_DIR}/fuzz/utf8_screen.dict
+              -artifact_prefix=${GLEANER_FUZZ_ARTIFACTS}/)
+    set_tests_properties(fuzz_utf8_screen_short PROPERTIES LABELS fuzz TIMEOUT 120)
   else()
-    message(STATUS "libFuzzer not available: fuzz_normalise is not built")
+    message(STATUS "libFuzzer not available: the fuzz targets are not built")
   endif()
 endif()

@@ -125,17 +125,18 @@ bool ScreenedUtf8::anyCare(std::size_t from, std::size_t to) const {
 
 std::size_t ScreenedUtf8::afterCharacters(std::size_t from, std::size_t to,
                                           std::size_t characters) const {
+    if (from >= to) return to;
     std::size_t w = from / 64;
     std::uint64_t starts = ~continuing[w] & ~bitsBelow(from % 64);
     for (;;) {
-        if (64 * w >= to) return to;
         const std::size_t here = bitCount(starts);
         if (here > characters) {
             const std::size_t at = 64 * w + setBitAfter(starts, characters);
             return at < to ? at : to;
         }
         characters -= here;
-        starts = ~continuing[++w];
+        if (64 * ++w >= to) return to;
+        starts = ~continuing[w];
     }
 }
 

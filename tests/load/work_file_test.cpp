@@ -141,5 +141,29 @@ TEST(WorkFileFetch, TheUnicodeLayoutGivesTheCellsAsText) {
     EXPECT_TRUE(work.atEnd());
 }
 
+// A wide character that starts in cell 78 keeps its cell, its right half lies beyond the
+// record, and the line goes on in the next record; records read across chunks and one at a time
+// give the same cells.
+TEST(WorkFileFetch, AWideCharacterInCell78EndsItsRecord) {
+    TempDir dir;
+    std::string text = std::string(77, 'a') + "\xE4\xB8\xAD" + "b\r\n";
+    for (int line = 0; line < 30000; ++line) text += "\xD0\x96\xD1\x83\xD0\xBA\xD0\xBE\xD0\xB2\r\n";
+    dir.write("in.txt", text);
+    const LoadedText loaded = loadWorkFile(dir / "in.txt", dir / "TXTIN");
+    ASSERT_EQ(loaded.layout, WorkLayout::Unicode);
+    EXPECT_EQ(loaded.continuing, std::vector<std::int64_t>{3});
+    WorkFile work;
+    work.openWorkFile(dir / "TXTIN", WorkLayout::Unicode);
+    ASSERT_EQ(work.workFileRecords(), 30000 + 4);
+    EXPECT_EQ(work.cellAt(2, 77), U'a');
+    EXPECT_EQ(work.cellAt(2, 78), 0x4E2Du);
+    EXPECT_EQ(work.cellAt(3, 1), U'b');
+    EXPECT_EQ(work.cellAt(3, 2), U' ');
+    const std::vector<std::string> all = work.fetchRecords(1, 30004);
+    for (std::int64_t r = 1; r <= 30004; r += 997)
+        EXPECT_EQ(work.fetchRecords(r, 1).front(), all[static_cast<std::size_t>(r - 1)]) << r;
+    EXPECT_EQ(all[30002], "\u0416\u0443\u043A\u043E\u0432" + std::string(73, ' '));
+}
+
 }  // namespace
 }  // namespace gleaner
