@@ -56,8 +56,8 @@ void copyBytes(const fs::path& from, const fs::path& to, bool sync) {
 struct BigFiles {
     gleaner::testing::TempDir scratch;
     fs::path directory = scratch.path();
-    fs::path file = directory / "BIG.GED";         // CR LF lines and a trailer
-    fs::path lfFile = directory / "LF.GED";        // the same records with LF line ends
+    fs::path file = directory / "BIG.GED";          // CR LF lines and a trailer
+    fs::path lfFile = directory / "LF.GED";         // the same records with LF line ends
     fs::path undeclared = directory / "ASCII.GED";  // CR LF, no CHAR line, ASCII only
 
     BigFiles() {
@@ -87,8 +87,8 @@ struct BigFiles {
     // Written and then copied as the inputs are, so that every file is read in one state.
     void write(const fs::path& path, const std::string& bytes) const {
         const fs::path first = directory / "FIRST.GED";
-        std::ofstream(first, std::ios::binary).write(bytes.data(),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(first, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         copyBytes(first, path, true);
         fs::remove(first);
     }

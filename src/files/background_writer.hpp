@@ -54,7 +54,7 @@ private:
     std::exception_ptr failure_;       // the first write that failed; nothing is written after it
     bool stopping_ = false;
     std::int64_t writebackFrom_ = 0;  // the disk has been asked to take the bytes before this
-    std::thread thread_;               // last: started once everything above is set
+    std::thread thread_;              // last: started once everything above is set
 };
 
 }  // namespace gleaner

@@ -84,7 +84,8 @@ public:
         put(bytes);
     }
     void tentative(std::string_view bytes) override {
-        tentativeAt_ = scratch_ ? scratch_->size() : kept_ + static_cast<std::int64_t>(heldBack_.size());
+        tentativeAt_ =
+            scratch_ ? scratch_->size() : kept_ + static_cast<std::int64_t>(heldBack_.size());
         tentativeSize_ = bytes.size();
         put(bytes);
     }

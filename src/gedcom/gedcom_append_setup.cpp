@@ -17,8 +17,8 @@ ReadyAppend readyGedcomAppend(const std::filesystem::path& file,
     ready.findings.sourceNote = encodeGedcomText(note, declared.value_or(GedcomCharset::Pc));
     const HeaderAddition addition =
         declared ? HeaderAddition{} : HeaderAddition{kUtf8Declaration, true};
-    ready.highestIndividual = prepareGedcomAppend(file, kAppendBlockSize, addition,
-                                                  &ready.newFile, &ready.findings);
+    ready.highestIndividual =
+        prepareGedcomAppend(file, kAppendBlockSize, addition, &ready.newFile, &ready.findings);
     if (declared) {
         ready.charset = {*declared, false};
     } else {

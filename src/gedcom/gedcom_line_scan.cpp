@@ -50,7 +50,7 @@ long long individualNumber(std::string_view line) {
 }
 
 // Looks at each whole line for the records' numbers, and for the source record whose note
-// names the text being captured.
+// names the text being captured. Only lines that begin with "0 " or "1 " matter to it.
 class LineCheck {
 public:
     explicit LineCheck(AppendFindings* findings) : findings_(findings) {}
@@ -132,14 +132,74 @@ private:
     std::uint64_t bits_ = 0;
 };
 
+std::string_view between(const char* from, const char* to) {
+    return {from, static_cast<std::size_t>(to - from)};
+}
+
+// The CRs, LFs and digits 0 and 1 of a block, one bit a byte, taken 64 bytes at a time in one
+// pass over it.
+class BlockBytes {
+public:
+    struct Bits {
+        std::uint64_t crs, lfs, levels;  // levels: 0 or 1
+    };
+    // Takes the bits of a block (readable for 64 bytes past its end) while its line ends are
+    // all CR LF: the end of its last line then; nullptr, and the bits given up, as soon as a
+    // CR or an LF stands alone, or when the block ends in a CR or no line ends in it.
+    const char* takeCrLfLines(const char* begin, const char* end) {
+        begin_ = begin;
+        bits_.clear();
+        if (begin == end || end[-1] == '\r') return nullptr;
+        std::uint64_t crBefore = 0;  // the byte before the 64 is a CR
+        const char* lastLf = nullptr;
+        for (const char* base = begin; base < end; base += 64) {
+            const std::uint64_t valid =
+                end - base >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (end - base)) - 1;
+            const Bits bits{bytesAmong64<'\r'>(base) & valid, bytesAmong64<'\n'>(base) & valid,
+                            bytesAmong64<'0', '1'>(base) & valid};
+            if (bits.lfs != (((bits.crs << 1) | crBefore) & valid)) return nullptr;
+            crBefore = bits.crs >> 63;
+            if (bits.lfs != 0) lastLf = base + 63 - std::countl_zero(bits.lfs);
+            bits_.push_back(bits);
+        }
+        return lastLf == nullptr ? nullptr : lastLf + 1;
+    }
+
+    // Each line before `last` (all of them ended by CR LF) that begins with a 0 or a 1: the only
+    // ones the check looks at; the others are passed over.
+    template <class See>
+    void levelZeroAndOneLines(const char* last, See see) const {
+        std::uint64_t startBefore = 1;     // the block begins with a line
+        std::size_t crChunk = 0;           // the 64 bytes where the next CR is looked for
+        std::uint64_t crs = bits_[0].crs;  // their CRs not yet passed
+        const auto lastChunk = static_cast<std::size_t>(last - begin_) / 64;
+        for (std::size_t i = 0; i * 64 < static_cast<std::size_t>(last - begin_); ++i) {
+            std::uint64_t starts = ((bits_[i].lfs << 1) | startBefore) & bits_[i].levels;
+            startBefore = bits_[i].lfs >> 63;
+            if (i == lastChunk) starts &= (std::uint64_t{1} << ((last - begin_) % 64)) - 1;
+            for (; starts != 0; starts &= starts - 1) {
+                const std::size_t at = 64 * i + static_cast<std::size_t>(std::countr_zero(starts));
+                // Its CR: the first one after its start.
+                if (crChunk < i) {
+                    crChunk = i;
+                    crs = bits_[i].crs;
+                }
+                if (crChunk == i) crs &= ~((std::uint64_t{2} << (at % 64)) - 1);
+                while (crs == 0) crs = bits_[++crChunk].crs;
+                see(std::string_view(begin_ + at, 64 * crChunk + std::countr_zero(crs) - at));
+            }
+        }
+    }
+
+private:
+    const char* begin_ = nullptr;
+    std::vector<Bits> bits_;
+};
+
 bool anyAbove127(const char* data, std::size_t size) {
     unsigned char any = 0;  // every byte's top bit, gathered without a branch
     for (std::size_t i = 0; i < size; ++i) any |= static_cast<unsigned char>(data[i]);
     return (any & 0x80) != 0;
-}
-
-std::string_view between(const char* from, const char* to) {
-    return {from, static_cast<std::size_t>(to - from)};
 }
 
 // Hands bytes on to the sink; lines whose ends change are gathered first (the one copy their
@@ -230,6 +290,7 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
     // Line ends are looked for 64 bytes at a time, and short lines copied in one width.
     static_assert(Handover::kCopy <= 64);
     std::vector<char> block(blockSize + 64);
+    BlockBytes bytes;      // of a block that may be all CR LF lines
     std::string started;   // a line longer than a block, begun in an earlier one
     bool crEnded = false;  // the last block ended in a CR: a CR LF may go on in this one
     for (std::int64_t offset = 0; offset < length;) {
@@ -247,6 +308,17 @@ long long scanGedcomLines(int fd, std::int64_t length, const std::filesystem::pa
 
         const char* p = block.data();
         const char* const end = p + got;
+        // A block of CR LF lines is the same in the new content: only its lines of level 0 and 1
+        // are looked at. The line it ends with is read again with the next block.
+        const char* crLfEnd = nullptr;
+        if (headerAddition.empty() && started.empty() && !crEnded)
+            crLfEnd = bytes.takeCrLfLines(p, end);
+        if (crLfEnd != nullptr && (crLfEnd == end || offset < length)) {
+            bytes.levelZeroAndOneLines(crLfEnd, [&](std::string_view line) { check.see(line); });
+            out.same(between(p, crLfEnd));
+            offset -= end - crLfEnd;
+            continue;
+        }
         if (crEnded) {
             crEnded = false;
             if (*p == '\n') {

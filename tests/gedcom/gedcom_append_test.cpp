@@ -142,8 +142,8 @@ TEST(GedcomAppend, AnAdditionOnlyForAnAsciiFileIsWithdrawnAtTheFirstByteAbove127
                 dir.write("OUT.GED", content);
                 std::filesystem::create_hard_link(dir / "OUT.GED", dir / "LINK.GED");
                 AppendFindings found;
-                EXPECT_EQ(prepareGedcomAppend(dir / "OUT.GED", block, {declaration, true},
-                                              nullptr, &found),
+                EXPECT_EQ(prepareGedcomAppend(dir / "OUT.GED", block, {declaration, true}, nullptr,
+                                              &found),
                           7);
                 const std::string what = "block " + std::to_string(block) + ", line end of " +
                                          std::to_string(lineEnd.size()) + (high ? ", é" : "");
@@ -155,6 +155,39 @@ TEST(GedcomAppend, AnAdditionOnlyForAnAsciiFileIsWithdrawnAtTheFirstByteAbove127
                 EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2)
                     << what;
             }
+        }
+    }
+}
+
+TEST(GedcomAppend, LinesOfEveryEndAndLengthAreFoundAlike) {
+    // Records whose lines of level 0 and 1 fall anywhere across the 64-byte steps and the read
+    // blocks: a file of CR LF lines finds what the same file with LF lines finds.
+    std::string lines = "0 HEAD\n1 SOUR X\n";
+    for (int n = 1; n <= 120; ++n) {
+        const std::string i = std::to_string(n);
+        lines += "0 @I" + i + "@ INDI\n1 NAME " + std::string(static_cast<std::size_t>(n), 'a') +
+                 "\n2 DATE " + i + " MAR 1850\n1 NOTE 0 @I9" + i + "@ INDI\n";
+        if (n % 3 == 0) lines += "1 FAMS @F" + i + "@\n0 @F" + i + "@ FAM\n1 HUSB @I" + i + "@\n";
+        if (n % 7 == 0)
+            lines += "0 @S" + i + "@ SOUR\n1 NOTE " + (n == 77 ? "the note" : "other") + "\n";
+    }
+    lines += "0 @I 130@ INDI\n1 FAMC @F3@\n";  // a number of another shape, and a link unpaired
+    std::string crLf;
+    for (char c : lines) crLf += c == '\n' ? "\r\n" : std::string(1, c);
+    for (const std::string* content : {&lines, &crLf}) {
+        for (const std::size_t block : {64, 65, 100, 1000, 65536}) {
+            TempDir dir;
+            dir.write("OUT.GED", *content);
+            AppendFindings found;
+            found.sourceNote = "1 NOTE the note";
+            EXPECT_EQ(prepareGedcomAppend(dir / "OUT.GED", block, {}, nullptr, &found), 130);
+            const std::string what =
+                (content == &crLf ? "CR LF, block " : "LF, block ") + std::to_string(block);
+            EXPECT_EQ(found.highestFamily, 120) << what;
+            EXPECT_EQ(found.highestSource, 119) << what;
+            EXPECT_EQ(found.sourceOfText, 77) << what;
+            EXPECT_TRUE(found.linksIncomplete) << what;
+            EXPECT_EQ(untrailed(dir.read("OUT.GED")), crLf) << what;
         }
     }
 }
