@@ -4,6 +4,7 @@
 
 #include "charset/unicode_text.hpp"
 #include "charset/utf8.hpp"
+#include "load/continuing_records.hpp"
 #include "files/record_file.hpp"
 #include "load/work_file_format.hpp"
 
@@ -71,7 +72,7 @@ std::array<std::string_view, 3> UnicodeChunk::parts() {
 }
 
 void UnicodeDirectory::enter(const UnicodeChunk& chunk) {
-    for (const std::uint32_t slot : chunk.continuing()) continuing_.push_back(records_ + 1 + slot);
+    for (const std::uint32_t slot : chunk.continuing()) continuing_.add(records_ + 1 + slot);
     putNumber(directory_, static_cast<std::uint64_t>(position_), 8);
     putNumber(directory_, static_cast<std::uint64_t>(records_ + 1), 8);
     records_ += static_cast<std::int64_t>(chunk.records());
