@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes through the screen that lets the lines of a UTF-8 text into the
 // work file as they were read. Every line it lets through must be whole UTF-8 of characters
-// that are narrow, below U+0800 and in form C (so the line is its own record), and the cut of a
-// long line must fall where the 79th character starts. A broken invariant aborts with the
+// of the Basic Multilingual Plane that are narrow and in form C, no byte-order mark among them
+// (so the line is its own record), and the cut of a long line must fall where the 79th
+// character starts. A broken invariant aborts with the
 // reason.
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +33,7 @@ void checkPlainLine(const gleaner::ScreenedUtf8& screened, std::string_view text
         std::string again;
         gleaner::appendUtf8(again, d.codePoint);
         if (again != line.substr(at, d.length)) broken("a malformed sequence let through", line);
-        if (d.codePoint >= 0x800 || gleaner::isWide(d.codePoint) || d.codePoint == 0xFEFF)
+        if (d.codePoint >= 0x10000 || gleaner::isWide(d.codePoint) || d.codePoint == 0xFEFF)
             broken("a character that needs care let through", line);
         if (characters.size() == gleaner::kWorkRecordLength) cut = start + at;
         characters += d.codePoint;

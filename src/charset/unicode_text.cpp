@@ -102,6 +102,13 @@ bool isFormC(std::u32string_view text) {
     return true;
 }
 
+bool isNarrowAndStable(char32_t c) {
+    if (c >= 0x10000) return false;
+    const std::uint8_t facts = bmpFacts()[c];
+    return (facts & kStableBit) != 0 &&
+           static_cast<CharacterKind>(facts & ~kStableBit) != CharacterKind::Wide;
+}
+
 std::u32string formCOf(std::u32string_view text) { return utf32Of(nfcOf(utf8Of(text))); }
 
 std::size_t cellsOf(std::string_view utf8) {

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "charset/unicode_text.hpp"
 #include "files/line_ends.hpp"
 
 namespace gleaner {
@@ -88,6 +89,45 @@ bool screenTakesAsPlain(unsigned char lead, unsigned char next) {
     return plainLead(lead) && next >= 0x80 && next < 0xC0 && !(lead == 0xCE && next == 0x87);
 }
 
+namespace {
+
+// The character of the two- or three-byte sequence at `at` when it is whole, well formed and
+// one the records take as it is; 0 otherwise.
+char32_t plainSequenceAt(const unsigned char* s, std::size_t at, std::size_t size) {
+    const auto continues = [&](std::size_t i) { return i < size && (s[i] & 0xC0) == 0x80; };
+    char32_t c = 0;
+    if (s[at] >= 0xC2 && s[at] <= 0xDF && continues(at + 1)) {
+        c = static_cast<char32_t>((s[at] & 0x1F) << 6 | (s[at + 1] & 0x3F));
+    } else if (s[at] >= 0xE0 && s[at] <= 0xEF && continues(at + 1) && continues(at + 2)) {
+        c = static_cast<char32_t>((s[at] & 0x0F) << 12 | (s[at + 1] & 0x3F) << 6 |
+                                  (s[at + 2] & 0x3F));
+        if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    }
+    // A byte-order mark is left out of the text: its line is made anew.
+    return c != 0 && c != 0xFEFF && isNarrowAndStable(c) ? c : 0;
+}
+
+// Takes back the care of the whole characters that the vector test cannot judge (other
+// two-byte letters, three-byte characters such as punctuation) where they need none.
+void judgeByCharacter(const char* data, std::size_t size, std::vector<std::uint64_t>& care) {
+    const auto* const s = reinterpret_cast<const unsigned char*>(data);
+    for (std::size_t w = 0; w < care.size(); ++w) {
+        std::uint64_t left = care[w];  // the bits of this word not yet looked at
+        while (left != 0) {
+            const std::size_t at = 64 * w + static_cast<std::size_t>(std::countr_zero(left));
+            left &= left - 1;
+            if (at >= size) break;
+            const char32_t c = plainSequenceAt(s, at, size);
+            if (c == 0) continue;
+            for (std::size_t i = at; i < at + (c < 0x800 ? 2 : 3); ++i)
+                care[i / 64] &= ~(std::uint64_t{1} << (i % 64));
+            left &= care[w];
+        }
+    }
+}
+
+}  // namespace
+
 void screenUtf8(char* data, std::size_t size, ScreenedUtf8& out) {
     std::memset(data + size, 0, ScreenedUtf8::kPadding);
     const std::size_t words = size / 64 + 1;
@@ -102,15 +142,20 @@ void screenUtf8(char* data, std::size_t size, ScreenedUtf8& out) {
         // Each plain lead is followed by a continuing byte and each continuing byte follows
         // one; every other byte above 127 needs care.
         const std::uint64_t expected = leads << 1 | leadCarry;
-        const std::uint64_t unpaired = m.continuing ^ expected;
+        // A lead without its continuing byte is marked itself (a bit of the word before for
+        // one in its last byte), so that no judging of the byte after it clears the mark.
+        const std::uint64_t missing = expected & ~m.continuing;
+        const std::uint64_t stray = m.continuing & ~expected;
+        if ((missing & 1) != 0 && w > 0) out.care[w - 1] |= std::uint64_t{1} << 63;
         const std::uint64_t otherHigh = m.high & ~m.continuing & ~leads;
         const std::uint64_t changed = (m.greekLead << 1 | greekCarry) & m.after87;
         leadCarry = leads >> 63;
         greekCarry = m.greekLead >> 63;
-        out.care[w] = unpaired | otherHigh | changed;
+        out.care[w] = missing >> 1 | stray | otherHigh | changed;
         out.continuing[w] = m.continuing;
         out.lineEnds[w] = bytesAmong64<'\r', '\n', 26>(p) & bitsBelow(size - 64 * w);
     }
+    judgeByCharacter(data, size, out.care);
 }
 
 bool ScreenedUtf8::anyCare(std::size_t from, std::size_t to) const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charset/unicode_text.hpp"
@@ -38,35 +39,41 @@ std::string record(std::string_view utf8) {
     return std::string(utf8) + std::string(kWorkRecordLength - cellsOf(utf8), ' ');
 }
 
-// Every two-byte character the screen lets through is narrow and stable in form C, and the
-// vector screen and the rule it follows agree on each: one a line, among ASCII.
-TEST(Utf8Screen, LetsThroughOnlyNarrowCharactersThatFormCKeeps) {
+// The screen lets a line through when its every character is one the records take as it is
+// (narrow and stable in form C, no byte-order mark): each two-byte character and a few longer
+// ones, one a line among ASCII. The vector test it starts with lets no other through.
+TEST(Utf8Screen, LetsThroughTheLinesOfNarrowCharactersThatFormCKeeps) {
     std::string block;
     std::vector<bool> plain;
-    for (int lead = 0xC2; lead <= 0xDF; ++lead) {
-        for (int next = 0x80; next < 0xC0; ++next) {
-            const auto c = static_cast<char32_t>((lead & 0x1F) << 6 | (next & 0x3F));
-            const bool taken = screenTakesAsPlain(static_cast<unsigned char>(lead),
-                                                  static_cast<unsigned char>(next));
-            if (taken) {
-                EXPECT_TRUE(isFormC(std::u32string{U'a', c}) && !isWide(c))
-                    << std::hex << static_cast<unsigned>(c);
-            }
-            plain.push_back(taken);
-            block += "ab";
-            appendUtf8(block, c);
-            block += "cd\n";
-        }
-    }
-    // Pieces that need care whatever is around them.
-    const std::string_view careful[] = {"e\xCC\x81", "\xE4\xB8\xAD", "\xEF\xBB\xBF",
-                                        "\xC3",      "\x80",         "\xC0\xAF"};
-    for (const std::string_view piece : careful) {
+    const auto addLine = [&](std::string_view piece, bool expected) {
         block += "ab";
         block += piece;
         block += "cd\n";
-        plain.push_back(false);
+        plain.push_back(expected);
+    };
+    for (int lead = 0xC2; lead <= 0xDF; ++lead) {
+        for (int next = 0x80; next < 0xC0; ++next) {
+            const auto c = static_cast<char32_t>((lead & 0x1F) << 6 | (next & 0x3F));
+            const bool stable = isFormC(std::u32string{U'a', c}) && !isWide(c);
+            if (screenTakesAsPlain(static_cast<unsigned char>(lead),
+                                   static_cast<unsigned char>(next))) {
+                EXPECT_TRUE(stable) << std::hex << static_cast<unsigned>(c);
+            }
+            std::string piece;
+            appendUtf8(piece, c);
+            addLine(piece, stable);
+        }
     }
+    // clang-format off
+    const std::pair<std::string_view, bool> longer[] = {
+        {"O\xE2\x80\x99" "Brien", true}, {"\xE2\x80\xA6", true}, {"\xE2\x82\xAC", true},
+        {"\xE4\xB8\xAD", false}, {"\xEF\xBB\xBF", false}, {"e\xCC\x81", false},
+        {"\xCE\x87", false}, {"\xE0\x9F\xBF", false}, {"\xED\xA0\x80", false},
+        {"\xF0\x9F\x98\x80", false}, {"\xC3", false}, {"\x80", false}, {"\xC0\xAF", false},
+        {"\xE2\x80", false}, {"\xE2\x80\x99\x99", false},
+    };
+    // clang-format on
+    for (const auto& [piece, expected] : longer) addLine(piece, expected);
     block.resize(block.size() + ScreenedUtf8::kPadding);
     ScreenedUtf8 screened;
     screenUtf8(block.data(), block.size() - ScreenedUtf8::kPadding, screened);
