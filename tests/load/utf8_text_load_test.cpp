@@ -2,9 +2,16 @@
 // it was read, and the loading by blocks, which must give what decoding every line gives.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -141,6 +148,43 @@ TEST(Utf8Load, TheQuickWayGivesWhatDecodingEveryLineGives) {
     };
     EXPECT_TRUE(has("Smith Jos\u00E9 ok"));
     EXPECT_TRUE(has(std::string(44, 'x') + "\u0416"));
+}
+
+// The work file written to a pipe read slowly, as to a slow disk: the loading thread runs
+// far ahead of the writer, and every block must still wait for its own slot; the bytes are
+// those of a load to a file.
+TEST(Utf8Load, ASlowWriterGetsEveryChunkInItsOrder) {
+    std::string text;
+    for (int line = 0; text.size() < 20 * kUtf8LoadBlock; ++line)
+        text += "\xD0\x96\xD1\x83\xD0\xBA\xD0\xBE\xD0\xB2 " + std::to_string(line) + "\r\n";
+    TempDir dir;
+    dir.write("in.txt", text);
+    loadWorkFile(dir / "in.txt", dir / "TXTIN");
+    const std::string written = dir.read("TXTIN");
+    const std::filesystem::path pipe = dir / "SLOW";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int in = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(in, 0);
+    std::atomic<bool> loaded{false};
+    std::string received;
+    std::thread reader([&] {
+        char piece[16 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(in, piece, sizeof piece);
+            if (got > 0) received.append(piece, static_cast<std::size_t>(got));
+            if (got <= 0 && loaded) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    WorkLayout layout = WorkLayout::Pc;
+    try {
+        layout = loadWorkFile(dir / "in.txt", pipe).layout;
+    } catch (...) { ADD_FAILURE() << "the load failed"; }
+    loaded = true;
+    reader.join();
+    ::close(in);
+    EXPECT_EQ(layout, WorkLayout::Unicode);
+    EXPECT_TRUE(received == written) << received.size() << " bytes against " << written.size();
 }
 
 }  // namespace
