@@ -10,6 +10,7 @@
 #endif
 
 #include "files/line_ends.hpp"
+#include "load/continuing_records.hpp"
 #include "load/record_ring.hpp"
 
 namespace gleaner {
@@ -48,12 +49,12 @@ static_assert(RecordRing::kSlack >= 2 * kCopy);
 
 }  // namespace
 
-RecordScanner::RecordScanner(RecordRing& ring, std::vector<std::int64_t>& continuing)
+RecordScanner::RecordScanner(RecordRing& ring, ContinuingRecords& continuing)
     : ring_(ring), continuing_(continuing), block_(ring.freeBlock()) {}
 
 void RecordScanner::put(const char* text, std::size_t length, bool continues) {
     ++records_;
-    if (continues) continuing_.push_back(records_);
+    if (continues) continuing_.add(records_);
     buildRecord(block_ + used_ * kLength, text, length);
     if (++used_ == RecordRing::kRecordsPerBlock) nextBlock();
 }

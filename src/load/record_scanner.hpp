@@ -11,6 +11,7 @@
 namespace gleaner {
 
 class RecordRing;
+class ContinuingRecords;
 
 class RecordScanner {
 public:
@@ -20,7 +21,7 @@ public:
 
     // `continuing` gets the numbers (from 1) of the records that go on with the line of the
     // record before them.
-    RecordScanner(RecordRing& ring, std::vector<std::int64_t>& continuing);
+    RecordScanner(RecordRing& ring, ContinuingRecords& continuing);
 
     // A record of its own: the text (at most 78 bytes of it), padded with blanks.
     void addRecord(std::string_view text);
@@ -44,7 +45,7 @@ private:
     void nextBlock();
 
     RecordRing& ring_;
-    std::vector<std::int64_t>& continuing_;
+    ContinuingRecords& continuing_;
     std::int64_t records_ = 0;  // records made
     char* block_ = nullptr;
     std::size_t used_ = 0;    // records in block_

@@ -4,6 +4,7 @@
 
 #include "charset/unicode_text.hpp"
 #include "charset/utf8.hpp"
+#include "load/continuing_records.hpp"
 #include "files/record_file.hpp"
 #include "load/work_file_format.hpp"
 
@@ -20,8 +21,14 @@ std::size_t wholePages(std::size_t bytes) { return (bytes + kPage - 1) / kPage *
 // Where a chunk of `records` records has its data, from the start of the chunk.
 std::size_t dataOffset(std::size_t records) { return wholePages(4 + 8 * records); }
 
+// Numbers are stored little-endian, whatever the host.
+void storeNumber(char* to, std::uint64_t value, int bytes) {
+    for (int b = 0; b < bytes; ++b) to[b] = static_cast<char>((value >> (8 * b)) & 0xFF);
+}
+
 void putNumber(std::string& to, std::uint64_t value, int bytes) {
-    for (int b = 0; b < bytes; ++b) to += static_cast<char>((value >> (8 * b)) & 0xFF);
+    to.resize(to.size() + static_cast<std::size_t>(bytes));
+    storeNumber(to.data() + to.size() - static_cast<std::size_t>(bytes), value, bytes);
 }
 
 std::uint64_t numberAt(const char* from, int bytes) {
@@ -43,13 +50,8 @@ void UnicodeChunk::start(std::string_view text) {
 void UnicodeChunk::addFromText(std::size_t offset, std::size_t length, bool continues) {
     if (continues) continuing_.push_back(static_cast<std::uint32_t>(records_));
     ++records_;
-    const std::size_t at = head_.size();
-    head_.resize(at + 8);
-    char* const entry = head_.data() + at;
-    for (int b = 0; b < 4; ++b) {
-        entry[b] = static_cast<char>((offset >> (8 * b)) & 0xFF);
-        entry[4 + b] = static_cast<char>((length >> (8 * b)) & 0xFF);
-    }
+    putNumber(head_, offset, 4);
+    putNumber(head_, length, 4);
 }
 
 void UnicodeChunk::add(std::string_view utf8, bool continues) {
@@ -63,14 +65,14 @@ std::size_t UnicodeChunk::bytes() const {
 
 std::array<std::string_view, 3> UnicodeChunk::parts() {
     const std::size_t total = bytes();
-    for (int b = 0; b < 4; ++b) head_[b] = static_cast<char>((records_ >> (8 * b)) & 0xFF);
+    storeNumber(head_.data(), records_, 4);
     head_.resize(dataOffset(records_), '\0');
     made_.resize(total - head_.size() - text_.size(), '\0');
     return {head_, text_, made_};
 }
 
 void UnicodeDirectory::enter(const UnicodeChunk& chunk) {
-    for (const std::uint32_t slot : chunk.continuing()) continuing_.push_back(records_ + 1 + slot);
+    for (const std::uint32_t slot : chunk.continuing()) continuing_.add(records_ + 1 + slot);
     putNumber(directory_, static_cast<std::uint64_t>(position_), 8);
     putNumber(directory_, static_cast<std::uint64_t>(records_ + 1), 8);
     records_ += static_cast<std::int64_t>(chunk.records());

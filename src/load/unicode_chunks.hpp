@@ -15,6 +15,7 @@
 namespace gleaner {
 
 class RecordFile;
+class ContinuingRecords;
 
 class UnicodeChunk {
 public:
@@ -46,14 +47,14 @@ class UnicodeDirectory {
 public:
     // `continuing` gets the numbers (from 1) of the records that go on with the line of the
     // record before them.
-    explicit UnicodeDirectory(std::vector<std::int64_t>& continuing) : continuing_(continuing) {}
+    explicit UnicodeDirectory(ContinuingRecords& continuing) : continuing_(continuing) {}
     // The chunk goes into the file next.
     void enter(const UnicodeChunk& chunk);
     // The directory and the trailer, to follow the last chunk.
     std::string tail() const;
 
 private:
-    std::vector<std::int64_t>& continuing_;
+    ContinuingRecords& continuing_;
     std::string directory_;
     std::int64_t records_ = 0;
     std::int64_t chunks_ = 0;

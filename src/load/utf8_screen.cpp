@@ -9,6 +9,7 @@
 
 #include "charset/unicode_text.hpp"
 #include "files/line_ends.hpp"
+#include "load/bit_count.hpp"
 
 namespace gleaner {
 
@@ -54,14 +55,6 @@ Masks masksOf64(const char* p) {
     }
 #endif
     return m;
-}
-
-// The set bits of a word, counted without the popcnt instruction the baseline lacks.
-std::size_t bitCount(std::uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555ULL;
-    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<std::size_t>((x * 0x0101010101010101ULL) >> 56);
 }
 
 // Where the set bit with `n` set bits below it is (there are more than n).

@@ -11,6 +11,7 @@
 
 #include "files/host_fd.hpp"
 #include "files/text_writer.hpp"
+#include "load/continuing_records.hpp"
 #include "load/counting_decoder.hpp"
 #include "load/unicode_chunks.hpp"
 #include "load/unicode_records.hpp"
@@ -228,8 +229,7 @@ private:
 }  // namespace
 
 void writeUtf8Records(int fd, const std::filesystem::path& input, std::uint64_t total,
-                      CountingDecoder& decoder, TextWriter& out,
-                      std::vector<std::int64_t>& continuing,
+                      CountingDecoder& decoder, TextWriter& out, ContinuingRecords& continuing,
                       const std::function<void(std::uint64_t, std::uint64_t)>& progress) {
     UnicodeDirectory directory(continuing);
     LineCutter cutter(decoder);

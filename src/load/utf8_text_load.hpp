@@ -17,14 +17,14 @@ namespace gleaner {
 inline constexpr std::size_t kUtf8LoadBlock = 256 * 1024;
 
 class CountingDecoder;
+class ContinuingRecords;
 class TextWriter;
 
 // Writes the records of the text (the open file `fd`, named `input` in errors, of `total`
 // bytes) between the top and end markers to `out`, then the directory. Told how far it has
 // got through `progress` (when given). Throws the decoder's NotUtf8 and any FileError.
 void writeUtf8Records(int fd, const std::filesystem::path& input, std::uint64_t total,
-                      CountingDecoder& decoder, TextWriter& out,
-                      std::vector<std::int64_t>& continuing,
+                      CountingDecoder& decoder, TextWriter& out, ContinuingRecords& continuing,
                       const std::function<void(std::uint64_t, std::uint64_t)>& progress);
 
 }  // namespace gleaner

@@ -74,8 +74,8 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
 // The text through the decoder into code points, its lines into records, the chunks written
 // as they fill.
 void writeDecodedRecords(int fd, const std::filesystem::path& input, std::uint64_t total,
-                         CountingDecoder& decoder, TextWriter& out,
-                         std::vector<std::int64_t>& continuing, const LoadProgressSink& progress) {
+                         CountingDecoder& decoder, TextWriter& out, ContinuingRecords& continuing,
+                         const LoadProgressSink& progress) {
     constexpr std::size_t kChunkBytes = 1 << 20;  // gathered before a chunk is written
     UnicodeDirectory directory(continuing);
     UnicodeChunk chunk;

@@ -2,7 +2,6 @@
 // The work file TXTIN: the loaded text as records of 78 cells between a top marker and an end
 // marker, in one of the layouts of work_file_format.hpp. Only the lines on screen are ever in
 // memory.
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "files/record_file.hpp"
+#include "load/continuing_records.hpp"
 #include "load/unicode_chunks.hpp"
 #include "load/work_file_format.hpp"
 
@@ -23,18 +23,14 @@ using LoadProgressSink = std::function<void(std::uint64_t done, std::uint64_t to
 struct LoadedText {
     // Pc when the PC set holds every character of the text.
     WorkLayout layout = WorkLayout::Pc;
-    // The numbers of the records that go on with the line of the record before them (where a
-    // line longer than one record was split), in increasing order.
-    std::vector<std::int64_t> continuing;
+    // The records that go on with the line of the record before them (where a line longer
+    // than one record was split).
+    ContinuingRecords continuing;
 
-    bool continues(std::int64_t record) const {
-        return std::binary_search(continuing.begin(), continuing.end(), record);
-    }
+    bool continues(std::int64_t record) const { return continuing.contains(record); }
     // The line of the text file, counted from 1, that a record of the text shows part of.
     std::int64_t lineOf(std::int64_t record) const {
-        const auto continued =
-            std::upper_bound(continuing.begin(), continuing.end(), record) - continuing.begin();
-        return record - 1 - continued;
+        return record - 1 - continuing.countUpTo(record);
     }
 };
 

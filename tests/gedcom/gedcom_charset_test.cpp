@@ -62,7 +62,7 @@ TEST(GedcomCharset, AnExistingFileKeepsItsOwnSet) {
         std::string expected = c.file;
         if (c.addDeclaration) expected.insert(expected.find("\n0 ") + 1, "1 CHAR UTF-8\r\n");
         const std::string file = dir.read("OLD.GED");
-        auto crLf = [](std::string text) {
+        auto crLf = [](const std::string& text) {
             std::string out;
             for (char ch : text) {
                 if (ch == '\n' && (out.empty() || out.back() != '\r')) out += '\r';

@@ -9,6 +9,7 @@
 
 #include "files/file_error.hpp"
 #include "files/text_writer.hpp"
+#include "load/continuing_records.hpp"
 #include "support/temp_dir.hpp"
 #include "load/record_ring.hpp"
 #include "load/work_file.hpp"
@@ -22,7 +23,7 @@ using namespace std::string_literals;
 // its padding taken off, marked "+" when it goes on with the line of the record before.
 std::vector<std::string> recordsOf(const std::vector<std::string>& pieces) {
     testing::TempDir dir;
-    std::vector<std::int64_t> continuing;
+    ContinuingRecords continuing;
     {
         TextWriter out(dir / "R");
         RecordRing ring(out);
@@ -48,12 +49,10 @@ std::vector<std::string> recordsOf(const std::vector<std::string>& pieces) {
     for (std::size_t r = 0; r * kWorkRecordLength < all.size(); ++r) {
         std::string text = all.substr(r * kWorkRecordLength, kWorkRecordLength);
         text.erase(text.find_last_not_of(' ') + 1);
-        const bool continues = std::binary_search(continuing.begin(), continuing.end(),
-                                                  static_cast<std::int64_t>(r + 1));
+        const bool continues = continuing.contains(static_cast<std::int64_t>(r + 1));
         records.push_back((continues ? "+" : "") + text);
     }
-    EXPECT_TRUE(continuing.empty() ||
-                continuing.back() <= static_cast<std::int64_t>(records.size()));
+    EXPECT_EQ(continuing.countUpTo(static_cast<std::int64_t>(records.size())), continuing.count());
     return records;
 }
 
@@ -160,7 +159,7 @@ TEST(RecordScanner, AFailedWriteComesOutOfTheLoadingThreadAsItsFileError) {
     std::string text;
     while (text.size() < 4 * RecordRing::kRecordsPerBlock * line.size()) text += line;
     TextWriter out("/dev/full");
-    std::vector<std::int64_t> continuing;
+    ContinuingRecords continuing;
     RecordRing ring(out);
     RecordScanner scanner(ring, continuing);
     text.resize(text.size() + RecordScanner::kReadPast);

@@ -151,7 +151,8 @@ TEST(WorkFileFetch, AWideCharacterInCell78EndsItsRecord) {
     dir.write("in.txt", text);
     const LoadedText loaded = loadWorkFile(dir / "in.txt", dir / "TXTIN");
     ASSERT_EQ(loaded.layout, WorkLayout::Unicode);
-    EXPECT_EQ(loaded.continuing, std::vector<std::int64_t>{3});
+    EXPECT_EQ(loaded.continuing.count(), 1);
+    EXPECT_TRUE(loaded.continues(3));
     WorkFile work;
     work.openWorkFile(dir / "TXTIN", WorkLayout::Unicode);
     ASSERT_EQ(work.workFileRecords(), 30000 + 4);
