@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/prompt_text.hpp"
+#include "files/dos_name.hpp"
 #include "files/host_fd.hpp"
 #include "files/replacement_file.hpp"
 #include "gedcom/gedcom_append.hpp"
@@ -107,7 +108,9 @@ Step gedcomSetUp(App& app) {
     s.printText("", true);
     s.printText("", true);
     std::string directory = ask(app, "Enter drive:\\path of GEDCOM File to save : ");
-    if (directory.size() > 2 && directory.back() != '\\') directory += '\\';
+    // A drive is used as typed ("C:" + "OUT.GED"); any other text names a folder, "." too.
+    if (!directory.empty() && !isDriveText(directory) && directory.back() != '\\')
+        directory += '\\';
     s.printText("", true);
     std::string fileName = ask(app, "Enter GEDCOM filename : ");
     fileName.erase(0, fileName.find_first_not_of(' '));

@@ -50,6 +50,11 @@ std::optional<std::string> matchingEntry(const std::filesystem::path& directory,
 
 }  // namespace
 
+bool isDriveText(std::string_view typed) {
+    return !typed.empty() && typed.size() <= 2 && isAsciiLetter(typed[0]) &&
+           (typed.size() == 1 || typed[1] == ':');
+}
+
 std::filesystem::path hostPath(std::string_view dosName,
                                const std::filesystem::path& startDirectory) {
     if (dosName.empty()) throw FileError(ErrorKind::BadFileName, "", "empty file name");

@@ -13,4 +13,7 @@ namespace gleaner {
 std::filesystem::path hostPath(std::string_view dosName,
                                const std::filesystem::path& startDirectory);
 
+// A typed drive: its letter alone ("C") or with its colon ("C:").
+bool isDriveText(std::string_view typed);
+
 }  // namespace gleaner

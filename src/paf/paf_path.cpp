@@ -10,7 +10,7 @@ namespace gleaner {
 
 std::string normalisePafPath(std::string typed) {
     typed.erase(0, std::min(typed.find_first_not_of(' '), typed.size()));
-    if (typed.size() == 1) typed += ':';
+    if (typed.size() == 1 && isDriveText(typed)) typed += ':';
     if (typed.size() > 2 && typed[1] == ':' && typed[2] != '\\') typed.insert(2, 1, '\\');
     if (typed.empty() || typed.back() != '\\') typed += '\\';
     return typed;

@@ -34,7 +34,8 @@ std::u32string needleOf(std::string_view text) {
 // found from the low byte of the folded cell, the least of the needle's cells that share it.
 class FoldedSearch {
 public:
-    explicit FoldedSearch(const std::u32string& needle) : needle_(needle) {
+    explicit FoldedSearch(const std::u32string& needle)
+        : needle_(needle), holdsWide_(needle.find(kRightHalfCell) != std::u32string::npos) {
         const std::size_t m = needle.size();
         shift_.fill(static_cast<std::uint8_t>(m));
         for (std::size_t i = 0; i + 1 < m; ++i)
@@ -58,8 +59,36 @@ public:
         return size;
     }
 
+    // A wide character in a record's last cell has its right half beyond the record, so
+    // where the needle runs on across that end, the right half it holds has no cell. The
+    // first such place at or after `from` in records[0, records), where the record after
+    // goes on with the line (`joins(r)` for record r and the next), or the block's size.
+    template <typename Cell, typename Fold, typename Joins>
+    std::size_t findAcrossWideEnd(const Cell* cells, std::size_t records, std::size_t from,
+                                  Fold fold, Joins joins) const {
+        const std::size_t m = needle_.size();
+        for (std::size_t r = 0; holdsWide_ && r + 1 < records; ++r) {
+            const std::size_t last = (r + 1) * kWorkRecordLength - 1;
+            // The later the right half in the needle, the earlier the place.
+            for (std::size_t k = m - 1; k > 0; --k) {
+                const std::size_t at = last - (k - 1);
+                if (needle_[k] != kRightHalfCell || at < from ||
+                    fold(cells[last]) != needle_[k - 1] || !joins(r))
+                    continue;
+                bool same = true;
+                for (std::size_t i = 0; same && i + 1 < k; ++i)
+                    same = fold(cells[at + i]) == needle_[i];
+                for (std::size_t i = k + 1; same && i < m; ++i)
+                    same = fold(cells[last + i - k]) == needle_[i];
+                if (same) return at;
+            }
+        }
+        return records * kWorkRecordLength;
+    }
+
 private:
     const std::u32string& needle_;
+    bool holdsWide_;
     std::array<std::uint8_t, 256> shift_{};
 };
 
@@ -81,8 +110,12 @@ std::optional<TextPlace> searchRecords(const LoadedText& loaded, const std::u32s
         const std::size_t got = read(first, block.data(), wanted);
         if (got == 0) break;
         const std::size_t size = got * kWorkRecordLength;
+        const std::size_t acrossWideEnd =
+            search.findAcrossWideEnd(block.data(), got, at, fold, [&](std::size_t r) {
+                return loaded.continues(first + static_cast<std::int64_t>(r) + 1);
+            });
         for (;; ++at) {
-            at = search.find(block.data(), size, at, fold);
+            at = std::min(search.find(block.data(), size, at, fold), acrossWideEnd);
             if (at == size) break;
             const auto offset = static_cast<std::int64_t>(at);
             const TextPlace place{first + offset / kLength, static_cast<int>(offset % kLength) + 1};

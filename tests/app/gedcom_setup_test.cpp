@@ -69,6 +69,9 @@ TEST(GedcomSetUp, PathFromTheDirectoryText) {
         {"C:\\GEN\\", "OUT.GED", "C:\\GEN\\OUT.GED", "GEN/OUT.GED"},
         {"GEN", "OUT.GED", "GEN\\OUT.GED", "GEN/OUT.GED"},
         {"C:", "OUT.GED", "C:OUT.GED", "OUT.GED"},
+        // Only a drive is used as typed: a short folder name and "." are folders.
+        {".", "OUT.GED", ".\\OUT.GED", "OUT.GED"},
+        {"GN", "OUT.GED", "GN\\OUT.GED", "GN/OUT.GED"},
         {"", "OUT.GED", "OUT.GED", "OUT.GED"},
         {"", "   OUT.GED", "OUT.GED", "OUT.GED"},
         {"C:\\GEN", "  OUT.GED", "C:\\GEN\\OUT.GED", "GEN/OUT.GED"},
@@ -76,6 +79,7 @@ TEST(GedcomSetUp, PathFromTheDirectoryText) {
     for (const Case& c : cases) {
         GedcomRun run;
         std::filesystem::create_directory(run.dir / "GEN");
+        std::filesystem::create_directory(run.dir / "GN");
         run.start(c.directory, c.fileName);
         run.answerHeader();
         run.run();

@@ -26,6 +26,9 @@ TEST(NormalisePafPath, MendsTheTypedPathIntoADirectory) {
         {"paf", "paf\\"},
         {"/home/me/paf", "/home/me/paf\\"},
         {"\\PAF", "\\PAF\\"},
+        // Only a letter alone is a drive: "." is this folder.
+        {".", ".\\"},
+        {"..", "..\\"},
         // Leading blanks go first, so the rules see the path itself.
         {"  C:PAF", "C:\\PAF\\"},
         {"   C", "C:\\"},

@@ -80,6 +80,30 @@ TEST(FindInWorkFile, FoldsCaseByUnicode) {
     }
 }
 
+// A wide character in the last cell of a cut line has its right half beyond the record: a
+// text across that end is found all the same, and never across the end of a line.
+TEST(FindInWorkFile, AcrossAWideCharacterInTheLastCell) {
+    FormRun run(testing::joinLines({std::string(77, 'x') + "\u674E\u5C0F\u9F8D (Lee)",
+                                    std::string(77, 'y') + "\u674E", "\u5C0F"}));
+    const WorkFile& work = run.app.work;
+    ASSERT_EQ(work.cellAt(2, 78), U'\u674E');
+    const struct {
+        const char* text;
+        std::optional<TextPlace> found;
+    } cases[] = {
+        {"\u674E\u5C0F", TextPlace{2, 78}},
+        {"x\u674E\u5C0F\u9F8D (lee", TextPlace{2, 77}},
+        {"\u5C0F\u9F8D", TextPlace{3, 1}},
+        {"y\u674E\u5C0F", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(
+            findInWorkFile(work, run.app.window.loaded, c.text, {1, 1}, work.workFileRecords()),
+            c.found);
+    }
+}
+
 // A place that runs on from the last record of one read into the first of the next.
 TEST(FindInWorkFile, APlaceAcrossTwoReadsOfACutLine) {
     std::vector<std::string> lines(kSearchBlockRecords - 2, "filler");
