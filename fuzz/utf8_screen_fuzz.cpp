@@ -1,15 +1,15 @@
 // libFuzzer target: any bytes through the screen that lets the lines of a UTF-8 text into the
 // work file as they were read. Every line it lets through must be whole UTF-8 of characters
-// of the Basic Multilingual Plane that are narrow and in form C, no byte-order mark among them
-// (so the line is its own record), and the cut of a long line must fall where the 79th
-// character starts. A broken invariant aborts with the
-// reason.
+// of the Basic Multilingual Plane in form C, no byte-order mark among them (so the line is its
+// records' bytes), and its records must be cut where a cut character by character puts them. A
+// broken invariant aborts with the reason.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "charset/unicode_text.hpp"
 #include "charset/utf8.hpp"
@@ -27,21 +27,29 @@ void checkPlainLine(const gleaner::ScreenedUtf8& screened, std::string_view text
                     std::size_t end) {
     const std::string_view line = text.substr(start, end - start);
     std::u32string characters;
-    std::size_t cut = end;  // where the 79th character starts
+    std::vector<std::size_t> starts;  // of the characters, in the text
     for (std::size_t at = 0; at < line.size();) {
         const gleaner::DecodedCharacter d = gleaner::decodeUtf8At(line, at);
         std::string again;
         gleaner::appendUtf8(again, d.codePoint);
         if (again != line.substr(at, d.length)) broken("a malformed sequence let through", line);
-        if (d.codePoint >= 0x10000 || gleaner::isWide(d.codePoint) || d.codePoint == 0xFEFF)
+        if (d.codePoint >= 0x10000 || d.codePoint == 0xFEFF)
             broken("a character that needs care let through", line);
-        if (characters.size() == gleaner::kWorkRecordLength) cut = start + at;
         characters += d.codePoint;
+        starts.push_back(start + at);
         at += d.length;
     }
     if (!gleaner::isFormC(characters)) broken("a line not in form C let through", line);
-    if (screened.afterCharacters(start, end, gleaner::kWorkRecordLength) != cut)
-        broken("a long line cut elsewhere than at its 79th character", line);
+    // The records as the line would be cut a character at a time: characters go in while the
+    // record has a free cell; a wide one takes two (the second only where there is one).
+    for (std::size_t from = start, next = 0; from < end;) {
+        std::size_t cells = 0;
+        while (next < characters.size() && cells < gleaner::kWorkRecordLength)
+            cells += gleaner::isWide(characters[next++]) ? 2 : 1;
+        const std::size_t cut = next < characters.size() ? starts[next] : end;
+        if (screened.recordEnd(from, end) != cut) broken("a record cut in the wrong place", line);
+        from = cut;
+    }
 }
 
 }  // namespace

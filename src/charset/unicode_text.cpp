@@ -102,11 +102,8 @@ bool isFormC(std::u32string_view text) {
     return true;
 }
 
-bool isNarrowAndStable(char32_t c) {
-    if (c >= 0x10000) return false;
-    const std::uint8_t facts = bmpFacts()[c];
-    return (facts & kStableBit) != 0 &&
-           static_cast<CharacterKind>(facts & ~kStableBit) != CharacterKind::Wide;
+bool isStableInFormC(char32_t c) {
+    return c >= 0x10000 ? stableInFormC(c) : (bmpFacts()[c] & kStableBit) != 0;
 }
 
 std::u32string formCOf(std::u32string_view text) { return utf32Of(nfcOf(utf8Of(text))); }

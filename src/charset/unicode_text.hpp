@@ -43,10 +43,9 @@ std::string nfcOf(std::string_view utf8);
 // normalisation changes, moves or joins to the one before it (true for nearly every line of
 // a text that was written composed, whatever its script).
 bool isFormC(std::u32string_view text);
-// Whether a character of the Basic Multilingual Plane takes one cell and is one that form C
-// keeps as it is, moves nowhere and joins to nothing (false beyond that plane): a text of such
-// characters is in form C, a cell a character.
-bool isNarrowAndStable(char32_t c);
+// Whether the character is one that form C keeps as it is, moves nowhere and joins to nothing:
+// a text of such characters is in form C.
+bool isStableInFormC(char32_t c);
 std::u32string formCOf(std::u32string_view text);
 // Every letter as its capital by the Unicode case mapping of single characters (ß stays).
 std::string upperCaseOf(std::string_view utf8);

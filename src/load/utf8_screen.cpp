@@ -10,6 +10,7 @@
 #include "charset/unicode_text.hpp"
 #include "files/line_ends.hpp"
 #include "load/bit_count.hpp"
+#include "load/work_file_format.hpp"
 
 namespace gleaner {
 
@@ -76,6 +77,17 @@ std::uint64_t bitsBelow(std::size_t n) {
     return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
 }
 
+// Whether any bit of [from, to) is set.
+bool anyOf(const std::vector<std::uint64_t>& bits, std::size_t from, std::size_t to) {
+    if (from >= to) return false;
+    std::size_t w = from / 64;
+    const std::size_t last = (to - 1) / 64;
+    std::uint64_t word = bits[w] & ~bitsBelow(from % 64);
+    for (; w < last; word = bits[++w])
+        if (word != 0) return true;
+    return (word & bitsBelow((to - 1) % 64 + 1)) != 0;
+}
+
 }  // namespace
 
 bool screenTakesAsPlain(unsigned char lead, unsigned char next) {
@@ -97,12 +109,14 @@ char32_t plainSequenceAt(const unsigned char* s, std::size_t at, std::size_t siz
         if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return 0;
     }
     // A byte-order mark is left out of the text: its line is made anew.
-    return c != 0 && c != 0xFEFF && isNarrowAndStable(c) ? c : 0;
+    return c != 0 && c != 0xFEFF && isStableInFormC(c) ? c : 0;
 }
 
 // Takes back the care of the whole characters that the vector test cannot judge (other
-// two-byte letters, three-byte characters such as punctuation) where they need none.
-void judgeByCharacter(const char* data, std::size_t size, std::vector<std::uint64_t>& care) {
+// two-byte letters, three-byte characters such as punctuation and East Asian ones) where they
+// need none, and marks the wide ones.
+void judgeByCharacter(const char* data, std::size_t size, ScreenedUtf8& out) {
+    std::vector<std::uint64_t>& care = out.care;
     const auto* const s = reinterpret_cast<const unsigned char*>(data);
     for (std::size_t w = 0; w < care.size(); ++w) {
         std::uint64_t left = care[w];  // the bits of this word not yet looked at
@@ -112,6 +126,7 @@ void judgeByCharacter(const char* data, std::size_t size, std::vector<std::uint6
             if (at >= size) break;
             const char32_t c = plainSequenceAt(s, at, size);
             if (c == 0) continue;
+            if (isWide(c)) out.wide[at / 64] |= std::uint64_t{1} << (at % 64);
             for (std::size_t i = at; i < at + (c < 0x800 ? 2 : 3); ++i)
                 care[i / 64] &= ~(std::uint64_t{1} << (i % 64));
             left &= care[w];
@@ -127,6 +142,7 @@ void screenUtf8(char* data, std::size_t size, ScreenedUtf8& out) {
     out.lineEnds.resize(words);
     out.continuing.resize(words);
     out.care.resize(words);
+    out.wide.assign(words, 0);
     std::uint64_t leadCarry = 0, greekCarry = 0;
     for (std::size_t w = 0; w < words; ++w) {
         const char* const p = data + 64 * w;
@@ -148,34 +164,38 @@ void screenUtf8(char* data, std::size_t size, ScreenedUtf8& out) {
         out.continuing[w] = m.continuing;
         out.lineEnds[w] = bytesAmong64<'\r', '\n', 26>(p) & bitsBelow(size - 64 * w);
     }
-    judgeByCharacter(data, size, out.care);
+    judgeByCharacter(data, size, out);
 }
 
-bool ScreenedUtf8::anyCare(std::size_t from, std::size_t to) const {
-    if (from >= to) return false;
-    std::size_t w = from / 64;
-    const std::size_t last = (to - 1) / 64;
-    std::uint64_t bits = care[w] & ~bitsBelow(from % 64);
-    for (; w < last; bits = care[++w])
-        if (bits != 0) return true;
-    return (bits & bitsBelow((to - 1) % 64 + 1)) != 0;
-}
+bool ScreenedUtf8::anyCare(std::size_t from, std::size_t to) const { return anyOf(care, from, to); }
 
-std::size_t ScreenedUtf8::afterCharacters(std::size_t from, std::size_t to,
-                                          std::size_t characters) const {
-    if (from >= to) return to;
-    std::size_t w = from / 64;
-    std::uint64_t starts = ~continuing[w] & ~bitsBelow(from % 64);
-    for (;;) {
-        const std::size_t here = bitCount(starts);
-        if (here > characters) {
-            const std::size_t at = 64 * w + setBitAfter(starts, characters);
-            return at < to ? at : to;
+std::size_t ScreenedUtf8::recordEnd(std::size_t from, std::size_t to) const {
+    // A character takes at least one byte, a wide one three.
+    if (to - from <= kWorkRecordLength) return to;
+    if (!anyOf(wide, from, to)) {
+        // A cell a character: the record ends where its 79th character starts.
+        std::size_t w = from / 64;
+        std::size_t characters = kWorkRecordLength;
+        std::uint64_t starts = ~continuing[w] & ~bitsBelow(from % 64);
+        for (;;) {
+            const std::size_t here = bitCount(starts);
+            if (here > characters) {
+                const std::size_t at = 64 * w + setBitAfter(starts, characters);
+                return at < to ? at : to;
+            }
+            characters -= here;
+            if (64 * ++w >= to) return to;
+            starts = ~continuing[w];
         }
-        characters -= here;
-        if (64 * ++w >= to) return to;
-        starts = ~continuing[w];
     }
+    // Cell by cell: a wide character that starts in the last cell ends the record there.
+    std::size_t cells = 0;
+    for (std::size_t at = from; at < to; ++at) {
+        if ((continuing[at / 64] >> (at % 64) & 1) != 0) continue;
+        if (cells >= kWorkRecordLength) return at;
+        cells += (wide[at / 64] >> (at % 64) & 1) != 0 ? 2 : 1;
+    }
+    return to;
 }
 
 }  // namespace gleaner

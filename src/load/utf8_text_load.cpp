@@ -207,7 +207,7 @@ private:
             chunk.addFromText(start, end - start, false);  // most lines: one record
         } else {
             for (std::size_t from = start; from < end;) {
-                const std::size_t next = screened.afterCharacters(from, end, kWorkRecordLength);
+                const std::size_t next = screened.recordEnd(from, end);
                 chunk.addFromText(from, next - from, from > start);
                 from = next;
             }

@@ -47,8 +47,9 @@ std::string record(std::string_view utf8) {
 }
 
 // The screen lets a line through when its every character is one the records take as it is
-// (narrow and stable in form C, no byte-order mark): each two-byte character and a few longer
-// ones, one a line among ASCII. The vector test it starts with lets no other through.
+// (stable in form C, of the Basic Multilingual Plane, no byte-order mark): each two-byte
+// character and a few longer ones, one a line among ASCII. The vector test it starts with
+// lets no other through.
 TEST(Utf8Screen, LetsThroughTheLinesOfNarrowCharactersThatFormCKeeps) {
     std::string block;
     std::vector<bool> plain;
@@ -74,7 +75,7 @@ TEST(Utf8Screen, LetsThroughTheLinesOfNarrowCharactersThatFormCKeeps) {
     // clang-format off
     const std::pair<std::string_view, bool> longer[] = {
         {"O\xE2\x80\x99" "Brien", true}, {"\xE2\x80\xA6", true}, {"\xE2\x82\xAC", true},
-        {"\xE4\xB8\xAD", false}, {"\xEF\xBB\xBF", false}, {"e\xCC\x81", false},
+        {"\xE4\xB8\xAD", true}, {"\xEF\xBB\xBF", false}, {"e\xCC\x81", false},
         {"\xCE\x87", false}, {"\xE0\x9F\xBF", false}, {"\xED\xA0\x80", false},
         {"\xF0\x9F\x98\x80", false}, {"\xC3", false}, {"\x80", false}, {"\xC0\xAF", false},
         {"\xE2\x80", false}, {"\xE2\x80\x99\x99", false},
