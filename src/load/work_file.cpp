@@ -35,6 +35,9 @@ void copyText(const std::filesystem::path& input, const std::filesystem::path& w
     TextWriter out(workFile);
     try {
         loaded.continuing.clear();
+        // Lines are padded to whole records: the work file takes about a third more than the
+        // text.
+        out.reserve(static_cast<std::int64_t>(total + total / 2));
         {
             RecordRing ring(out);
             RecordScanner scanner(ring, loaded.continuing);
