@@ -49,7 +49,7 @@ struct GedcomOutput {
     // What the set-up is to write once the text has loaded: nothing is written before, so a
     // text that cannot be loaded leaves the file as it was.
     enum class Pending { Nothing, Header, Append } pending = Pending::Nothing;
-    GedcomHeader header;          // for Header
+    GedcomHeader header;  // for Header
     // For Append: the set the file's header declares; none: the file's bytes decide.
     std::optional<GedcomCharset> declaredCharset;
     bool trailerWritten = false;  // the run's trailer is in the file
@@ -78,7 +78,7 @@ struct App {
     RunFamilies run;                 // the persons filed in this run and their families
 
     UniqueFd pafLock;  // INDIV2.DAT of the set, locked from set-up to exit; before, its directory
-    UniqueFd gedcomLock;  // the GEDCOM file, locked from set-up to exit
+    UniqueFd gedcomLock;                  // the GEDCOM file, locked from set-up to exit
     BackgroundClose replacedGedcomClose;  // the file an append set-up replaced goes meanwhile
 
     std::string promptMessage;             // why the name given at a set-up prompt cannot be used
