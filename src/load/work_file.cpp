@@ -25,52 +25,60 @@ namespace gleaner {
 
 namespace {
 
+// Opens the text and a new work file, and has `write(fd, total, out)` fill the work file from
+// the open text of `total` bytes. On a failure the work file is removed before the error goes
+// on: a part-made one would only fill the disk.
+template <typename Write>
+void makeWorkFile(const std::filesystem::path& input, const std::filesystem::path& workFile,
+                  Write write) {
+    UniqueFd in = hostfd::openFile(input, O_RDONLY);
+    const auto total = static_cast<std::uint64_t>(hostfd::sizeOf(in.get(), input));
+    TextWriter out(workFile);
+    try {
+        write(in.get(), total, out);
+        in.close(input);
+        out.close();
+    } catch (const FileError&) {
+        std::error_code ignored;
+        std::filesystem::remove(workFile, ignored);
+        throw;
+    }
+}
+
 // The text is read in this thread and cut into records here; blocks that must be decoded are
 // decoded by the reader's thread on the way, and the blocks of records are written by the
 // ring's writer thread.
 void copyText(const std::filesystem::path& input, const std::filesystem::path& workFile,
               CountingDecoder* decoder, LoadedText& loaded, const LoadProgressSink& progress) {
-    UniqueFd in = hostfd::openFile(input, O_RDONLY);
-    const auto total = static_cast<std::uint64_t>(hostfd::sizeOf(in.get(), input));
-    TextWriter out(workFile);
-    try {
-        loaded.continuing.clear();
+    loaded.continuing.clear();
+    makeWorkFile(input, workFile, [&](int fd, std::uint64_t total, TextWriter& out) {
         // Lines are padded to whole records: the work file takes about a third more than the
         // text.
         out.reserve(static_cast<std::int64_t>(total + total / 2));
+        RecordRing ring(out);
+        RecordScanner scanner(ring, loaded.continuing);
+        scanner.addRecord(kTopMarker);
+        // An unfinished line of fewer than 78 bytes goes on in the next block.
+        char rest[kWorkRecordLength + RecordScanner::kReadPast] = {};
+        std::size_t kept = 0;
         {
-            RecordRing ring(out);
-            RecordScanner scanner(ring, loaded.continuing);
-            scanner.addRecord(kTopMarker);
-            // An unfinished line of fewer than 78 bytes goes on in the next block.
-            char rest[kWorkRecordLength + RecordScanner::kReadPast] = {};
-            std::size_t kept = 0;
-            {
-                DecodingReader reader(in.get(), input, decoder);
-                while (!scanner.endOfText()) {
-                    const DecodingReader::Block block = reader.next();
-                    if (progress) progress(block.bytesRead, total);
-                    if (block.size == 0) break;
-                    char* const text = block.data - kept;
-                    std::memcpy(text, rest, kept);
-                    const std::size_t size = kept + block.size;
-                    kept = scanner.scan(text, size);
-                    std::memcpy(rest, text + size - kept, kept);
-                }
+            DecodingReader reader(fd, input, decoder);
+            while (!scanner.endOfText()) {
+                const DecodingReader::Block block = reader.next();
+                if (progress) progress(block.bytesRead, total);
+                if (block.size == 0) break;
+                char* const text = block.data - kept;
+                std::memcpy(text, rest, kept);
+                const std::size_t size = kept + block.size;
+                kept = scanner.scan(text, size);
+                std::memcpy(rest, text + size - kept, kept);
             }
-            scanner.endText(rest, kept);
-            scanner.addRecord(kEndMarker);
-            scanner.flush();
-            ring.finish();
         }
-        in.close(input);
-        out.close();
-    } catch (const FileError&) {
-        // A part-made work file would only fill the disk.
-        std::error_code ignored;
-        std::filesystem::remove(workFile, ignored);
-        throw;
-    }
+        scanner.endText(rest, kept);
+        scanner.addRecord(kEndMarker);
+        scanner.flush();
+        ring.finish();
+    });
     loaded.layout = WorkLayout::Pc;
 }
 
@@ -148,25 +156,16 @@ void writeDecodedRecords(int fd, const std::filesystem::path& input, std::uint64
 void copyUnicodeText(const std::filesystem::path& input, const std::filesystem::path& workFile,
                      CountingDecoder& decoder, LoadedText& loaded,
                      const LoadProgressSink& progress) {
-    UniqueFd in = hostfd::openFile(input, O_RDONLY);
-    const auto total = static_cast<std::uint64_t>(hostfd::sizeOf(in.get(), input));
-    TextWriter out(workFile);
-    try {
-        loaded.continuing.clear();
+    loaded.continuing.clear();
+    makeWorkFile(input, workFile, [&](int fd, std::uint64_t total, TextWriter& out) {
         if (decoder.isUtf8()) {
             // The records take the text's bytes and a few more for their entries.
             out.reserve(static_cast<std::int64_t>(total + total / 4));
-            writeUtf8Records(in.get(), input, total, decoder, out, loaded.continuing, progress);
+            writeUtf8Records(fd, input, total, decoder, out, loaded.continuing, progress);
         } else {
-            writeDecodedRecords(in.get(), input, total, decoder, out, loaded.continuing, progress);
+            writeDecodedRecords(fd, input, total, decoder, out, loaded.continuing, progress);
         }
-        in.close(input);
-        out.close();
-    } catch (const FileError&) {
-        std::error_code ignored;
-        std::filesystem::remove(workFile, ignored);
-        throw;
-    }
+    });
     loaded.layout = WorkLayout::Unicode;
 }
 
